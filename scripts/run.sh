@@ -1,0 +1,7 @@
+#!/bin/sh
+# Sets up, builds and starts the back office on its embedded database (created when missing).
+# Until the back-office window exists, that is varizctl showing the database and its version.
+set -eu
+cd "$(dirname "$0")/.."
+./scripts/build.sh
+exec ./build/bin/varizctl dbinfo --create "$@"

@@ -1,0 +1,39 @@
+#pragma once
+// The command table of varizctl. Exit codes: 0 success, 1 refused or failed, 2 bad usage.
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+#include <functional>
+
+namespace varizctl {
+
+enum Exit { Ok = 0, Failed = 1, Usage = 2 };
+
+struct Context
+{
+    QStringList args;   // the command's own arguments, the command name removed
+    QTextStream& out;   // stdout, UTF-8
+    QTextStream& err;   // stderr, UTF-8
+};
+
+struct Command
+{
+    QString name;
+    QString synopsis;   // one line for the usage text: "crc32  CRC-32 of standard input"
+    std::function<int(Context&)> run;
+};
+
+// Registers a command at static-initialisation time.
+struct Registrar
+{
+    explicit Registrar(Command command);
+};
+
+const std::vector<Command>& Commands();
+
+// Small helpers shared by the commands.
+// Takes "--name value" (or "--name=value") out of args; returns def when absent.
+QString takeOption(QStringList& args, const QString& name, const QString& def = {});
+bool takeFlag(QStringList& args, const QString& name);
+
+} // namespace varizctl

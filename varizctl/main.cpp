@@ -1,0 +1,88 @@
+#include "varizctl/command.h"
+#include "common/core/errors.h"
+#include <QCoreApplication>
+#include <algorithm>
+#include <cstdio>
+
+namespace varizctl {
+
+static std::vector<Command>& table()
+{
+    static std::vector<Command> commands;
+    return commands;
+}
+
+Registrar::Registrar(Command command)
+{
+    table().push_back(std::move(command));
+}
+
+const std::vector<Command>& Commands()
+{
+    auto& t = table();
+    std::sort(t.begin(), t.end(), [](const Command& a, const Command& b) { return a.name < b.name; });
+    return t;
+}
+
+QString takeOption(QStringList& args, const QString& name, const QString& def)
+{
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == name && i + 1 < args.size()) {
+            QString value = args[i + 1];
+            args.remove(i, 2);
+            return value;
+        }
+        if (args[i].startsWith(name + u'=')) {
+            QString value = args[i].mid(name.size() + 1);
+            args.removeAt(i);
+            return value;
+        }
+    }
+    return def;
+}
+
+bool takeFlag(QStringList& args, const QString& name)
+{
+    return args.removeAll(name) > 0;
+}
+
+} // namespace varizctl
+
+static void usage(QTextStream& err)
+{
+    err << "uso: varizctl <comando> [argomenti]\n\ncomandi:\n";
+    for (const auto& c : varizctl::Commands())
+        err << "  " << c.synopsis << "\n";
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("varizctl"));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    QStringList args = app.arguments().mid(1);
+    if (args.isEmpty() || args[0] == u"--help" || args[0] == u"help") {
+        usage(err);
+        return args.isEmpty() ? varizctl::Usage : varizctl::Ok;
+    }
+    const QString name = args.takeFirst();
+    for (const auto& c : varizctl::Commands()) {
+        if (c.name != name)
+            continue;
+        varizctl::Context ctx{args, out, err};
+        try {
+            int rc = c.run(ctx);
+            out.flush();
+            err.flush();
+            return rc;
+        } catch (const variz::Exception& e) {
+            out.flush();
+            err << e.message() << "\n";
+            return varizctl::Failed;
+        }
+    }
+    err << "comando sconosciuto: " << name << "\n";
+    usage(err);
+    return varizctl::Usage;
+}

@@ -9,6 +9,24 @@
 
 namespace variz {
 
+// Firebird status codes the helpers look for (values of the client's iberror.h).
+namespace gds {
+constexpr intptr_t deadlock = 335544336;             // isc_deadlock
+constexpr intptr_t lock_conflict = 335544345;        // isc_lock_conflict
+constexpr intptr_t no_dup = 335544349;               // isc_no_dup
+constexpr intptr_t update_conflict = 335544451;      // isc_update_conflict
+constexpr intptr_t lock_timeout = 335544510;         // isc_lock_timeout
+constexpr intptr_t shutdown = 335544528;             // isc_shutdown
+constexpr intptr_t conn_lost = 335544648;            // isc_conn_lost
+constexpr intptr_t unique_key_violation = 335544665; // isc_unique_key_violation
+constexpr intptr_t network_error = 335544721;        // isc_network_error
+constexpr intptr_t net_read_err = 335544726;         // isc_net_read_err
+constexpr intptr_t net_write_err = 335544727;        // isc_net_write_err
+constexpr intptr_t lost_db_connection = 335544741;   // isc_lost_db_connection
+constexpr intptr_t att_shutdown = 335544856;         // isc_att_shutdown
+constexpr intptr_t net_server_shutdown = 335544971;  // isc_net_server_shutdown
+} // namespace gds
+
 class Exception : public std::exception
 {
 public:

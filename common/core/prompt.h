@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace variz {
 
@@ -52,6 +53,8 @@ public:
 // and records messages on stderr is used, so that unattended runs never block.
 PromptService& Prompts();
 void SetPromptService(PromptService* service); // not owned; nullptr restores the default
+// The answer that commits to nothing among the buttons: No, else Cancel, Abort, Close, OK.
+int CautiousAnswer(MsgDlgButtons buttons);
 
 // Answers prompts from a queue, in order, and records every prompt it was shown.
 class ScriptedPromptService : public PromptService
@@ -75,7 +78,8 @@ public:
     void setStrict(bool strict) { m_strict = strict; }
 
     const std::vector<Asked>& asked() const { return m_asked; }
-    QStringList messages() const;
+    QStringList messages() const; // texts of the messages and message dialogs shown
+    // Messages take no answer from the queue; an input answer is cut to the maximum length.
     int pendingAnswers() const { return int(m_answers.size()); }
     bool busy() const { return m_busy; }
 

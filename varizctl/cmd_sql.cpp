@@ -1,0 +1,74 @@
+#include "varizctl/command.h"
+#include "common/db/connection.h"
+#include "common/db/cursor.h"
+#include "common/db/dbhelpers.h"
+#include "common/db/programcontext.h"
+#include "common/db/statement.h"
+
+namespace {
+
+const char* const UsageText =
+    "uso: varizctl sql [--db PERCORSO] [--retries N] [--user UTENTE --password PASSWORD] \"SQL\"";
+
+// One value per column: tabs and line breaks inside a value are written as escapes so
+// that every row stays on one line.
+QString cell(const variz::Variant& v)
+{
+    if (v.isNullOrUnassigned())
+        return {};
+    QString s = v.toString();
+    s.replace(u'\\', QStringLiteral("\\\\"));
+    s.replace(u'\t', QStringLiteral("\\t"));
+    s.replace(u'\n', QStringLiteral("\\n"));
+    s.replace(u'\r', QStringLiteral("\\r"));
+    return s;
+}
+
+int run(varizctl::Context& ctx)
+{
+    QStringList args = ctx.args;
+    const QString db = varizctl::takeOption(args, QStringLiteral("--db"), variz::DefaultDatabasePath());
+    const QString retriesText = varizctl::takeOption(args, QStringLiteral("--retries"), QStringLiteral("0"));
+    const QString user = varizctl::takeOption(args, QStringLiteral("--user"));
+    const QString password = varizctl::takeOption(args, QStringLiteral("--password"));
+    bool ok = false;
+    const int retries = retriesText.toInt(&ok);
+    if (!ok || args.size() != 1 || args.first().trimmed().isEmpty() || args.first().startsWith(u'-')) {
+        ctx.err << UsageText << "\n";
+        return varizctl::Usage;
+    }
+    const QString sql = args.first();
+
+    variz::Connection connection(db, user, password);
+    connection.connect();
+
+    // A query prints its rows; anything else runs under the retry rule.
+    variz::Cursor cursor(connection);
+    cursor.setSql(sql);
+    const auto kind = cursor.kind();
+    if (kind != variz::Statement::Kind::Select && kind != variz::Statement::Kind::SelectForUpdate) {
+        cursor.unprepare();
+        variz::ExecSQLConn(connection, sql, retries);
+        return varizctl::Ok;
+    }
+    cursor.open();
+    QStringList header;
+    for (int i = 0; i < cursor.fieldCount(); ++i)
+        header << cursor.fieldName(i);
+    ctx.out << header.join(u'\t') << "\n";
+    for (; !cursor.eof(); cursor.next()) {
+        QStringList row;
+        for (int i = 0; i < cursor.fieldCount(); ++i)
+            row << cell(cursor.field(i));
+        ctx.out << row.join(u'\t') << "\n";
+    }
+    cursor.close();
+    return varizctl::Ok;
+}
+
+const varizctl::Registrar reg({QStringLiteral("sql"),
+                               QStringLiteral("sql [--db P] [--retries N] \"SQL\"  esegue un'istruzione "
+                                              "(una SELECT stampa le righe separate da tabulazioni)"),
+                               run});
+
+} // namespace

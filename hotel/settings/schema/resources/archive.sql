@@ -1,0 +1,1 @@
+/* The alternate archive holds no stored logic and no rows of its own. */

@@ -1,0 +1,1 @@
+/* The configuration database holds no stored logic beyond the key and change-stamp triggers. */

@@ -1,0 +1,55 @@
+#pragma once
+// SchemaFixture: a copy per test of a database that the schema updater built. The template
+// of each kind is created once per test run through CreateNewDatabase (as the program
+// creates its databases: owned by the restore user, brought to the supported version by the
+// update script); every test then works on its own copy of the file.
+//
+//   class MyTest : public variz::test::CompanyDbFixture {};
+//   TEST_F(MyTest, Works) { auto c = connectAs(DBUsername(TDBUser::dbuPlusOrlevoHotelBeauty)); ... }
+//
+// conn() is connected as SYSDBA; connectAs() opens further connections as a given user.
+#include "common/db/dbfixture.h"
+#include "hotel/settings/schema/databasekind.h"
+#include "hotel/settings/schema/dbusers.h"
+#include "hotel/settings/schema/newdatabase.h"
+
+namespace variz::test {
+
+template <DatabaseKind Kind>
+class SchemaFixtureOf : public DbFixture
+{
+protected:
+    QString templateName() const override
+    {
+        return QStringLiteral("schema-") + KindSection(Kind);
+    }
+
+    void initTemplate(Connection& c) override
+    {
+        // The base fixture made an empty file as SYSDBA: make it again as the program does.
+        const QString path = c.database();
+        c.dropDatabase();
+        NewDatabaseOptions options;
+        options.workstation = QStringLiteral("POSTAZIONE1");
+        options.update.reconnectDelayMs = 0;
+        CreateNewDatabase(path, Kind, options);
+    }
+
+    std::unique_ptr<Connection> connectAs(const QString& user) const
+    {
+        auto c = std::make_unique<Connection>(dbPath(), user);
+        c->connect();
+        return c;
+    }
+
+    std::unique_ptr<Connection> connectAsProgram() const
+    {
+        return connectAs(DBUsername(TDBUser::dbuPlusOrlevoHotelBeauty));
+    }
+};
+
+using CompanyDbFixture = SchemaFixtureOf<DatabaseKind::Azienda>;
+using ConfigurationDbFixture = SchemaFixtureOf<DatabaseKind::Cfg>;
+using ArchiveDbFixture = SchemaFixtureOf<DatabaseKind::Alt>;
+
+} // namespace variz::test

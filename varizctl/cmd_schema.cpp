@@ -1,0 +1,88 @@
+// Schema commands: update a database to the current version, print its version, dump its
+// schema in a stable text form. The database users' password comes from VARIZ_DB_PASSWORD.
+#include "common/core/errors.h"
+#include "common/db/connection.h"
+#include "common/db/generators.h"
+#include "hotel/settings/schema/dbupdater.h"
+#include "hotel/settings/schema/dbusers.h"
+#include "hotel/settings/schema/schemadump.h"
+#include "varizctl/cmd_schemaprogress.h"
+#include "varizctl/command.h"
+
+namespace {
+
+QString password()
+{
+    return qEnvironmentVariable("VARIZ_DB_PASSWORD");
+}
+
+int update(varizctl::Context& ctx)
+{
+    QStringList args = ctx.args;
+    const QString user = varizctl::takeOption(args, QStringLiteral("--user"),
+                                              variz::DBUsername(variz::TDBUser::dbuPlusOrlevoHotelBeauty));
+    int kind = 0;
+    if (args.size() != 2 || !varizctl::ParseDatabaseKind(args[0], kind)) {
+        ctx.err << "uso: varizctl schema-update <azienda|cfg|alt> <database> [--user UTENTE]\n";
+        return varizctl::Usage;
+    }
+    varizctl::TerminalProgress progress(ctx.err);
+    variz::UpdateOptions options;
+    options.raiseOnError = true;
+    options.progress = &progress;
+    try {
+        variz::Connection conn(args[1], user, password());
+        conn.connect();
+        variz::UpdateDatabase(conn, variz::DatabaseKind(kind), options);
+        ctx.out << variz::GeneratorValue(conn, QStringLiteral("DBVERSION")) << "\n";
+    } catch (const variz::Exception& e) {
+        progress.finish();
+        ctx.err << e.message() << "\n";
+        return varizctl::Failed;
+    }
+    return varizctl::Ok;
+}
+
+int version(varizctl::Context& ctx)
+{
+    QStringList args = ctx.args;
+    const QString user = varizctl::takeOption(args, QStringLiteral("--user"),
+                                              variz::DBUsername(variz::TDBUser::dbuPlusOrlevoHotelBeauty));
+    if (args.size() != 1) {
+        ctx.err << "uso: varizctl schema-version <database> [--user UTENTE]\n";
+        return varizctl::Usage;
+    }
+    variz::Connection conn(args[0], user, password());
+    conn.connect();
+    if (!variz::GeneratorExists(conn, QStringLiteral("DBVERSION"))) {
+        ctx.err << "Il database non contiene la versione dello schema (generatore DBVERSION).\n";
+        return varizctl::Failed;
+    }
+    ctx.out << variz::GeneratorValue(conn, QStringLiteral("DBVERSION")) << "\n";
+    return varizctl::Ok;
+}
+
+int dump(varizctl::Context& ctx)
+{
+    QStringList args = ctx.args;
+    const QString user = varizctl::takeOption(args, QStringLiteral("--user"),
+                                              variz::DBUsername(variz::TDBUser::dbuRestore));
+    if (args.size() != 1) {
+        ctx.err << "uso: varizctl schema-dump <database> [--user UTENTE]\n";
+        return varizctl::Usage;
+    }
+    variz::Connection conn(args[0], user, password());
+    conn.connect();
+    ctx.out << variz::DumpSchema(conn);
+    return varizctl::Ok;
+}
+
+const varizctl::Registrar regUpdate({QStringLiteral("schema-update"),
+                                     QStringLiteral("schema-update <azienda|cfg|alt> <database>  aggiorna lo schema"),
+                                     update});
+const varizctl::Registrar regVersion({QStringLiteral("schema-version"),
+                                      QStringLiteral("schema-version <database>  versione dello schema"), version});
+const varizctl::Registrar regDump({QStringLiteral("schema-dump"),
+                                   QStringLiteral("schema-dump <database>  schema in forma di testo stabile"), dump});
+
+} // namespace

@@ -8,6 +8,7 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <netinet/in.h>
 #include <netinet/ip_icmp.h>
 #include <poll.h>
@@ -140,7 +141,9 @@ static int icmpEcho(uint32_t address, int timeoutMs)
         return -1;
     sockaddr_in to{};
     to.sin_family = AF_INET;
-    to.sin_addr.s_addr = address; // first octet in the lowest byte: network order already
+    // The decoded address keeps the first octet in the lowest byte, whatever the host's order.
+    to.sin_addr.s_addr = htonl((address & 0xFF) << 24 | ((address >> 8) & 0xFF) << 16
+                               | ((address >> 16) & 0xFF) << 8 | (address >> 24));
     uint8_t packet[16] = {};
     packet[0] = ICMP_ECHO;
     packet[6] = 0;

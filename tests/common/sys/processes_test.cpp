@@ -1,0 +1,132 @@
+#include "common/sys/processes.h"
+#include "sysapp.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+using namespace variz;
+
+TEST(CmdLineSwitch, PlainAndValuedSwitches)
+{
+    struct Case
+    {
+        QStringList parameters;
+        bool caseSensitive;
+        bool found;
+    } cases[] = {
+        {{"/terminal"}, false, true},
+        {{"/TERMINAL"}, false, true},
+        {{"/terminal:3"}, false, true},
+        {{"/terminale"}, false, false},
+        {{"terminal"}, false, false},
+        {{"-terminal"}, false, false},
+        {{"/terminal3"}, false, false},
+        {{"x", "/Terminal:1"}, false, true},
+        {{"/TERMINAL"}, true, false},
+        {{"/terminal"}, true, true},
+        {{}, false, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CmdLineSwitch(c.parameters, "terminal", u'/', u':', c.caseSensitive), c.found)
+            << c.parameters.join(' ').toStdString();
+}
+
+TEST(ProcessTable, FindsThisProcessByItsFileName)
+{
+    ensureApplication();
+    const QString own = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    bool seen = false;
+    for (const ProcessEntry& e : ProcessTable()) {
+        if (e.pid != getpid())
+            continue;
+        seen = true;
+        EXPECT_EQ(e.exeName, own);
+        EXPECT_FALSE(e.zombie);
+        EXPECT_TRUE(ProcessMatches(e, own.toUpper()));
+        EXPECT_TRUE(ProcessMatches(e, own + ".exe"));
+        EXPECT_FALSE(ProcessMatches(e, own + "x"));
+        EXPECT_FALSE(ProcessMatches(e, ""));
+    }
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(IsProcessRunning(own));
+}
+
+TEST(ProcessHandle, AReusedProcessIdIsNotTheStartedProgram)
+{
+    ProcessEntry self;
+    for (const ProcessEntry& e : ProcessTable())
+        if (e.pid == getpid())
+            self = e;
+    ASSERT_EQ(self.pid, getpid());
+    EXPECT_TRUE(IsProcessAlive(ProcessHandle{self.pid, self.startTicks}));
+    EXPECT_FALSE(IsProcessAlive(ProcessHandle{self.pid, self.startTicks + 1}));
+    EXPECT_FALSE(IsProcessAlive(ProcessHandle{}));
+}
+
+class ProgramTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ensureApplication();
+        ASSERT_TRUE(tmp.isValid());
+    }
+    QTemporaryDir tmp;
+};
+
+TEST_F(ProgramTest, StartsInItsFolderWithQuotedParametersAndWaits)
+{
+    const QString script = tmp.path() + "/report.sh";
+    {
+        QFile f(script);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\npwd > out.txt\nfor a in \"$@\"; do echo \"[$a]\" >> out.txt; done\nsleep 0.3\n");
+    }
+    QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    const ProcessHandle handle = StartProgram(script, "\"a b\" c");
+    ASSERT_TRUE(handle.isValid());
+    WaitProgram(handle, 20);
+    EXPECT_FALSE(IsProcessAlive(handle));
+
+    QFile out(tmp.path() + "/out.txt");
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(out.readAll()).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines, (QStringList{QFileInfo(tmp.path()).canonicalFilePath(), "[a b]", "[c]"}));
+}
+
+TEST_F(ProgramTest, AProgramThatCannotStartGivesNoHandle)
+{
+    EXPECT_FALSE(StartProgram(tmp.path() + "/missing", "").isValid());
+}
+
+TEST_F(ProgramTest, KillProcessEndsEveryProcessOfTheProgram)
+{
+    const QString sleep = QStandardPaths::findExecutable("sleep");
+    ASSERT_FALSE(sleep.isEmpty());
+    const QString name = QStringLiteral("vzSleep%1").arg(QRandomGenerator::global()->bounded(100000));
+    const QString copy = tmp.path() + "/" + name;
+    ASSERT_TRUE(QFile::copy(sleep, copy));
+    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+
+    KillProcess(name, 100); // nobody has that name yet: nothing happens
+    const ProcessHandle first = StartProgram(copy, "30");
+    const ProcessHandle second = StartProgram(copy + ".exe", "30");
+    ASSERT_TRUE(first.isValid());
+    ASSERT_TRUE(second.isValid());
+    EXPECT_TRUE(IsProcessAlive(first));
+    EXPECT_TRUE(IsProcessAlive(second));
+    EXPECT_TRUE(IsProcessRunning(name.toUpper() + ".EXE"));
+
+    KillProcess(name.toUpper() + ".exe", 5000);
+    EXPECT_FALSE(IsProcessAlive(first));
+    EXPECT_FALSE(IsProcessAlive(second));
+    EXPECT_FALSE(IsProcessRunning(name));
+}

@@ -1,0 +1,69 @@
+#include "varizctl/filestoreoptions.h"
+#include "common/db/dbfilesystem.h"
+
+namespace {
+
+const char* const UsageText =
+    "uso: varizctl file-list [--db PERCORSO] [--company AZIENDA | --no-company] "
+    "[--workstation POSTAZIONE | --no-workstation] [--kind N[,N...]] [--invert] [MODELLO]\n"
+    "  MODELLO, AZIENDA e POSTAZIONE accettano * e ?; righe: azienda|postazione|nome|tipo|lingua";
+
+int run(varizctl::Context& ctx)
+{
+    QStringList args = ctx.args;
+    const QString db = varizctl::takeOption(args, QStringLiteral("--db"), variz::DefaultDatabasePath());
+    const QString dbUser = varizctl::takeOption(args, QStringLiteral("--db-user"));
+    const QString dbPassword = varizctl::takeOption(args, QStringLiteral("--db-password"));
+    // Without an option the column is not filtered; --no-... selects the shared rows.
+    variz::Variant company, workstation, pattern;
+    bool bad = false;
+    if (const auto c = varizctl::TakeOptional(args, QStringLiteral("--company")))
+        company = *c;
+    if (varizctl::takeFlag(args, QStringLiteral("--no-company"))) {
+        bad = bad || !company.isUnassigned();
+        company = variz::Variant::null();
+    }
+    if (const auto w = varizctl::TakeOptional(args, QStringLiteral("--workstation")))
+        workstation = *w;
+    if (varizctl::takeFlag(args, QStringLiteral("--no-workstation"))) {
+        bad = bad || !workstation.isUnassigned();
+        workstation = variz::Variant::null();
+    }
+    const QString kinds = varizctl::takeOption(args, QStringLiteral("--kind"));
+    const bool invert = varizctl::takeFlag(args, QStringLiteral("--invert"));
+
+    bad = bad || args.size() > 1 || varizctl::HasUnknownOption(args);
+    variz::TDBFileTypes types;
+    if (!kinds.isEmpty()) {
+        for (const QString& k : kinds.split(u',')) {
+            bool ok = false;
+            const int n = k.trimmed().toInt(&ok);
+            if (!ok || n < 0 || n > variz::TDBFileTypes::MaxKind)
+                bad = true;
+            else
+                types.include(n);
+        }
+    }
+    if (bad) {
+        ctx.err << UsageText << "\n";
+        return varizctl::Usage;
+    }
+    if (!args.isEmpty())
+        pattern = args.first();
+
+    variz::Connection conn(db, dbUser, dbPassword);
+    conn.connect();
+    variz::TDBFileSystem fs(conn);
+    QStringList lines;
+    fs.FindDBFiles(pattern, types, company, workstation, &lines, invert);
+    for (const QString& l : lines)
+        ctx.out << l << "\n";
+    return varizctl::Ok;
+}
+
+const varizctl::Registrar reg({QStringLiteral("file-list"),
+                               QStringLiteral("file-list [--company A|--no-company] [--workstation P|--no-workstation] "
+                                              "[--kind N,...] [--invert] [MODELLO]  elenca i file dell'archivio del database"),
+                               run});
+
+} // namespace

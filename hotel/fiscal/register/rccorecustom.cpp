@@ -1,0 +1,14 @@
+#include "hotel/fiscal/register/rccorecustom.h"
+
+namespace variz {
+
+QByteArray TRCCoreCustom::Pdu(int first, int command, const QByteArray& data)
+{
+    QByteArray body = QByteArray::number(first);
+    QByteArray number = QByteArray::number(command < 0 ? -command : command).rightJustified(3, '0');
+    if (command < 0)
+        number.prepend('-');
+    return body + number + data;
+}
+
+} // namespace variz

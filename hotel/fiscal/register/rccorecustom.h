@@ -1,0 +1,20 @@
+#pragma once
+// TRCCoreCustom: a Custom fiscal printer on a serial line (framed protocol, marker "0").
+#include "hotel/fiscal/register/rccoreframerc.h"
+
+namespace variz {
+
+class TRCCoreCustom : public TRCCoreFrameRC
+{
+public:
+    using TRCCoreFrameRC::TRCCoreFrameRC;
+    QString ClassName() const override { return QStringLiteral("TRCCoreCustom"); }
+    // The command body "%1.1d%3.3d%s": the first number, the command in three digits, the data.
+    static QByteArray Pdu(int first, int command, const QByteArray& data);
+
+protected:
+    char FrameMarker() const override { return '0'; }
+    bool ClearReplyBeforeSend() const override { return false; }
+};
+
+} // namespace variz

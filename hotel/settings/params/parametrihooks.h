@@ -1,0 +1,58 @@
+#pragma once
+// TParametriHooks: what the settings load needs of modules built above the settings layer
+// (token managers of the cloud services, the building-automation manager, the cloud hub's
+// sequence colours, the table-booking user lookup). Those modules register their
+// implementations at start-up with SetParametriHooks; tests register fakes. A hook left
+// empty makes the load skip what it would have created.
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace variz {
+
+class TParametri;
+
+// A token manager of a cloud account. Objects that took one from the settings keep it alive
+// through the shared pointer when a later load replaces it.
+class TTokenManager
+{
+public:
+    enum class Kind { Nimbara, Tablora, Deliverect, Sabbiora };
+    virtual ~TTokenManager() = default;
+};
+
+// The program-wide building-automation manager (created once, kept for the program's life).
+class TBuildingAutomationManager
+{
+public:
+    virtual ~TBuildingAutomationManager() = default;
+};
+
+struct TParametriHooks
+{
+    // user, password (or client id, secret), test-server flag.
+    std::function<std::shared_ptr<TTokenManager>(TTokenManager::Kind, const QString& user,
+                                                 const QString& password, bool testServer)>
+        createTokenManager;
+    std::function<std::shared_ptr<TBuildingAutomationManager>()> createBuildingAutomation;
+    // The cloud hub's system settings (name, value); nullopt when no answer arrived.
+    std::function<std::optional<std::vector<std::pair<QString, QString>>>(const TParametri&)>
+        fetchSequenceColours;
+    // The table-booking service user name for (user, password, property, test server, SQL
+    // retries); nullopt when it cannot be worked out.
+    std::function<std::optional<QString>(const QString& user, const QString& password,
+                                         const QString& property, bool testServer, int retries)>
+        resolveTabloraUser;
+};
+
+const TParametriHooks& ParametriHooks();
+void SetParametriHooks(TParametriHooks hooks);
+
+// The building-automation manager created by the first load that found it active.
+std::shared_ptr<TBuildingAutomationManager> BuildingAutomation();
+void SetBuildingAutomation(std::shared_ptr<TBuildingAutomationManager> manager);
+
+} // namespace variz

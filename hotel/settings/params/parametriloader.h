@@ -1,0 +1,65 @@
+#pragma once
+// TParametriLoader: one run of the settings load (TParametri::Refresh), step by step in the
+// load's order. The catalogue drives the plain keys; the steps add what is derived, the
+// direct queries, the files, the folders and the objects the load creates.
+#include "hotel/settings/params/catalogue.h"
+#include "hotel/settings/params/parametrihooks.h"
+#include <QString>
+#include <optional>
+
+namespace variz {
+
+class TParametri;
+class TParametriAzienda;
+class TParamList;
+struct TParametriContext;
+struct TFormatSettings;
+
+class TParametriLoader
+{
+public:
+    explicit TParametriLoader(TParametri& p);
+    void Run();
+
+    // The stored text of a key at its level, opened or decoded when it is a secret or kept
+    // in a legacy form; empty when missing.
+    QString StoredText(const TCatalogueEntry& e) const;
+
+private:
+    void loadStep(const QString& step);
+    void apply(const TCatalogueEntry& e);
+    bool condition(const QString& when) const;
+    const TParamList& list(TCatLevel level) const;
+    const TCatalogueEntry& entry(const QString& key, TCatLevel level) const;
+    QString companyText(const QString& key) const;
+
+    // Direct queries of the configuration database (skipped without a connection).
+    std::optional<QString> installationValue(const QString& key) const;
+    bool companyRowExists(const QString& key, const QString& value) const;
+    void writeInstallationValue(const QString& key, const QString& value, bool insert) const;
+    std::optional<QString> readFile(const QString& name, bool perWorkstation) const;
+
+    void editionFlags();
+    void supportContacts();
+    void installationId();
+    void invoiceColumns();
+    void cloudStep();
+    void prepareFolders(QString& folder, QString& sent, QString& refused, const QString& def) const;
+    bool sharedNimbaraTokenManager(const QString& prefix, std::shared_ptr<TTokenManager>& slot);
+    std::shared_ptr<TTokenManager> tokenManager(TTokenManager::Kind kind, const QString& user,
+                                                const QString& password, bool test) const;
+    void archiveServerSettings();
+    bool loadSequenceColours();
+    void workstationLists();
+    int companyPosition() const;
+    QString programFolder() const;
+
+    TParametri& p;
+    const TParametriContext& ctx;
+    TParametriAzienda& az;
+    const TFormatSettings& fs;
+    QString azName;
+    int retries = -1;
+};
+
+} // namespace variz

@@ -1,0 +1,141 @@
+// The settings load on a configuration database made by the schema updater: the dump of an
+// empty settings table against the golden file, the installation identifier, the secrets
+// in the dump, and the values read straight from PARAMETRI.
+#include "settingsfixture.h"
+#include "common/db/dbhelpers.h"
+#include "hotel/settings/params/parametri.h"
+#include "hotel/settings/params/parametriazienda.h"
+#include "hotel/settings/params/parametridump.h"
+#include "hotel/settings/params/secretcodecaesgcm.h"
+#include <gtest/gtest.h>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace variz {
+namespace {
+
+class ParametriDbTest : public test::SettingsFixture
+{
+protected:
+    std::unique_ptr<TParametri> load(const QString& edition = QStringLiteral("Rezu"))
+    {
+        TParametriAzienda::Options o;
+        o.postazione = host();
+        o.allowEmpty = true;
+        o.releaseLocks = false;
+        stores.push_back(std::make_unique<TParametriAzienda>(company(), conn(), o));
+        TParametriContext c;
+        c.applicationName = edition;
+        c.prgVersion = edition == u"Rezu" ? 3 : 5;
+        c.utente = QStringLiteral("ADMIN");
+        c.azienda = stores.back().get();
+        c.configConn = &conn();
+        c.programFolder = folder.path();
+        c.hasIdPostaz = true;
+        c.idPostaz = -1062731510;
+        return std::make_unique<TParametri>(std::move(c));
+    }
+    void emptySettings() { conn().executeImmediate(QStringLiteral("DELETE FROM PARAMETRI")); }
+
+    QTemporaryDir folder;
+    std::vector<std::unique_ptr<TParametriAzienda>> stores;
+};
+
+TEST_F(ParametriDbTest, EmptyTableGivesTheDefaultsOfTheGoldenFile)
+{
+    emptySettings();
+    auto p = load();
+    ASSERT_EQ(p->orlevoInstallationId.size(), 36);
+    EXPECT_FALSE(p->orlevoInstallationId.contains(u'{'));
+    QString dump = DumpParametriJson(*p);
+    dump.replace(p->orlevoInstallationId, QStringLiteral("<installation id>"));
+
+    const QString golden = QStringLiteral(VARIZ_TEST_DATA_DIR "/settings/parametri-defaults.json");
+    if (qEnvironmentVariableIsSet("VARIZ_UPDATE_GOLDEN")) {
+        QFile out(golden);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(dump.toUtf8());
+    }
+    QFile in(golden);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << golden.toStdString();
+    EXPECT_EQ(dump.toStdString(), QString::fromUtf8(in.readAll()).toStdString());
+}
+
+TEST_F(ParametriDbTest, InstallationIdentifierIsStoredOnce)
+{
+    emptySettings();
+    const QString first = load()->orlevoInstallationId;
+    EXPECT_EQ(load()->orlevoInstallationId, first);
+    EXPECT_EQ(countKey(QStringLiteral("OrlevoInstallationId")), 1);
+    EXPECT_EQ(value(Variant::null(), Variant::null(), QStringLiteral("OrlevoInstallationId")).toString(), first);
+}
+
+TEST_F(ParametriDbTest, SecretsAreNeverPrinted)
+{
+    QTemporaryDir keys;
+    auto codec = AesGcmSecretCodec::FromKeyFile(keys.path() + QStringLiteral("/installation.key"));
+    SetProgramSecretCodec(codec);
+    putWorkstation(QStringLiteral("HR_InvioMailPassword"), QStringLiteral("in-chiaro-123"));
+    putWorkstation(QStringLiteral("HR_Nimbara_Password"),
+                   codec->Seal(QStringLiteral("sigillata-456"), QStringLiteral("HR_Nimbara_Password")));
+    putCompany(QStringLiteral("SMS_Password"), QStringLiteral("GGGBCD"));
+    auto p = load();
+    EXPECT_EQ(p->hr_invioMailPassword, QStringLiteral("in-chiaro-123"));
+    EXPECT_EQ(p->nimbara_Password, QStringLiteral("sigillata-456"));
+    EXPECT_EQ(p->sms_password, QStringLiteral("abc"));
+    const QString dump = DumpParametriJson(*p);
+    EXPECT_FALSE(dump.contains(QStringLiteral("in-chiaro-123")));
+    EXPECT_FALSE(dump.contains(QStringLiteral("sigillata-456")));
+    EXPECT_FALSE(dump.contains(QStringLiteral("\"abc\"")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("\"hr_invioMailPassword\": \"***\"")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("\"cm_password\": \"\"")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("\"Password\": \"\""))); // inside the FTP records
+    SetProgramSecretCodec(nullptr);
+    // Without the installation key a sealed value reads as empty, never as its sealed text.
+    EXPECT_TRUE(load()->nimbara_Password.isEmpty());
+}
+
+TEST_F(ParametriDbTest, CompanyPositionAndFileCloudDefault)
+{
+    conn().executeImmediate(QStringLiteral("INSERT INTO AZIENDE (NOME) VALUES ('AAA')"));
+    auto p = load();
+    EXPECT_EQ(p->zentroCloud_NrAzienda, 2);
+    EXPECT_EQ(p->zentroCloud_IPAddress, QStringLiteral("127.0.0.1"));
+    conn().executeImmediate(QStringLiteral("INSERT INTO POSTAZIONI (HOST) VALUES ('POSTAZIONE2')"));
+    EXPECT_TRUE(load()->zentroCloud_IPAddress.isEmpty());
+}
+
+TEST_F(ParametriDbTest, ArchiveSynchronisationOnAnotherWorkstation)
+{
+    struct Hook : TTokenManager {};
+    int tokens = 0;
+    TParametriHooks h;
+    h.createTokenManager = [&](TTokenManager::Kind, const QString&, const QString&, bool) {
+        ++tokens;
+        return std::make_shared<Hook>();
+    };
+    SetParametriHooks(h);
+    const QString server = QStringLiteral("SERVER");
+    putParam(company(), server, QStringLiteral("HR_NimbaraSyncArchivi_Attivo"), QStringLiteral("si"));
+    putParam(company(), server, QStringLiteral("HR_NimbaraSyncArchivi_Magazzino"), QStringLiteral("4"));
+    putParam(company(), server, QStringLiteral("HR_NimbaraSyncArchivi_CouponScarico"), QStringLiteral("si"));
+    putParam(company(), server, QStringLiteral("HR_Nimbara_Username"), QStringLiteral("srv"));
+    putParam(company(), server, QStringLiteral("R_TavContoImmed"), QStringLiteral("12"));
+    putWorkstation(QStringLiteral("R_TavContoImmed2"), QStringLiteral("3"));
+    auto p = load();
+    SetParametriHooks({});
+    EXPECT_FALSE(p->nimbaraSyncArchivi_Attivo);
+    EXPECT_TRUE(p->nimbaraSyncArchivi_NBRWebView);
+    EXPECT_TRUE(p->nimbara_TokenManager);
+    EXPECT_EQ(p->nimbaraSyncArchivi_PostazioneServer, server);
+    EXPECT_EQ(p->nimbaraSyncArchiviMagazzino, 4);
+    EXPECT_TRUE(p->nimbaraSyncArchivi_CouponScarico);
+    EXPECT_EQ(p->nimbaraSyncArchivi_DestStampaCoupon, QStringLiteral("ECR"));
+    EXPECT_EQ(p->nimbaraSyncArchivi_TavContoImmed, (QList<int>{3, 12}));
+    EXPECT_TRUE(p->zentrivoAcademyRss_NBR_Enabled);
+    EXPECT_EQ(tokens, 1);
+}
+
+} // namespace
+} // namespace variz

@@ -1,6 +1,6 @@
 #include "hotel/settings/params/checkaltdb.h"
 #include "common/db/connection.h"
-#include "hotel/settings/schema/databaseuserscheck.h"
+#include "common/db/dbaccess.h"
 #include "hotel/settings/schema/dbupdater.h"
 #include <QElapsedTimer>
 
@@ -11,10 +11,8 @@ namespace {
 bool connectAndCheckUsers(Connection& db)
 {
     try {
-        if (db.isConnected())
-            db.disconnect();
-        db.connect();
-        return CheckDBUsers(db, QStringLiteral("Verifica dell'archivio alternativo"));
+        TDBAccess access;
+        return access.CheckDBUsers(db, false, false, QStringLiteral("Verifica dell'archivio alternativo"));
     } catch (const std::exception&) {
         return false;
     }

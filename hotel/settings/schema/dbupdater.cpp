@@ -3,12 +3,11 @@
 #include "common/core/prompt.h"
 #include "common/db/connection.h"
 #include "common/db/cursor.h"
+#include "common/db/dbaccess.h"
 #include "common/db/generators.h"
 #include "common/db/statement.h"
 #include "common/db/transaction.h"
-#include "hotel/settings/schema/databaseuserscheck.h"
 #include "hotel/settings/schema/dbupdaterprogress.h"
-#include "hotel/settings/schema/dbusers.h"
 #include "hotel/settings/schema/serverversion.h"
 #include "hotel/settings/schema/sqlscript.h"
 #include "hotel/settings/schema/updatefilecontents.h"
@@ -107,8 +106,8 @@ void Updater::work()
 
     const QString entryUser = m_conn.userName();
     const QString entryRole = m_conn.role();
-    const TDBUser entryKind = GetDBUser(entryUser);
-    if (entryKind == TDBUser::dbuUnknown)
+    const TDBUser entryKind = TDBAccess::GetDBUser(entryUser);
+    if (entryKind == dbuUnknown)
         throw Exception(UnknownDBUserMessage());
 
     // The script is read before the database is touched: an unreadable script stops here.
@@ -134,15 +133,14 @@ void Updater::work()
                                      .arg(m_target)
                                      .arg(desc));
 
-    // Work alone on the database, as the restore user.
+    // Work alone on the database, as the restore user. The check connects, and raises its own
+    // message when other programs stand in the way; a failed connection comes through as is.
+    TDBAccess access;
     m_conn.disconnect();
     pause(m_options.reconnectDelayMs);
-    m_conn.setUserName(DBUsername(TDBUser::dbuRestore));
+    m_conn.setUserName(TDBAccess::DBUsername(dbuRestore));
     m_conn.setRole(QString());
-    m_conn.connect();
-    QString blocked;
-    if (!CheckDBUsers(m_conn, QStringLiteral("aggiornare il ") + desc, &blocked, nullptr, 0, m_options.programName))
-        throw Exception(blocked);
+    access.CheckDBUsers(m_conn, false, true, QStringLiteral("aggiornare il ") + desc, nullptr, true);
 
     Transaction tr(m_conn, Transaction::Isolation::Snapshot, Transaction::LockResolution::Wait);
     for (const TDatabaseUpdateStep& step : steps) {
@@ -158,9 +156,7 @@ void Updater::work()
     pause(m_options.reconnectDelayMs);
     m_conn.setUserName(entryUser);
     m_conn.setRole(entryRole);
-    m_conn.connect();
-    if (!CheckDBUsers(m_conn, QStringLiteral("avviare il programma"), &blocked, nullptr, 0, m_options.programName))
-        throw Exception(blocked);
+    access.CheckDBUsers(m_conn, false, true, QStringLiteral("avviare il programma"), nullptr, true);
 }
 
 void Updater::runStep(const TDatabaseUpdateStep& step, Transaction& tr)

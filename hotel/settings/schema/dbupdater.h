@@ -30,7 +30,6 @@ struct UpdateOptions
     const UpdateFileContents* files = nullptr;      // null: the program's embedded contents
     ProgressReporter* progress = nullptr;
     int reconnectDelayMs = 1000;     // pause between disconnecting and connecting again
-    QString programName = QStringLiteral("Stayvane"); // names the main program in messages
 };
 
 // True when the database is at the target version (or already was).

@@ -1,9 +1,9 @@
 #include "hotel/settings/schema/newdatabase.h"
 #include "common/core/errors.h"
 #include "common/db/connection.h"
+#include "common/db/dbaccess.h"
 #include "common/db/statement.h"
 #include "common/db/transaction.h"
-#include "hotel/settings/schema/dbusers.h"
 #include "hotel/settings/schema/updatescriptreader.h"
 #include <QFile>
 #include <QSysInfo>
@@ -50,7 +50,7 @@ void seedConfiguration(Connection& conn, const NewDatabaseOptions& options)
 void CreateNewDatabase(const QString& database, DatabaseKind kind, const NewDatabaseOptions& options)
 {
     const int start = StartingVersion(kind, options.update.script);
-    Connection conn(database, DBUsername(TDBUser::dbuRestore), options.password);
+    Connection conn(database, TDBAccess::DBUsername(dbuRestore), options.password);
     conn.createDatabase();
     try {
         conn.executeImmediate(QStringLiteral("CREATE SEQUENCE DBVERSION"));

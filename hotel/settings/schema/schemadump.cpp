@@ -156,12 +156,13 @@ QString DumpSchema(Connection& conn)
                        .arg(c.field(4).toInt() ? QStringLiteral(" INACTIVE") : QString())
                        .arg(oneLine(c.field(5).toString()));
     }
-    // Rights granted to users (not those the engine keeps for owners and system objects).
+    // Rights granted to users (not those the engine keeps for owners and system objects), and
+    // the roles they were given (privilege M), system roles included.
     out << rows(conn, QStringLiteral(
         "SELECT DISTINCT 'GRANT', TRIM(RDB$USER), TRIM(RDB$PRIVILEGE), TRIM(RDB$RELATION_NAME), COALESCE(RDB$GRANT_OPTION, 0) "
         "FROM RDB$USER_PRIVILEGES WHERE RDB$USER_TYPE = 8 "
-        "AND RDB$RELATION_NAME NOT STARTING WITH 'RDB$' AND RDB$RELATION_NAME NOT STARTING WITH 'MON$' "
-        "AND RDB$RELATION_NAME NOT STARTING WITH 'SEC$' "
+        "AND (RDB$PRIVILEGE = 'M' OR (RDB$RELATION_NAME NOT STARTING WITH 'RDB$' "
+        "AND RDB$RELATION_NAME NOT STARTING WITH 'MON$' AND RDB$RELATION_NAME NOT STARTING WITH 'SEC$')) "
         "ORDER BY 2, 4, 3, 5"), 5);
     return out.join(u'\n') + u'\n';
 }

@@ -4,7 +4,7 @@
 // placeholders @BASELINE_<KIND>@ (every server) and @BASELINE_FB3_<KIND>@ (Firebird 3
 // and later), filled from <kind>.tables and <kind>.sql of the same folder, and optionally
 // @ROWS_<KIND>@, filled from <kind>.rows.sql (rows need the structure committed first).
-#include "hotel/settings/schema/dbusers.h"
+#include "common/db/dbaccess.h"
 #include "tabledefinitions.h"
 #include <QFile>
 #include <QTextStream>
@@ -40,8 +40,10 @@ int main(int argc, char** argv)
     try {
         const QString dir = QString::fromLocal8Bit(argv[1]);
         QString xml = readText(dir + "/update.in.xml");
-        const QStringList users = variz::DBUsernames();
-        const QString restore = variz::DBUsername(variz::TDBUser::dbuRestore);
+        QStringList users;
+        for (int k = variz::dbuPlusOrlevoHotelBeauty; k < variz::dbuUnknown; ++k)
+            users << variz::TDBAccess::DBUsername(variz::TDBUser(k));
+        const QString restore = variz::TDBAccess::DBUsername(variz::dbuRestore);
 
         Definitions company = Definitions::parse(readText(dir + "/company.tables"), "company.tables");
         Definitions configuration =

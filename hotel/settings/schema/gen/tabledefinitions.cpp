@@ -290,6 +290,15 @@ QString Definitions::baselineSql(const QStringList& users, const QString& restor
         }
         add(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE, REFERENCES ON %1 TO SYSDBA WITH GRANT OPTION;").arg(t.name));
     }
+    // The connected-users check must see every attachment, and the monitoring tables show a
+    // user only his own unless he works in role RDB$ADMIN; the restore user owns the database
+    // and sees them all already.
+    QStringList monitors;
+    for (const QString& u : users)
+        if (u != restoreUser)
+            monitors << u;
+    if (!monitors.isEmpty())
+        add(QStringLiteral("GRANT RDB$ADMIN TO %1;").arg(monitors.join(QStringLiteral(", "))));
     return out.join(u'\n') + u'\n';
 }
 

@@ -63,7 +63,7 @@ TEST_F(CompanyBaseline, ProgramUpdateOfACurrentDatabaseChangesNothing)
     UpdateOptions options;
     options.raiseOnError = true;
     EXPECT_TRUE(UpdateDatabase(*c, DatabaseKind::Azienda, options));
-    EXPECT_EQ(c->userName(), DBUsername(TDBUser::dbuPlusOrlevoHotelBeauty));
+    EXPECT_EQ(c->userName(), TDBAccess::DBUsername(dbuPlusOrlevoHotelBeauty));
 }
 
 TEST_F(CompanyBaseline, StartsWithTheRowsEveryCompanyNeeds)
@@ -98,7 +98,7 @@ TEST_F(CompanyBaseline, StartsWithTheRowsEveryCompanyNeeds)
 
 TEST_F(ConfigurationBaseline, StartsWithOneCompanyWorkstationAndAdministratorWithoutPassword)
 {
-    auto c = connectAs(DBUsername(TDBUser::dbuConfig));
+    auto c = connectAs(TDBAccess::DBUsername(dbuConfig));
     EXPECT_EQ(c->selectValue(QStringLiteral("SELECT LIST(NOME) FROM AZIENDE")).toString(), QStringLiteral("AZIENDA"));
     EXPECT_EQ(c->selectValue(QStringLiteral("SELECT LIST(HOST) FROM POSTAZIONI")).toString(), QStringLiteral("POSTAZIONE1"));
     EXPECT_EQ(c->selectValue(QStringLiteral("SELECT COUNT(*) FROM UTENTI")).toInt(), 1);

@@ -1,11 +1,13 @@
 #include "common/core/errors.h"
 #include "common/core/prompt.h"
 #include "common/db/connection.h"
+#include "common/db/dbaccess.h"
 #include "common/db/generators.h"
 #include "common/db/transaction.h"
 #include "hotel/settings/schema/dbupdater.h"
-#include "hotel/settings/schema/dbusers.h"
 #include "hotel/settings/schema/updatehooks.h"
+#include <QCoreApplication>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -29,36 +31,39 @@ protected:
     }
 
     // A new database file at version 497 (tables of cases take one each) and no prompt yet.
+    // The program's users may see every attachment, as the baseline lets them.
     void makeDatabase()
     {
         m_path = m_dir.filePath(QStringLiteral("upd%1.fdb").arg(++m_count));
         m_prompts = ScriptedPromptService();
-        Connection c(m_path, DBUsername(TDBUser::dbuRestore));
+        Connection c(m_path, TDBAccess::DBUsername(dbuRestore));
         c.createDatabase();
         c.executeImmediate(QStringLiteral("CREATE SEQUENCE DBVERSION"));
         c.executeImmediate(QStringLiteral("SET GENERATOR DBVERSION TO 497"));
         c.executeImmediate(QStringLiteral("GRANT USAGE ON SEQUENCE DBVERSION TO PUBLIC"));
+        c.executeImmediate(
+            QStringLiteral("GRANT RDB$ADMIN TO VARIZ_MAINAPP, VARIZ_CONFIG, VARIZ_EDITORS, VARIZ_BACKUP"));
         c.disconnect();
     }
 
     void TearDown() override { SetPromptService(nullptr); }
 
-    std::unique_ptr<Connection> connect(TDBUser user = TDBUser::dbuPlusOrlevoHotelBeauty)
+    std::unique_ptr<Connection> connect(TDBUser user = dbuPlusOrlevoHotelBeauty)
     {
-        auto c = std::make_unique<Connection>(m_path, DBUsername(user));
+        auto c = std::make_unique<Connection>(m_path, TDBAccess::DBUsername(user));
         c->connect();
         return c;
     }
 
     int64_t version()
     {
-        auto c = connect(TDBUser::dbuRestore);
+        auto c = connect(dbuRestore);
         return GeneratorValue(*c, QStringLiteral("DBVERSION"));
     }
 
     bool tableExists(const QString& name)
     {
-        auto c = connect(TDBUser::dbuRestore);
+        auto c = connect(dbuRestore);
         return c->selectValue(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"),
                               {Variant(name)})
                    .toInt()
@@ -97,7 +102,7 @@ TEST_F(UpdaterTest, RunsEveryPendingStepAndReconnectsAsTheCaller)
     m_options.script = script();
     ASSERT_TRUE(UpdateDatabase(*c, DatabaseKind::Azienda, m_options));
     EXPECT_TRUE(c->isConnected());
-    EXPECT_EQ(c->userName(), DBUsername(TDBUser::dbuPlusOrlevoHotelBeauty));
+    EXPECT_EQ(c->userName(), TDBAccess::DBUsername(dbuPlusOrlevoHotelBeauty));
     EXPECT_EQ(GeneratorValue(*c, QStringLiteral("DBVERSION")), 501);
     for (const char* t : {"T498", "T499", "T500", "T501"})
         EXPECT_TRUE(tableExists(QLatin1String(t))) << t;
@@ -188,7 +193,7 @@ TEST_F(UpdaterTest, FailingPostStepMigrationRunsTheStepAgainNextTime)
     auto again = connect();
     EXPECT_TRUE(UpdateDatabase(*again, DatabaseKind::Azienda, m_options));
     EXPECT_EQ(postRuns, 2);
-    auto admin = connect(TDBUser::dbuRestore);
+    auto admin = connect(dbuRestore);
     EXPECT_EQ(admin->selectValue(QStringLiteral("SELECT COUNT(*) FROM T499")).toInt(), 1);
     EXPECT_EQ(version(), 501);
 }
@@ -234,39 +239,39 @@ TEST_F(UpdaterTest, RefusalsLeaveTheDatabaseAlone)
     const QString newer = NewerDatabaseMessage();
     const Case cases[] = {
         {"newer database", [](Connection& c) { c.executeImmediate(QStringLiteral("SET GENERATOR DBVERSION TO 502")); },
-         script(), TDBUser::dbuPlusOrlevoHotelBeauty, newer},
-        {"unknown user", nullptr, script(), TDBUser::dbuUnknown, QStringLiteral("DBUser sconosciuto!")},
+         script(), dbuPlusOrlevoHotelBeauty, newer},
+        {"unknown user", nullptr, script(), dbuUnknown, QStringLiteral("DBUser sconosciuto!")},
         {"older than the script's first step",
          [](Connection& c) { c.executeImmediate(QStringLiteral("SET GENERATOR DBVERSION TO 181")); }, script(),
-         TDBUser::dbuPlusOrlevoHotelBeauty, QStringLiteral("Il database dell'azienda è alla versione 181")},
+         dbuPlusOrlevoHotelBeauty, QStringLiteral("Il database dell'azienda è alla versione 181")},
         {"no version generator", [](Connection& c) { c.executeImmediate(QStringLiteral("DROP SEQUENCE DBVERSION")); },
-         script(), TDBUser::dbuPlusOrlevoHotelBeauty,
+         script(), dbuPlusOrlevoHotelBeauty,
          QStringLiteral("Il database dell'azienda non contiene la versione dello schema")},
         {"unreadable script", nullptr, QByteArray("<Updater><DbAzienda><DbUpdater Version=\"x\"/>"),
-         TDBUser::dbuPlusOrlevoHotelBeauty, QStringLiteral("Script di aggiornamento non valido")},
+         dbuPlusOrlevoHotelBeauty, QStringLiteral("Script di aggiornamento non valido")},
         {"script with a gap", nullptr,
          QByteArray("<Updater><DbAzienda><DbUpdater Version=\"498\"/><DbUpdater Version=\"500\"/>"
                     "<DbUpdater Version=\"501\"/></DbAzienda></Updater>"),
-         TDBUser::dbuPlusOrlevoHotelBeauty, QStringLiteral("il passo 500 segue il passo 498")},
+         dbuPlusOrlevoHotelBeauty, QStringLiteral("il passo 500 segue il passo 498")},
         {"script that stops short", nullptr,
          QByteArray("<Updater><DbAzienda><DbUpdater Version=\"498\"/></DbAzienda></Updater>"),
-         TDBUser::dbuPlusOrlevoHotelBeauty, QStringLiteral("non arriva alla versione 501")},
+         dbuPlusOrlevoHotelBeauty, QStringLiteral("non arriva alla versione 501")},
     };
     for (const Case& k : cases) {
         makeDatabase();
         int64_t before = 0;
         {
-            auto admin = connect(TDBUser::dbuRestore);
+            auto admin = connect(dbuRestore);
             if (k.prepare)
                 k.prepare(*admin);
         }
         {
-            auto admin = connect(TDBUser::dbuRestore);
+            auto admin = connect(dbuRestore);
             if (GeneratorExists(*admin, QStringLiteral("DBVERSION")))
                 before = GeneratorValue(*admin, QStringLiteral("DBVERSION"));
         }
-        auto c = std::make_unique<Connection>(m_path, k.user == TDBUser::dbuUnknown ? QStringLiteral("SOMEONE")
-                                                                                   : DBUsername(k.user));
+        auto c = std::make_unique<Connection>(m_path, k.user == dbuUnknown ? QStringLiteral("SOMEONE")
+                                                                                   : TDBAccess::DBUsername(k.user));
         c->connect();
         m_options.script = k.script;
         EXPECT_FALSE(UpdateDatabase(*c, DatabaseKind::Azienda, m_options)) << k.name;
@@ -277,7 +282,7 @@ TEST_F(UpdaterTest, RefusalsLeaveTheDatabaseAlone)
         EXPECT_TRUE(text.contains(k.expected))
             << k.name << ": " << text.toStdString();
         EXPECT_FALSE(tableExists(QStringLiteral("T498"))) << k.name;
-        auto admin = connect(TDBUser::dbuRestore);
+        auto admin = connect(dbuRestore);
         if (GeneratorExists(*admin, QStringLiteral("DBVERSION"))) {
             EXPECT_EQ(GeneratorValue(*admin, QStringLiteral("DBVERSION")), before) << k.name;
         }
@@ -288,9 +293,16 @@ TEST_F(UpdaterTest, RefusalsLeaveTheDatabaseAlone)
 
 TEST_F(UpdaterTest, AnotherProgramAttachedMakesTheUpdateRefuseNamingIt)
 {
-    auto other = connect(TDBUser::dbuPlusOrlevoHotelBeauty);
-    auto backup = connect(TDBUser::dbuBackup);
-    auto c = connect();
+    // The program reaches its databases through the edition's aliases; the message names the
+    // main program of the alias's edition.
+    const QString alias = QStringLiteral("H_UPDTEST%1X%2")
+                              .arg(QCoreApplication::applicationPid())
+                              .arg(QRandomGenerator::global()->generate());
+    ASSERT_TRUE(TDBAccess::RegisterAlias(alias, m_path));
+    auto other = connect(dbuPlusOrlevoHotelBeauty);
+    auto backup = connect(dbuBackup);
+    auto c = std::make_unique<Connection>(alias, TDBAccess::DBUsername(dbuPlusOrlevoHotelBeauty));
+    c->connect();
     m_options.script = script();
     EXPECT_FALSE(UpdateDatabase(*c, DatabaseKind::Azienda, m_options));
     ASSERT_EQ(m_prompts.asked().size(), 1u);
@@ -308,7 +320,32 @@ TEST_F(UpdaterTest, AnotherProgramAttachedMakesTheUpdateRefuseNamingIt)
     backup.reset();
     c.reset();
     m_prompts = ScriptedPromptService();
-    auto again = connect();
+    auto again = std::make_unique<Connection>(alias, TDBAccess::DBUsername(dbuPlusOrlevoHotelBeauty));
+    again->connect();
     EXPECT_TRUE(UpdateDatabase(*again, DatabaseKind::Azienda, m_options));
+    EXPECT_EQ(version(), 501);
+    again.reset();
+    TDBAccess::UnregisterAlias(alias);
+}
+
+TEST_F(UpdaterTest, ProgramStartCheckAfterTheUpdateNeedsTheMonitoringRole)
+{
+    // A database whose users were not given RDB$ADMIN: the program's user could not see the
+    // others after the update, and the update says so rather than pass on a partial list.
+    {
+        Connection admin(m_path, TDBAccess::DBUsername(dbuRestore));
+        admin.connect();
+        admin.executeImmediate(QStringLiteral("REVOKE RDB$ADMIN FROM VARIZ_MAINAPP"));
+    }
+    auto c = connect();
+    m_options.script = script();
+    EXPECT_FALSE(UpdateDatabase(*c, DatabaseKind::Azienda, m_options));
+    ASSERT_EQ(m_prompts.asked().size(), 1u);
+    const QString text = m_prompts.asked().front().text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Errore durante l'aggiornamento del database dell'azienda:\r\n\r\n"
+                                               "Impossibile verificare gli utenti connessi al database")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("RDB$ADMIN"))) << text.toStdString();
+    // The steps themselves were done and stay done.
     EXPECT_EQ(version(), 501);
 }

@@ -27,7 +27,7 @@ bool tryExec(Connection& c, const QString& sql)
 
 TEST_F(ConfigurationRules, FileStoreKeepsOneFilePerCompanyWorkstationNameAndLanguage)
 {
-    auto c = connectAs(DBUsername(TDBUser::dbuConfig));
+    auto c = connectAs(TDBAccess::DBUsername(dbuConfig));
     ASSERT_TRUE(tryExec(*c, QStringLiteral("INSERT INTO DBFILESYSTEM (ID_AZIENDA, ID_POSTAZIONE, NOME, TIPO) VALUES (NULL, NULL, 'MapObjects.pln', 3)")));
     struct Case
     {
@@ -57,7 +57,7 @@ TEST_F(ConfigurationRules, FileStoreKeepsOneFilePerCompanyWorkstationNameAndLang
 
 TEST_F(ConfigurationRules, SettingKeysAreUniqueForSharedRowsAndWithoutRegardToCase)
 {
-    auto c = connectAs(DBUsername(TDBUser::dbuPlusOrlevoHotelBeauty));
+    auto c = connectAs(TDBAccess::DBUsername(dbuPlusOrlevoHotelBeauty));
     ASSERT_TRUE(tryExec(*c, QStringLiteral("INSERT INTO PARAMETRI (ID_AZIENDA, ID_POSTAZIONE, ID_PARAMETRO, VAL_PARAMETRO) VALUES ('AZIENDA', NULL, 'Lock_HotelFatture', '')")));
     EXPECT_FALSE(tryExec(*c, QStringLiteral("INSERT INTO PARAMETRI (ID_AZIENDA, ID_POSTAZIONE, ID_PARAMETRO) VALUES ('AZIENDA', NULL, 'LOCK_HOTELFATTURE')")));
     EXPECT_TRUE(tryExec(*c, QStringLiteral("INSERT INTO PARAMETRI (ID_AZIENDA, ID_POSTAZIONE, ID_PARAMETRO) VALUES ('AZIENDA', 'PC1', 'Lock_HotelFatture')")));
@@ -67,7 +67,7 @@ TEST_F(ConfigurationRules, SettingKeysAreUniqueForSharedRowsAndWithoutRegardToCa
 
 TEST_F(ConfigurationRules, WorkstationUsersFollowTheirWorkstationAndUser)
 {
-    auto c = connectAs(DBUsername(TDBUser::dbuConfig));
+    auto c = connectAs(TDBAccess::DBUsername(dbuConfig));
     c->executeImmediate(QStringLiteral("INSERT INTO POSTAZIONI_UTENTI (POSTAZIONE, USERNAME) VALUES ('POSTAZIONE1', 'ADMIN')"));
     c->executeImmediate(QStringLiteral("UPDATE UTENTI SET USERNAME = 'ROOT' WHERE USERNAME = 'ADMIN'"));
     EXPECT_EQ(c->selectValue(QStringLiteral("SELECT USERNAME FROM POSTAZIONI_UTENTI")).toString(), QStringLiteral("ROOT"));

@@ -5,12 +5,12 @@
 // update script); every test then works on its own copy of the file.
 //
 //   class MyTest : public variz::test::CompanyDbFixture {};
-//   TEST_F(MyTest, Works) { auto c = connectAs(DBUsername(TDBUser::dbuPlusOrlevoHotelBeauty)); ... }
+//   TEST_F(MyTest, Works) { auto c = connectAs(TDBAccess::DBUsername(dbuPlusOrlevoHotelBeauty)); ... }
 //
 // conn() is connected as SYSDBA; connectAs() opens further connections as a given user.
+#include "common/db/dbaccess.h"
 #include "common/db/dbfixture.h"
 #include "hotel/settings/schema/databasekind.h"
-#include "hotel/settings/schema/dbusers.h"
 #include "hotel/settings/schema/newdatabase.h"
 
 namespace variz::test {
@@ -44,7 +44,7 @@ protected:
 
     std::unique_ptr<Connection> connectAsProgram() const
     {
-        return connectAs(DBUsername(TDBUser::dbuPlusOrlevoHotelBeauty));
+        return connectAs(TDBAccess::DBUsername(dbuPlusOrlevoHotelBeauty));
     }
 };
 

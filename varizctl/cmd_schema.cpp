@@ -2,9 +2,9 @@
 // schema in a stable text form. The database users' password comes from VARIZ_DB_PASSWORD.
 #include "common/core/errors.h"
 #include "common/db/connection.h"
+#include "common/db/dbaccess.h"
 #include "common/db/generators.h"
 #include "hotel/settings/schema/dbupdater.h"
-#include "hotel/settings/schema/dbusers.h"
 #include "hotel/settings/schema/schemadump.h"
 #include "varizctl/cmd_schemaprogress.h"
 #include "varizctl/command.h"
@@ -20,7 +20,7 @@ int update(varizctl::Context& ctx)
 {
     QStringList args = ctx.args;
     const QString user = varizctl::takeOption(args, QStringLiteral("--user"),
-                                              variz::DBUsername(variz::TDBUser::dbuPlusOrlevoHotelBeauty));
+                                              variz::TDBAccess::DBUsername(variz::dbuPlusOrlevoHotelBeauty));
     int kind = 0;
     if (args.size() != 2 || !varizctl::ParseDatabaseKind(args[0], kind)) {
         ctx.err << "uso: varizctl schema-update <azienda|cfg|alt> <database> [--user UTENTE]\n";
@@ -47,7 +47,7 @@ int version(varizctl::Context& ctx)
 {
     QStringList args = ctx.args;
     const QString user = varizctl::takeOption(args, QStringLiteral("--user"),
-                                              variz::DBUsername(variz::TDBUser::dbuPlusOrlevoHotelBeauty));
+                                              variz::TDBAccess::DBUsername(variz::dbuPlusOrlevoHotelBeauty));
     if (args.size() != 1) {
         ctx.err << "uso: varizctl schema-version <database> [--user UTENTE]\n";
         return varizctl::Usage;
@@ -66,7 +66,7 @@ int dump(varizctl::Context& ctx)
 {
     QStringList args = ctx.args;
     const QString user = varizctl::takeOption(args, QStringLiteral("--user"),
-                                              variz::DBUsername(variz::TDBUser::dbuRestore));
+                                              variz::TDBAccess::DBUsername(variz::dbuRestore));
     if (args.size() != 1) {
         ctx.err << "uso: varizctl schema-dump <database> [--user UTENTE]\n";
         return varizctl::Usage;

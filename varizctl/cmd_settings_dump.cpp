@@ -61,6 +61,8 @@ int run(varizctl::Context& ctx)
         c.utente = user;
         c.azienda = &azienda;
         c.configConn = &conn;
+        // A dump reads: no installation id, resealed secret or exchange folder is written.
+        c.readOnly = true;
         variz::TParametri parametri(std::move(c));
         ctx.out << variz::DumpParametriJson(parametri);
         return varizctl::Ok;

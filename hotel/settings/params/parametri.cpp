@@ -1,14 +1,21 @@
 #include "hotel/settings/params/parametri.h"
+#include "common/core/clock.h"
 #include "common/core/errors.h"
 #include "common/core/formatsettings.h"
+#include "common/core/prompt.h"
+#include "common/db/dbhelpers.h"
+#include "common/db/transaction.h"
 #include "common/text/textsplit.h"
+#include "hotel/settings/params/elencostampanti.h"
 #include "hotel/settings/params/parametriazienda.h"
 #include "hotel/settings/params/parametriloader.h"
+#include "hotel/settings/params/printersystem.h"
 #include <QHostAddress>
 #include <QNetworkInterface>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 
 namespace variz {
@@ -27,6 +34,8 @@ TParametriHooks& hooksSlot()
     return hooks;
 }
 
+TParametri* g_parametri = nullptr;
+
 std::shared_ptr<TBuildingAutomationManager>& buildingAutomationSlot()
 {
     static std::shared_ptr<TBuildingAutomationManager> manager;
@@ -42,6 +51,18 @@ int localIdPostaz()
             return *id;
     }
     return int(QRandomGenerator::global()->bounded(2147483647u));
+}
+
+// A value as an integer; 0 for no row, null or a value that is not one.
+int intOrZero(const Variant& v)
+{
+    if (v.isNullOrUnassigned())
+        return 0;
+    try {
+        return v.toInt();
+    } catch (const std::exception&) {
+        return 0;
+    }
 }
 
 } // namespace
@@ -70,6 +91,16 @@ void SetBuildingAutomation(std::shared_ptr<TBuildingAutomationManager> manager)
     buildingAutomationSlot() = std::move(manager);
 }
 
+TParametri* Parametri()
+{
+    return g_parametri;
+}
+
+void SetParametri(TParametri* parametri)
+{
+    g_parametri = parametri;
+}
+
 std::optional<int> IdPostazFromAddress(const QString& address)
 {
     const QStringList parts = address.split(u'.');
@@ -91,10 +122,17 @@ TParametri::TParametri(TParametriContext context) : m_ctx(std::move(context))
     if (!m_ctx.azienda)
         throw Exception(QStringLiteral("Impostazioni dell'azienda non disponibili."));
     id_postaz = m_ctx.hasIdPostaz ? m_ctx.idPostaz : localIdPostaz();
+    if (const auto& create = ParametriHooks().createTassaSoggiorno)
+        TassaSoggiorno = create(*m_ctx.azienda);
     Refresh();
+    Getmargini_stamp(stampanti[sVari]);
 }
 
-TParametri::~TParametri() = default;
+TParametri::~TParametri()
+{
+    if (g_parametri == this)
+        g_parametri = nullptr;
+}
 
 void TParametri::Refresh()
 {
@@ -213,6 +251,157 @@ void TParametri::LoadListiniATempoTavoli(const QString& content)
             });
         }
     }
+}
+
+int TParametri::GetIdCentroRicavo(int piatto, int listino) const
+{
+    if (!m_ctx.companyConn)
+        return 0;
+    Connection& conn = *m_ctx.companyConn;
+    auto lookup = [&](const QString& column) {
+        try {
+            // The column is one of three fixed names; the codes are bound.
+            const Variant v = SQLValueConn(conn,
+                QStringLiteral("SELECT ") + column +
+                    QStringLiteral(" FROM LISTINIPIATTI WHERE CODICEPIATTO = :PIATTO AND CODICELISTINO = :LISTINO"),
+                SqlParamMap{{QStringLiteral("PIATTO"), Variant(piatto)}, {QStringLiteral("LISTINO"), Variant(listino)}});
+            int result = intOrZero(v);
+            if (result == 0) {
+                const Variant d = SQLValueConn(conn,
+                    QStringLiteral("SELECT IDCENTRORICAVO FROM DESCLISTPIATTI WHERE CODICE = :LISTINO"),
+                    SqlParamMap{{QStringLiteral("LISTINO"), Variant(listino)}});
+                result = intOrZero(d);
+            }
+            return result;
+        } catch (const std::exception&) {
+            return 0;
+        }
+    };
+    const QString general = QStringLiteral("IDCENTRORICAVO");
+    QString column = general;
+    switch (GetFasciaNumeroFromTime(Time())) {
+    case 2: column = QStringLiteral("IDCENTRORICAVO2"); break;
+    case 3: column = QStringLiteral("IDCENTRORICAVO3"); break;
+    default: break;
+    }
+    int result = lookup(column);
+    if (result < 1 && column != general)
+        result = lookup(general);
+    return result;
+}
+
+bool TParametri::GetCustomerPrivacy(ProgressReporter* progress)
+{
+    const auto& fetch = ParametriHooks().fetchCustomerPrivacy;
+    if (!fetch || !m_ctx.companyConn)
+        return false;
+    const QString caption = QStringLiteral("Aggiornamento clienti");
+    struct Finish
+    {
+        ProgressReporter* p;
+        ~Finish() { if (p) p->finish(); }
+    } finish{progress};
+    try {
+        if (progress) {
+            progress->start(caption, 0);
+            progress->step(0, QStringLiteral("Download aggiornamento clienti in corso..."));
+        }
+        const std::optional<std::vector<TCustomerPrivacy>> customers = fetch(*this);
+        if (!customers)
+            return false;
+        const int total = int(customers->size());
+        if (progress)
+            progress->start(caption, total);
+        // All consents or none: a download that fails half-way leaves CLIENTI as it was and
+        // is simply asked again.
+        Connection& conn = *m_ctx.companyConn;
+        Transaction tr(conn);
+        tr.start();
+        try {
+            int done = 0;
+            for (const TCustomerPrivacy& c : *customers) {
+                if (c.customerType == 1) {
+                    ExecSQLTrans(conn,
+                        QStringLiteral("UPDATE CLIENTI SET FLGPRIVACY = :PRIVACY, MARKETING = :MARKETING, "
+                                       "TERZEPARTI = :TERZEPARTI WHERE ID_NBR = :ID"),
+                        SqlParamMap{{QStringLiteral("PRIVACY"), Variant(c.privacyAccepted ? 1 : 0)},
+                                    {QStringLiteral("MARKETING"), Variant(QString(c.marketingAccepted ? u'S' : u' '))},
+                                    {QStringLiteral("TERZEPARTI"), Variant(QString(c.thirdPartiesAccepted ? u'S' : u' '))},
+                                    {QStringLiteral("ID"), Variant(c.synchId)}},
+                        &tr, m_ctx.azienda->TentativiSQL());
+                }
+                ++done;
+                if (progress)
+                    progress->step(done, QStringLiteral("Aggiornamento clienti in corso... (%1/%2)").arg(done).arg(total));
+            }
+            tr.commit();
+        } catch (...) {
+            tr.rollback();
+            throw;
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TParametri::scegli_stampante(const QRect& controlOnScreen, TStampante s, bool forzaPredefinita,
+                                  IPrinterSystem& printers, IPrinterChooser& chooser)
+{
+    const QStringList installed = ElencoStampanti();
+    TPrinterChoiceState state{installed, stampanti, richiedi_stampanti, Fm};
+    return ScegliStampante(state, controlOnScreen, int(s), forzaPredefinita, printers, chooser,
+                           m_ctx.azienda->p_ConfStampanti.get());
+}
+
+void TParametri::Getmargini_stamp(const QString& s)
+{
+    variz::Getmargini_stamp(m_ctx.azienda->p_ConfStampanti.get(), s, Fm);
+}
+
+void TParametri::Setmargini_stamp(const QString& s)
+{
+    if (s.isEmpty())
+        return;
+    TConfStampante* found = nullptr;
+    if (TConfStampanti* conf = m_ctx.azienda->p_ConfStampanti.get()) {
+        for (const auto& candidate : conf->p_PrintList)
+            if (!found && candidate->p_Nome.compare(s, Qt::CaseInsensitive) == 0)
+                found = candidate.get();
+    }
+    if (!found)
+        throw Exception(QStringLiteral("La stampante %1 non è stata trovata fra quelle disponibili per questa postazione")
+                            .arg(s));
+    TConfStampante& printer = *found;
+    const std::pair<const char16_t*, float> margins[] = {
+        {u"MARGINE_SINISTRO", Fm.sinistro}, {u"MARGINE_DESTRO", Fm.destro},
+        {u"MARGINE_SUPERIORE", Fm.superiore}, {u"MARGINE_INFERIORE", Fm.inferiore},
+        {u"MARGINE_INTEST", Fm.supfatt}};
+    // The table keeps whole numbers: the database is written first, memory follows it.
+    if (m_ctx.configConn) {
+        SqlParamMap params{{QStringLiteral("POSTAZIONE"), Variant(m_ctx.azienda->Postazione().p_Host)},
+                           {QStringLiteral("NOME"), Variant(printer.p_Nome)}};
+        QString sql = QStringLiteral("UPDATE STAMPANTI SET ");
+        for (int i = 0; i < 5; ++i) {
+            const QString column = QString::fromUtf16(margins[i].first);
+            sql += (i ? QStringLiteral(", ") : QString()) + column + QStringLiteral(" = :") + column;
+            params.insert(column, Variant(int(std::lround(margins[i].second))));
+        }
+        sql += QStringLiteral(" WHERE POSTAZIONE = :POSTAZIONE AND NOME = :NOME");
+        ExecSQLConn(*m_ctx.configConn, sql, params, m_ctx.azienda->TentativiSQL());
+    }
+    for (const auto& [column, value] : margins)
+        printer.SetValues(QString::fromUtf16(column), QString::number(std::lround(value)));
+}
+
+QString TParametri::Getcod_stamp(const QString& s, TCodiceStampante c) const
+{
+    return TPrinterControlCodes::Get(s, c);
+}
+
+void TParametri::Setcod_stamp(const QString& s, TCodiceStampante c, const QString& value)
+{
+    TPrinterControlCodes::Set(s, c, value);
 }
 
 } // namespace variz

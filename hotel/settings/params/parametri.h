@@ -7,7 +7,11 @@
 #include "common/core/currency.h"
 #include "common/core/datetime.h"
 #include "hotel/settings/params/parametrihooks.h"
+#include "hotel/settings/params/printerchoice.h"
+#include "hotel/settings/params/printercontrolcodes.h"
+#include "hotel/settings/params/stampante.h"
 #include <QList>
+#include <QRect>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -18,6 +22,9 @@
 namespace variz {
 
 class Connection;
+class IPrinterChooser;
+class IPrinterSystem;
+class ProgressReporter;
 class TParametriAzienda;
 
 enum TExportCitrine : int { eoNessuno = 0, eoPeck = 1, eoCitrine = 2 };
@@ -34,15 +41,21 @@ struct TParametriContext
     QString utente;                       // the logged-in user's name
     TParametriAzienda* azienda = nullptr; // company and workstation settings
     Connection* configConn = nullptr;     // the configuration database (dbConfig)
+    Connection* companyConn = nullptr;    // the company database (revenue centres, customers)
     QString programFolder;                // base of the exchange folders; empty: the program's folder
     bool hasIdPostaz = false;             // use idPostaz instead of this computer's address
     int idPostaz = 0;
+    // Load without writing anything: no installation id, sequence colours or resealed
+    // secrets are stored and no exchange folder is created (the settings dump).
+    bool readOnly = false;
 };
 
 class TParametri
 {
 public:
-    // Sets id_postaz and loads (Refresh). Errors reach the caller.
+    // Sets id_postaz, creates the tourist-tax object (when the fiscal layer registered its
+    // factory), loads (Refresh) and reads the margins of the printer of kind sVari. Errors
+    // reach the caller.
     explicit TParametri(TParametriContext context);
     ~TParametri();
     TParametri(const TParametri&) = delete;
@@ -71,6 +84,40 @@ public:
     // skipped.
     void LoadListiniATempoTavoli(const QString& content);
 
+    // The revenue centre of a dish in a price list: the column of the current time band
+    // (IDCENTRORICAVO, 2 or 3), else the price list's; then the dish's general one, else the
+    // price list's. 0 when none is set, on a lookup error, or without a company connection.
+    int GetIdCentroRicavo(int piatto, int listino) const;
+    // Brings the customers' privacy consents kept on the cloud hub into CLIENTI, in one
+    // transaction. False when no answer arrived, nothing can be asked (no hook, no company
+    // connection) or an update failed (then nothing is kept).
+    bool GetCustomerPrivacy(ProgressReporter* progress = nullptr);
+
+    // The printer of kind s before a print: the configured one silently, or the chooser
+    // under the control when the kind asks every time (or its printer is not installed);
+    // then the chosen printer's margins in Fm. False when the user cancels.
+    bool scegli_stampante(const QRect& controlOnScreen, TStampante s, bool forzaPredefinita,
+                          IPrinterSystem& printers, IPrinterChooser& chooser);
+    // Fm from the printer's configuration (see variz::Getmargini_stamp).
+    void Getmargini_stamp(const QString& s);
+    // Writes Fm (whole units, as the configuration keeps them) into the configuration of the
+    // printer of this workstation, in memory and in STAMPANTI. Raises when the printer is not
+    // configured here; an empty name does nothing.
+    void Setmargini_stamp(const QString& s);
+    // A text printer's control code as stored for this machine; empty when none.
+    QString Getcod_stamp(const QString& s, TCodiceStampante c) const;
+    void Setcod_stamp(const QString& s, TCodiceStampante c, const QString& value);
+
+    // The tourist-tax object as the type its factory made; nullptr when none was made or
+    // it is of another type.
+    template <typename T>
+    T* TassaSoggiornoAs() const { return dynamic_cast<T*>(TassaSoggiorno.get()); }
+
+    // Margins of the printer in use.
+    TMarginiStampante Fm;
+    // The tourist-tax object (createTassaSoggiorno of the hooks); not touched by Refresh.
+    std::unique_ptr<TTassaSoggiornoObject> TassaSoggiorno;
+
     // Objects the load creates (shared: a holder keeps a replaced one alive).
     std::shared_ptr<TTokenManager> nimbara_TokenManager;
     std::shared_ptr<TTokenManager> nimbaraRist_TokenManager;
@@ -88,6 +135,11 @@ private:
     friend class TParametriLoader;
     TParametriContext m_ctx;
 };
+
+// The program-wide settings object (not owned); nullptr before the login and after the
+// main window is gone. A settings object clears it when it is destroyed.
+TParametri* Parametri();
+void SetParametri(TParametri* parametri);
 
 // 32-bit number of an IPv4 address a.b.c.d (a highest, wrapping); nullopt when not IPv4.
 std::optional<int> IdPostazFromAddress(const QString& address);

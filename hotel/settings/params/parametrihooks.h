@@ -1,9 +1,10 @@
 #pragma once
 // TParametriHooks: what the settings load needs of modules built above the settings layer
 // (token managers of the cloud services, the building-automation manager, the cloud hub's
-// sequence colours, the table-booking user lookup). Those modules register their
-// implementations at start-up with SetParametriHooks; tests register fakes. A hook left
-// empty makes the load skip what it would have created.
+// sequence colours, the table-booking user lookup, the tourist-tax object, the customers'
+// privacy consents). Those modules register their implementations at start-up with
+// SetParametriHooks; tests register fakes. A hook left empty makes the load skip what it
+// would have created.
 #include <QString>
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@
 namespace variz {
 
 class TParametri;
+class TParametriAzienda;
 
 // A token manager of a cloud account. Objects that took one from the settings keep it alive
 // through the shared pointer when a later load replaces it.
@@ -31,6 +33,24 @@ public:
     virtual ~TBuildingAutomationManager() = default;
 };
 
+// The tourist-tax object the settings object holds. The fiscal layer's calculator derives
+// from it as well, and its users reach it with TParametri::TassaSoggiornoAs<T>().
+class TTassaSoggiornoObject
+{
+public:
+    virtual ~TTassaSoggiornoObject() = default;
+};
+
+// One customer's consents as the cloud hub keeps them.
+struct TCustomerPrivacy
+{
+    int customerType = 0;        // 1: a customer of this property; others are skipped
+    int synchId = 0;             // the customer's id on the hub (CLIENTI.ID_NBR)
+    bool privacyAccepted = false;
+    bool marketingAccepted = false;
+    bool thirdPartiesAccepted = false;
+};
+
 struct TParametriHooks
 {
     // user, password (or client id, secret), test-server flag.
@@ -46,6 +66,11 @@ struct TParametriHooks
     std::function<std::optional<QString>(const QString& user, const QString& password,
                                          const QString& property, bool testServer, int retries)>
         resolveTabloraUser;
+    // The tourist-tax object built from the company settings; called by the constructor.
+    std::function<std::unique_ptr<TTassaSoggiornoObject>(const TParametriAzienda&)> createTassaSoggiorno;
+    // Every customer's consents from the cloud hub (main account); nullopt when no answer
+    // arrived.
+    std::function<std::optional<std::vector<TCustomerPrivacy>>(const TParametri&)> fetchCustomerPrivacy;
 };
 
 const TParametriHooks& ParametriHooks();

@@ -5,6 +5,7 @@
 #include "common/db/cursor.h"
 #include "common/db/dbfilesystem.h"
 #include "common/db/dbhelpers.h"
+#include "common/log/filelogger.h"
 #include "common/text/codificatesto.h"
 #include "hotel/settings/params/parametri.h"
 #include "hotel/settings/params/parametriazienda.h"
@@ -84,6 +85,20 @@ QString TParametriLoader::StoredText(const TCatalogueEntry& e) const
     if (SecretCodec::IsSealed(raw)) {
         const SecretCodec* codec = ProgramSecretCodec();
         return codec ? codec->Open(raw, e.Key()).value_or(QString()) : QString();
+    }
+    if (e.secret) {
+        // Read this once in its legacy form; the load stores it sealed at its end.
+        if (const std::optional<QString> clear = OpenLegacySecret(e, raw)) {
+            const bool seen = std::any_of(legacySecrets.begin(), legacySecrets.end(), [&](const TLegacySecretRow& r) {
+                return r.key.compare(e.Key(), Qt::CaseInsensitive) == 0 && r.postazione.isNull() == (e.level != TCatLevel::Workstation);
+            });
+            if (!seen) {
+                const bool ws = e.level == TCatLevel::Workstation;
+                legacySecrets.push_back({Variant(azName), ws ? Variant(az.Postazione().p_Host) : Variant::null(),
+                                         ws, e.Key(), raw, *clear});
+            }
+            return *clear;
+        }
     }
     switch (e.store) {
     case TCatStore::Encoded: return DecodificaTesto(raw);
@@ -272,11 +287,11 @@ void TParametriLoader::prepareFolders(QString& folder, QString& sent, QString& r
     if (folder.isEmpty())
         folder = joinFolder(programFolder(), def);
     // A folder that cannot be made is found out by the exchange code when it uses it.
-    QDir().mkpath(folder);
+    mkpath(folder);
     sent = joinFolder(folder, QStringLiteral("Inviati"));
     refused = joinFolder(folder, QStringLiteral("Rifiutati"));
-    QDir().mkpath(sent);
-    QDir().mkpath(refused);
+    mkpath(sent);
+    mkpath(refused);
 }
 
 std::shared_ptr<TTokenManager> TParametriLoader::tokenManager(TTokenManager::Kind kind, const QString& user,
@@ -343,13 +358,13 @@ void TParametriLoader::Run()
     if (p.importArtPrestAltroGestAttivo) {
         if (p.importArtPrestAltroGestDir.isEmpty())
             p.importArtPrestAltroGestDir = joinFolder(programFolder(), QStringLiteral("ImportAltroGest"));
-        QDir().mkpath(p.importArtPrestAltroGestDir);
+        mkpath(p.importArtPrestAltroGestDir);
         p.importArtPrestAltroGestDir_ImgArticoli = joinFolder(p.importArtPrestAltroGestDir, QStringLiteral("IMG_ARTICOLI"));
         p.importArtPrestAltroGestDir_ImgGrumerc = joinFolder(p.importArtPrestAltroGestDir, QStringLiteral("IMG_GRUMERC"));
         p.importArtPrestAltroGestDir_ImgSgrumerc = joinFolder(p.importArtPrestAltroGestDir, QStringLiteral("IMG_SGRUMERC"));
-        QDir().mkpath(p.importArtPrestAltroGestDir_ImgArticoli);
-        QDir().mkpath(p.importArtPrestAltroGestDir_ImgGrumerc);
-        QDir().mkpath(p.importArtPrestAltroGestDir_ImgSgrumerc);
+        mkpath(p.importArtPrestAltroGestDir_ImgArticoli);
+        mkpath(p.importArtPrestAltroGestDir_ImgGrumerc);
+        mkpath(p.importArtPrestAltroGestDir_ImgSgrumerc);
     }
     p.impExpDynavoConnString = readFile(QStringLiteral("DynavoImpExpConnectionString.cfg"), false).value_or(QString());
 
@@ -396,7 +411,38 @@ void TParametriLoader::Run()
     p.codAttivitaSeac = p.ElaboraParamExport(QStringLiteral("SeacAttivita"), TTipoExport::teSeac);
     p.codDittaExpCont20 = p.ElaboraParamExport(QStringLiteral("CExpCont20Ditta"), TTipoExport::teExpCont20);
     loadStep(QStringLiteral("28"));
+    // The feature logs go under the workstation's log folder (empty: the user's state folder).
+    TFileLogger::SetLogRoot(p.cartellaLog);
     cloudStep();
+    resealLegacySecrets();
+}
+
+bool TParametriLoader::mkpath(const QString& folder) const
+{
+    return ctx.readOnly || QDir().mkpath(folder);
+}
+
+void TParametriLoader::resealLegacySecrets()
+{
+    const SecretCodec* codec = ProgramSecretCodec();
+    if (legacySecrets.empty() || ctx.readOnly || !codec || !ctx.configConn)
+        return;
+    try {
+        SealLegacySecretRows(*ctx.configConn, *codec, legacySecrets, retries);
+    } catch (const Exception&) {
+        // The values read are right; the rows stay in their old form and the next load
+        // tries again (a lock conflict with a workstation that writes them, say).
+        legacySecrets.clear();
+        return;
+    }
+    // The store's lists hold what the table holds now, so that a later load in this run
+    // does not find them legacy again.
+    for (const TLegacySecretRow& r : legacySecrets) {
+        TParamList& l = r.orEveryCompany ? az.Postazione().p_PostazioneParamList : az.p_ListaParametri;
+        if (l.Value(r.key) == r.stored)
+            l.SetValue(r.key, codec->Seal(r.clear, r.key));
+    }
+    legacySecrets.clear();
 }
 
 void TParametriLoader::editionFlags()
@@ -433,7 +479,7 @@ void TParametriLoader::installationId()
 {
     const std::optional<QString> stored = installationValue(QStringLiteral("OrlevoInstallationId"));
     p.orlevoInstallationId = stored.value_or(QString());
-    if (!p.orlevoInstallationId.isEmpty() || !ctx.configConn)
+    if (!p.orlevoInstallationId.isEmpty() || !ctx.configConn || ctx.readOnly)
         return;
     const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
     // A row that exists with an empty value is updated rather than inserted a second time.
@@ -539,7 +585,8 @@ void TParametriLoader::cloudStep()
                 p.nimbaraSyncArchivi_PostazioneServer = v.toString();
         }
         p.nimbaraSyncArchivi_NBRWebView = true;
-        loadSequenceColours();
+        if (!ctx.readOnly)
+            loadSequenceColours();
         if (p.nimbaraSecondario_Attivo) {
             prepareFolders(p.nimbaraSecondario_CartellaFiles, p.nimbaraSecondario_CartellaFilesInviati,
                            p.nimbaraSecondario_CartellaFilesRifiutati, QStringLiteral("CloudRist"));

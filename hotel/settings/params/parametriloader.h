@@ -4,8 +4,10 @@
 // direct queries, the files, the folders and the objects the load creates.
 #include "hotel/settings/params/catalogue.h"
 #include "hotel/settings/params/parametrihooks.h"
+#include "hotel/settings/params/secretreseal.h"
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace variz {
 
@@ -22,7 +24,8 @@ public:
     void Run();
 
     // The stored text of a key at its level, opened or decoded when it is a secret or kept
-    // in a legacy form; empty when missing.
+    // in a legacy form; empty when missing. A secret still in a legacy form is noted for
+    // resealing.
     QString StoredText(const TCatalogueEntry& e) const;
 
 private:
@@ -38,6 +41,10 @@ private:
     bool companyRowExists(const QString& key, const QString& value) const;
     void writeInstallationValue(const QString& key, const QString& value, bool insert) const;
     std::optional<QString> readFile(const QString& name, bool perWorkstation) const;
+
+    // Rewrites sealed, in one transaction, the secrets the load found in a legacy form.
+    void resealLegacySecrets();
+    bool mkpath(const QString& folder) const;
 
     void editionFlags();
     void supportContacts();
@@ -60,6 +67,7 @@ private:
     const TFormatSettings& fs;
     QString azName;
     int retries = -1;
+    mutable std::vector<TLegacySecretRow> legacySecrets;
 };
 
 } // namespace variz

@@ -53,7 +53,7 @@ class CheckAltDBArchiveTest : public test::ArchiveDbFixture {};
 TEST_F(CheckAltDBArchiveTest, ReachableArchiveIsBroughtUpToDate)
 {
     conn().disconnect();
-    Connection db(dbPath(), DBUsername(TDBUser::dbuPlusOrlevoHotelBeauty));
+    Connection db(dbPath(), TDBAccess::DBUsername(dbuPlusOrlevoHotelBeauty));
     TAltDbContext ctx;
     ctx.altPath = QStringLiteral("localhost");
     ctx.dbAlt = &db;

@@ -1,7 +1,7 @@
 #include "common/core/errors.h"
+#include "common/db/dbaccess.h"
 #include "hotel/settings/params/namedlocks.h"
 #include "hotel/settings/params/parametriazienda.h"
-#include "hotel/settings/schema/dbusers.h"
 #include "settingsfixture.h"
 #include <QElapsedTimer>
 #include <QProcess>
@@ -154,7 +154,7 @@ public:
     Peer(const QString& db, const QString& ws)
     {
         m_proc.setProgram(QStringLiteral(VARIZ_BIN_DIR "/settings_lock_peer"));
-        m_proc.setArguments({db, DBUsername(TDBUser::dbuPlusOrlevoHotelBeauty), QStringLiteral("AZIENDA"), ws});
+        m_proc.setArguments({db, TDBAccess::DBUsername(dbuPlusOrlevoHotelBeauty), QStringLiteral("AZIENDA"), ws});
         m_proc.start();
     }
     ~Peer()

@@ -1,4 +1,4 @@
-#include "hotel/fiscal/pricing/listinotempo.h"
+#include "common/pricing/listinotempo.h"
 #include <algorithm>
 
 namespace variz {

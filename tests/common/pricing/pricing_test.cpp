@@ -1,5 +1,5 @@
-#include "hotel/fiscal/pricing/listinotempo.h"
-#include "hotel/fiscal/pricing/stagione.h"
+#include "common/pricing/listinotempo.h"
+#include "common/pricing/stagione.h"
 #include <gtest/gtest.h>
 
 using namespace variz;

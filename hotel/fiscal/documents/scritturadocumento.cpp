@@ -1,0 +1,23 @@
+#include "hotel/fiscal/documents/scritturadocumento.h"
+#include "hotel/fiscal/documents/fattura.h"
+
+namespace variz {
+
+int TScritturaDocumento::Scrivi(TTransazioneDocumento& tx, TFattura& documento) const
+{
+    const int codice = documento.AggiornaMovFisc(tx, movFisc);
+    if (registraLinee)
+        documento.RegistraLineeFattura(tx, codice, docOrlevo, contoRomana);
+    int progrSospesi = -1;
+    if (sospeso != Currency())
+        progrSospesi = documento.AggiungiSospeso(tx, sospeso, false, 0, false, 0, movFisc.codTessera);
+    for (const TPagamentoScrittura& p : pagamenti)
+        documento.RegistraMovPag(tx, codice, p.idTipoPagamento, p.importo, p.cliente, p.cameriere,
+                                 p.sospeso ? progrSospesi : -1, p.note, 0, Currency::fromUnits(-1), -1,
+                                 movFisc.reso);
+    if (incrementaProgressivo)
+        documento.IncrementaProgressivo(tx);
+    return codice;
+}
+
+} // namespace variz

@@ -1,4 +1,5 @@
 #include "hotel/settings/company/azienda.h"
+#include "hotel/settings/params/secretreseal.h"
 #include "common/core/clock.h"
 #include "common/core/errors.h"
 #include "common/core/formatsettings.h"
@@ -594,7 +595,9 @@ std::optional<TNimbaraAccess> TAzienda::NimbaraAccess() const
     TNimbaraAccess a;
     a.postazione = station.toString();
     a.username = value(QStringLiteral("HR_Nimbara_Username"));
-    a.password = value(QStringLiteral("HR_Nimbara_Password"));
+    // Stored sealed (or in a legacy form): open it as the settings object does.
+    a.password = ClearSettingValue(QStringLiteral("HR_Nimbara_Password"), true,
+                                   value(QStringLiteral("HR_Nimbara_Password")));
     bool ok = false;
     const int url = value(QStringLiteral("HR_Nimbara_URLServizio")).trimmed().toInt(&ok);
     a.testServer = ok && url == 0;

@@ -82,11 +82,7 @@ QString TParametriLoader::companyText(const QString& key) const
 QString TParametriLoader::StoredText(const TCatalogueEntry& e) const
 {
     const QString raw = list(e.level).GetStringParam(e.Key(), QString());
-    if (SecretCodec::IsSealed(raw)) {
-        const SecretCodec* codec = ProgramSecretCodec();
-        return codec ? codec->Open(raw, e.Key()).value_or(QString()) : QString();
-    }
-    if (e.secret) {
+    if (e.secret && !SecretCodec::IsSealed(raw)) {
         // Read this once in its legacy form; the load stores it sealed at its end.
         if (const std::optional<QString> clear = OpenLegacySecret(e, raw)) {
             const bool seen = std::any_of(legacySecrets.begin(), legacySecrets.end(), [&](const TLegacySecretRow& r) {
@@ -100,12 +96,7 @@ QString TParametriLoader::StoredText(const TCatalogueEntry& e) const
             return *clear;
         }
     }
-    switch (e.store) {
-    case TCatStore::Encoded: return DecodificaTesto(raw);
-    case TCatStore::Enciphered: return DecipherLegacySetting(raw);
-    case TCatStore::Plain: break;
-    }
-    return raw;
+    return ClearSettingValue(e, raw);
 }
 
 bool TParametriLoader::condition(const QString& when) const

@@ -24,6 +24,31 @@ std::optional<QString> OpenLegacySecret(const TCatalogueEntry& entry, const QStr
     return clear;
 }
 
+QString ClearSettingValue(const TCatalogueEntry& entry, const QString& stored)
+{
+    if (SecretCodec::IsSealed(stored)) {
+        const SecretCodec* codec = ProgramSecretCodec();
+        return codec ? codec->Open(stored, entry.Key()).value_or(QString()) : QString();
+    }
+    if (entry.secret) {
+        if (const std::optional<QString> clear = OpenLegacySecret(entry, stored))
+            return *clear;
+    }
+    switch (entry.store) {
+    case TCatStore::Encoded: return DecodificaTesto(stored);
+    case TCatStore::Enciphered: return DecipherLegacySetting(stored);
+    case TCatStore::Plain: break;
+    }
+    return stored;
+}
+
+QString ClearSettingValue(const QString& key, bool workstationLevel, const QString& stored)
+{
+    const TCatalogueEntry* e =
+        FindCatalogueEntry(key, workstationLevel ? TCatLevel::Workstation : TCatLevel::Company);
+    return e ? ClearSettingValue(*e, stored) : stored;
+}
+
 int SealLegacySecretRows(Connection& conn, const SecretCodec& codec,
                          const std::vector<TLegacySecretRow>& rows, int retries)
 {

@@ -19,6 +19,15 @@ struct TCatalogueEntry;
 // empty, already sealed, or does not decode (a Base64 text that is not one).
 std::optional<QString> OpenLegacySecret(const TCatalogueEntry& entry, const QString& stored);
 
+// The clear value of a stored setting text: sealed values are opened with the program's
+// codec (empty without it, or when they do not open), legacy secrets and the encoded or
+// enciphered stores are decoded, plain values come back as stored. Every reader of a
+// setting that bypasses the settings object goes through this.
+QString ClearSettingValue(const TCatalogueEntry& entry, const QString& stored);
+// The same by key, for a key of the catalogue stored at the given level; a key the
+// catalogue does not know comes back as stored.
+QString ClearSettingValue(const QString& key, bool workstationLevel, const QString& stored);
+
 // One row to seal. A null azienda or postazione matches a null column; orEveryCompany also
 // matches the workstation's rows kept for every company (null company).
 struct TLegacySecretRow

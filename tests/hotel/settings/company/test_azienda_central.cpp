@@ -1,6 +1,8 @@
 #include "common/core/clock.h"
 #include "common/core/errors.h"
 #include "companyfixture.h"
+#include "hotel/settings/params/secretcodecaesgcm.h"
+#include <QTemporaryDir>
 
 using namespace variz;
 using namespace variz::test;
@@ -103,6 +105,21 @@ TEST_F(CentralTest, NumbersComeFromTheHubAndAreConfirmed)
     // Nothing reserved any more: giving the number back sends nothing.
     a.InvalidaProgressivoNBR(id);
     EXPECT_TRUE(hub.invalidated.empty());
+}
+
+TEST_F(CentralTest, SealedHubPasswordIsOpenedForTheClient)
+{
+    QTemporaryDir keys;
+    auto codec = AesGcmSecretCodec::FromKeyFile(keys.path() + QStringLiteral("/installation.key"));
+    SetProgramSecretCodec(codec);
+    activateHub();
+    ExecSQLConn(config(), QStringLiteral("UPDATE PARAMETRI SET VAL_PARAMETRO = :V WHERE ID_PARAMETRO = 'HR_Nimbara_Password'"),
+                {{QStringLiteral("V"), codec->Seal(QStringLiteral("segreta"), QStringLiteral("HR_Nimbara_Password"))}}, -1);
+    TAzienda& a = makeAzienda();
+    const int id = addSeries(QStringLiteral("FTR"), QStringLiteral("F"), 1, true);
+    a.GetProxNumero(id, 0, true);
+    SetProgramSecretCodec(nullptr);
+    EXPECT_EQ(hub.access.password, QStringLiteral("segreta"));
 }
 
 TEST_F(CentralTest, AbandonedNumberIsGivenBack)

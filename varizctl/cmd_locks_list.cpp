@@ -4,7 +4,7 @@
 #include "common/db/connection.h"
 #include "common/db/cursor.h"
 #include "common/db/programcontext.h"
-#include "hotel/settings/company/lockowner.h"
+#include "hotel/settings/params/lockowner.h"
 #include "varizctl/command.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "common/db/programcontext.h"
 #include "hotel/settings/company/azienda.h"
 #include "varizctl/command.h"
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -18,7 +19,10 @@ int run(varizctl::Context& ctx)
     const QString dbPassword = varizctl::takeOption(args, QStringLiteral("--db-password"));
     const QString config = varizctl::takeOption(args, QStringLiteral("--config"));
     const QString company = varizctl::takeOption(args, QStringLiteral("--company"));
-    if (args.isEmpty() || args.first().startsWith(QStringLiteral("--"))) {
+    // An option left over (unknown, or given without its value) is not a series code.
+    const bool leftOption = std::any_of(args.cbegin(), args.cend(),
+                                        [](const QString& a) { return a.startsWith(QStringLiteral("--")); });
+    if (args.isEmpty() || leftOption) {
         ctx.err << "uso: varizctl series-next <id|codice>... [--db DATABASE] [--db-user U] [--db-password P]"
                    " [--config DATABASE_CONFIGURAZIONE --company AZIENDA]\n";
         return varizctl::Usage;

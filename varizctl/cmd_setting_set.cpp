@@ -26,7 +26,12 @@ int run(varizctl::Context& ctx)
     QString value = args.at(1);
     if (value == u"-") {
         QTextStream in(stdin);
-        value = in.readLine();
+        // No line at all (an empty or closed input) is no value: writing "" would wipe the
+        // setting, a secret included. An empty line is an explicit empty value.
+        if (!in.readLineInto(&value)) {
+            ctx.err << "setting-set: nessun valore sullo standard input\n";
+            return varizctl::Failed;
+        }
     }
     try {
         // A secret is stored sealed, never in clear: without the installation key it is refused.

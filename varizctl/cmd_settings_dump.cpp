@@ -50,6 +50,10 @@ int run(varizctl::Context& ctx)
         const QString keyPath = keyFile.isEmpty() ? variz::AesGcmSecretCodec::DefaultKeyFilePath() : keyFile;
         if (QFileInfo::exists(keyPath))
             variz::SetProgramSecretCodec(variz::AesGcmSecretCodec::FromKeyFile(keyPath));
+        else
+            // Said, so that a stored secret shown as "" is not taken for an unset one.
+            ctx.err << "chiave di installazione non trovata (" << keyPath
+                    << "): i segreti cifrati risultano vuoti\n";
         variz::TParametriAzienda::Options options;
         options.postazione = workstation;
         options.allowEmpty = true;

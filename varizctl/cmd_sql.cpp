@@ -24,6 +24,22 @@ QString cell(const variz::Variant& v)
     return s;
 }
 
+void printHeader(varizctl::Context& ctx, variz::Statement& st)
+{
+    QStringList header;
+    for (int i = 0; i < st.fieldCount(); ++i)
+        header << st.fieldName(i);
+    ctx.out << header.join(u'\t') << "\n";
+}
+
+void printRow(varizctl::Context& ctx, variz::Statement& st)
+{
+    QStringList row;
+    for (int i = 0; i < st.fieldCount(); ++i)
+        row << cell(st.field(i));
+    ctx.out << row.join(u'\t') << "\n";
+}
+
 int run(varizctl::Context& ctx)
 {
     QStringList args = ctx.args;
@@ -42,26 +58,30 @@ int run(varizctl::Context& ctx)
     variz::Connection connection(db, user, password);
     connection.connect();
 
-    // A query prints its rows; anything else runs under the retry rule.
+    // A query prints its rows; anything else runs under the retry rule and prints the row it
+    // returns, if any ("... RETURNING", EXECUTE PROCEDURE).
     variz::Cursor cursor(connection);
     cursor.setSql(sql);
     const auto kind = cursor.kind();
     if (kind != variz::Statement::Kind::Select && kind != variz::Statement::Kind::SelectForUpdate) {
         cursor.unprepare();
-        variz::ExecSQLConn(connection, sql, retries);
+        variz::Statement st(connection);
+        st.setSql(sql);
+        st.prepare();
+        if (retries < 1)
+            st.execute();
+        else
+            variz::TryDSQLExecute(st, retries);
+        if (st.fieldCount() > 0 && st.hasRow()) {
+            printHeader(ctx, st);
+            printRow(ctx, st);
+        }
         return varizctl::Ok;
     }
     cursor.open();
-    QStringList header;
-    for (int i = 0; i < cursor.fieldCount(); ++i)
-        header << cursor.fieldName(i);
-    ctx.out << header.join(u'\t') << "\n";
-    for (; !cursor.eof(); cursor.next()) {
-        QStringList row;
-        for (int i = 0; i < cursor.fieldCount(); ++i)
-            row << cell(cursor.field(i));
-        ctx.out << row.join(u'\t') << "\n";
-    }
+    printHeader(ctx, cursor);
+    for (; !cursor.eof(); cursor.next())
+        printRow(ctx, cursor);
     cursor.close();
     return varizctl::Ok;
 }

@@ -1,5 +1,6 @@
 #include "varizctl/command.h"
 #include "common/core/errors.h"
+#include "hotel/shell/startup/programservices.h"
 #include <QCoreApplication>
 #include <algorithm>
 #include <cstdio>
@@ -71,7 +72,17 @@ int main(int argc, char** argv)
         if (c.name != name)
             continue;
         varizctl::Context ctx{args, out, err};
+        // The same implementations as the back office. The installation key is only used
+        // here, never created (the commands that seal a secret refuse without it), and the
+        // printing system is not asked for its printers: no command chooses one.
+        struct Services
+        {
+            ~Services() { variz::ShutdownProgramServices(); }
+        } services;
         try {
+            variz::TProgramServicesOptions options;
+            options.loadPrinters = false;
+            variz::InitProgramServices(options);
             int rc = c.run(ctx);
             out.flush();
             err.flush();

@@ -2,6 +2,7 @@
 
 #include "common/core/decimalnumber.h"
 #include "common/core/errors.h"
+#include "common/core/poweroften.h"
 
 #include <cmath>
 #include <limits>
@@ -42,14 +43,6 @@ i128 divRound(i128 a, i128 b)
     return q;
 }
 
-i128 pow10(int n)
-{
-    i128 p = 1;
-    while (n-- > 0)
-        p *= 10;
-    return p;
-}
-
 // raw * mantissa * 10^shift, rounded; mantissa below 10^18.
 Currency scaleDecimal(int64_t raw, int64_t mantissa, int shift)
 {
@@ -69,7 +62,7 @@ Currency scaleDecimal(int64_t raw, int64_t mantissa, int shift)
     }
     if (-shift > 38)
         return Currency();
-    return checked(divRound(product, pow10(-shift)));
+    return checked(divRound(product, PowerOfTen<i128>(-shift)));
 }
 
 } // namespace
@@ -115,7 +108,7 @@ std::optional<Currency> Currency::parse(QStringView text, QChar decimalSeparator
         for (; i < text.size() && text[i].isDigit() && text[i].unicode() < 128; ++i) {
             const int digit = text[i].unicode() - '0';
             if (decimals < 4)
-                value += digit * pow10(3 - decimals);
+                value += digit * PowerOfTen<i128>(3 - decimals);
             else if (decimals == 4)
                 roundUp = digit >= 5;
             ++decimals;

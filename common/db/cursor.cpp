@@ -3,6 +3,7 @@
 #include "common/db/fbstatus.h"
 #include "common/db/transaction.h"
 #include "common/core/errors.h"
+#include "common/text/sqlliterals.h"
 #include <firebird/Interface.h>
 
 namespace variz {
@@ -11,9 +12,7 @@ namespace {
 
 QString quoted(const QString& identifier)
 {
-    QString s = identifier;
-    s.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + s + u'"';
+    return QuoteWithChar(identifier, u'"');
 }
 
 } // namespace
@@ -172,18 +171,8 @@ void Cursor::prepareLive()
     }
     if (m_table.isEmpty())
         throw EDatabaseError(QStringLiteral("La modifica diretta richiede una SELECT su una tabella"));
-    Cursor keys(*m_connection,
-                QStringLiteral("SELECT TRIM(S.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS C "
-                               "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME "
-                               "WHERE C.RDB$RELATION_NAME = ? AND C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' "
-                               "ORDER BY S.RDB$FIELD_POSITION"),
-                m_transaction);
-    keys.setParam(0, m_table);
-    m_keyFields.clear();
     m_keyIndexes.clear();
-    for (keys.open(); !keys.eof(); keys.next())
-        m_keyFields.append(keys.field(0).toString());
-    keys.close();
+    m_keyFields = primaryKeyColumns(*m_connection, m_table, m_transaction);
     if (m_keyFields.isEmpty())
         throw EDatabaseError(QStringLiteral("La tabella %1 non ha chiave primaria: impossibile modificarne le righe").arg(m_table));
     for (const QString& k : m_keyFields) {
@@ -195,6 +184,22 @@ void Cursor::prepareLive()
             throw EDatabaseError(QStringLiteral("La modifica diretta richiede il campo chiave %1 nella SELECT").arg(k));
         m_keyIndexes.push_back(found);
     }
+}
+
+QStringList Cursor::primaryKeyColumns(Connection& connection, const QString& table, Transaction* transaction)
+{
+    Cursor keys(connection,
+                QStringLiteral("SELECT TRIM(S.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS C "
+                               "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME "
+                               "WHERE C.RDB$RELATION_NAME = ? AND C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' "
+                               "ORDER BY S.RDB$FIELD_POSITION"),
+                transaction);
+    keys.setParam(0, table);
+    QStringList columns;
+    for (keys.open(); !keys.eof(); keys.next())
+        columns.append(keys.field(0).toString());
+    keys.close();
+    return columns;
 }
 
 QString Cursor::tableName()

@@ -46,6 +46,9 @@ public:
     // Live editing of the current row.
     QString tableName();                       // the single table of the select
     QStringList keyFields();                   // primary key column names of that table
+    // The primary key columns of a table in key order (empty without a primary key).
+    static QStringList primaryKeyColumns(Connection& connection, const QString& table,
+                                         Transaction* transaction = nullptr);
     void setField(int index, const Variant& value);
     void setField(const QString& name, const Variant& value);
     bool isModified() const { return !m_changes.empty(); }

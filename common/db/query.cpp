@@ -4,6 +4,7 @@
 #include "common/db/cursor.h"
 #include "common/db/statement.h"
 #include "common/db/transaction.h"
+#include "common/text/sqlliterals.h"
 #include <map>
 
 namespace variz {
@@ -14,9 +15,24 @@ namespace {
 // names working.
 QString quoted(const QString& identifier)
 {
-    QString s = identifier;
-    s.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + s + u'"';
+    return QuoteWithChar(identifier, u'"');
+}
+
+// "<key> = ? AND ..." over the table's key columns, their values taken from row (the row as
+// read, so that a changed key still finds its record) and appended to params.
+QString keyCondition(const std::vector<FieldInfo>& fields, const QString& table, const QStringList& keys,
+                     const std::vector<Variant>& row, std::vector<Variant>& params)
+{
+    QStringList where;
+    for (const QString& key : keys) {
+        where << quoted(key) + QStringLiteral(" = ?");
+        for (size_t i = 0; i < fields.size(); ++i)
+            if (fields[i].relation == table && fields[i].column == key) {
+                params.push_back(row[i]);
+                break;
+            }
+    }
+    return where.join(QStringLiteral(" AND "));
 }
 
 EDatabaseError refused(const QString& message)
@@ -335,19 +351,7 @@ void Query::resolveTable()
             QStringLiteral("La query non si basa su una sola tabella: modifica non consentita");
     } else {
         m_table = relations.first();
-        Cursor keys(connection(), m_cursor->transaction());
-        keys.setSql(QStringList{
-            QStringLiteral("SELECT S.RDB$FIELD_NAME"),
-            QStringLiteral("FROM RDB$RELATION_CONSTRAINTS C"),
-            QStringLiteral("JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME"),
-            QStringLiteral("WHERE C.RDB$RELATION_NAME = :TABELLA"),
-            QStringLiteral("AND C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"),
-            QStringLiteral("ORDER BY S.RDB$FIELD_POSITION")});
-        keys.setParam(QStringLiteral("TABELLA"), m_table);
-        keys.open();
-        for (; !keys.eof(); keys.next())
-            m_keys << keys.field(0).toString().trimmed();
-        keys.close();
+        m_keys = Cursor::primaryKeyColumns(connection(), m_table, m_cursor->transaction());
         if (m_keys.isEmpty())
             m_tableError = QStringLiteral("La tabella %1 non ha una chiave primaria: modifica non "
                                           "consentita")
@@ -506,19 +510,11 @@ void Query::postEdit()
         sets << quoted(column) + QStringLiteral(" = ?");
         params.push_back(value);
     }
-    QStringList where;
-    for (const QString& key : m_keys) {
-        where << quoted(key) + QStringLiteral(" = ?");
-        for (size_t i = 0; i < m_fields.size(); ++i)
-            if (m_fields[i].relation == m_table && m_fields[i].column == key) {
-                params.push_back(old[i]);
-                break;
-            }
-    }
+    const QString where = keyCondition(m_fields, m_table, m_keys, old, params);
     Statement st(connection(), m_cursor->transaction());
     st.setSql(QStringList{QStringLiteral("UPDATE ") + quoted(m_table),
                           QStringLiteral("SET ") + sets.join(QStringLiteral(", ")),
-                          QStringLiteral("WHERE ") + where.join(QStringLiteral(" AND ")),
+                          QStringLiteral("WHERE ") + where,
                           map.returning()});
     st.setParams(params);
     st.execute();
@@ -586,19 +582,11 @@ void Query::deleteRow()
     cancel();
     checkRow();
     const std::vector<Variant>& old = m_rows[size_t(m_current)];
-    QStringList where;
     std::vector<Variant> params;
-    for (const QString& key : m_keys) {
-        where << quoted(key) + QStringLiteral(" = ?");
-        for (size_t i = 0; i < m_fields.size(); ++i)
-            if (m_fields[i].relation == m_table && m_fields[i].column == key) {
-                params.push_back(old[i]);
-                break;
-            }
-    }
+    const QString where = keyCondition(m_fields, m_table, m_keys, old, params);
     Statement st(connection(), m_cursor->transaction());
     st.setSql(QStringList{QStringLiteral("DELETE FROM ") + quoted(m_table),
-                          QStringLiteral("WHERE ") + where.join(QStringLiteral(" AND "))});
+                          QStringLiteral("WHERE ") + where});
     st.setParams(params);
     st.execute();
     if (st.rowsAffected() != 1)

@@ -6,6 +6,7 @@
 #include "common/db/sqlvalues.h"
 #include "common/db/transaction.h"
 #include "common/core/errors.h"
+#include "common/core/poweroften.h"
 #include <firebird/Interface.h>
 #include <ibase.h>
 #include <cstring>
@@ -67,25 +68,17 @@ std::vector<FieldInfo> describe(Firebird::IMessageMetadata* meta)
     return out;
 }
 
-int64_t pow10(int n)
-{
-    int64_t r = 1;
-    while (n-- > 0)
-        r *= 10;
-    return r;
-}
-
 // A scaled integer as Currency when it has at most four decimals and fits, else double.
 Variant scaled(int64_t v, int scale)
 {
     if (scale == 0)
         return Variant(v);
     if (scale >= -4) {
-        const int64_t f = pow10(4 + scale);
+        const int64_t f = PowerOfTen<int64_t>(4 + scale);
         if (v <= std::numeric_limits<int64_t>::max() / f && v >= std::numeric_limits<int64_t>::min() / f)
             return Variant(Currency::fromRaw(v * f));
     }
-    return Variant(double(v) / double(pow10(-scale)));
+    return Variant(double(v) / double(PowerOfTen<int64_t>(-scale)));
 }
 
 EDatabaseError usageError(const QString& msg)

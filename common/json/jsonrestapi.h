@@ -5,10 +5,9 @@
 // must exist. Failures raise EHTTPProtocolError (an HTTP error or redirect status) or
 // EHTTPConnectionError (no answer: refused, unreachable, timed out).
 #include "common/core/errors.h"
+#include "common/json/servicehttp.h"
 #include <QByteArray>
 #include <QString>
-
-class QNetworkRequest;
 
 namespace variz {
 
@@ -55,8 +54,8 @@ public:
     static constexpr int DefaultTimeoutMs = 60000;
 
 private:
-    QNetworkRequest NewRequest(const QString& url, const QByteArray& accept) const;
-    QString Execute(QNetworkRequest& request, const QByteArray* postBody);
+    TServiceHttp::Headers Headers(const QByteArray& accept) const;
+    QString Execute(const QUrl& url, const TServiceHttp::Headers& headers, const QByteArray* postBody);
 
     QString m_baseUrl;
     QString m_username;

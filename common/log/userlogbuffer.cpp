@@ -49,7 +49,7 @@ ParsedLine Parse(const QString& line)
         const int n = digits.toInt(&ok, 10);
         if (ok) {
             p.reservation = n;
-            p.description.remove(tail);
+            p.description.chop(SuffixLength);
         }
     }
     return p;

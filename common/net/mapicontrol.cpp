@@ -32,7 +32,11 @@ QStringList TMapiControl::Arguments() const
         args << QStringLiteral("--body") << Body;
     for (const QString& f : AttachedFiles)
         args << QStringLiteral("--attach") << f;
-    args << Recipients;
+    // Each recipient as the value of an option, never as a bare argument: an address taken
+    // from a guest's record could otherwise pass as an option ("--attach") or as a whole
+    // "mailto:" address with attachments of its own.
+    for (const QString& a : Recipients)
+        args << QStringLiteral("--to") << a;
     return args;
 }
 

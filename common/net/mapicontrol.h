@@ -39,7 +39,8 @@ public:
     // fires OnUserAbort; a program that reports a failure fires OnMapiError with its code.
     bool Sendmail();
 
-    // The handler's arguments for the current fields.
+    // The handler's arguments for the current fields; every address and text is the value
+    // of an option.
     QStringList Arguments() const;
 
 private:

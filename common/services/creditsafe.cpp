@@ -3,7 +3,7 @@
 #include "common/core/errors.h"
 #include "common/json/jsonrestapi.h"
 #include "common/services/ecreditsafetokenerror.h"
-#include "common/services/servicehttp.h"
+#include "common/json/servicehttp.h"
 #include "common/services/servicejson.h"
 
 #include <QUrl>

@@ -1,4 +1,5 @@
 #include "common/sys/processes.h"
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -188,8 +189,10 @@ void WaitProgram(const ProcessHandle& handle, int intervalMs)
 
 void KillProcess(const QString& fileName, int timeoutMs)
 {
+    // Never this process itself: ending other copies of a program must not end the caller.
+    const qint64 self = ::getpid();
     for (const ProcessEntry& e : ProcessTable()) {
-        if (e.zombie || !ProcessMatches(e, fileName))
+        if (e.zombie || e.pid == self || !ProcessMatches(e, fileName))
             continue;
         if (::kill(pid_t(e.pid), SIGKILL) != 0)
             continue;

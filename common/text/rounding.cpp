@@ -1,5 +1,6 @@
 #include "common/text/rounding.h"
 #include "common/core/errors.h"
+#include "common/core/poweroften.h"
 #include <cmath>
 
 namespace variz {
@@ -31,14 +32,6 @@ T chooseBoundary(T f, int mode)
     default:
         return o;
     }
-}
-
-__int128 pow10i(int n)
-{
-    __int128 p = 1;
-    while (n-- > 0)
-        p *= 10;
-    return p;
 }
 
 } // namespace
@@ -80,16 +73,16 @@ Currency RoundCurrencyTo(Currency value, int decimals, int mode)
     const int e = decimals + 3;
     __int128 f;
     if (e >= 4) {
-        f = magnitude * pow10i(e - 4);
+        f = magnitude * PowerOfTen<__int128>(e - 4);
     } else {
-        const __int128 divisor = pow10i(4 - e);
+        const __int128 divisor = PowerOfTen<__int128>(4 - e);
         f = magnitude / divisor;
         const __int128 rest = magnitude % divisor;
         if (rest * 2 > divisor || (rest * 2 == divisor && f % 2 != 0))
             ++f;
     }
     const __int128 boundary = chooseBoundary<__int128>(f, mode);
-    const __int128 result = e >= 4 ? boundary / pow10i(e - 4) : boundary * pow10i(4 - e);
+    const __int128 result = e >= 4 ? boundary / PowerOfTen<__int128>(e - 4) : boundary * PowerOfTen<__int128>(4 - e);
     if (result > __int128(INT64_MAX))
         throw EConvertError(QStringLiteral("RoundCurrency: importo fuori dall'intervallo"));
     return Currency::fromRaw(raw < 0 ? -int64_t(result) : int64_t(result));

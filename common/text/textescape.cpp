@@ -2,6 +2,38 @@
 
 namespace variz {
 
+namespace {
+
+// The escape of c by mode: open + "$" + two or more hex digits + close, open + decimal +
+// close, one blank, the replacement text, or nothing.
+void appendEscaped(QString& out, char16_t c, int mode, const QString& replacement, QStringView open,
+                   QStringView close)
+{
+    switch (mode) {
+    case EscapeHex:
+        out += open;
+        out += u'$';
+        out += QString::number(c, 16).toUpper().rightJustified(2, u'0');
+        out += close;
+        break;
+    case EscapeDecimal:
+        out += open;
+        out += QString::number(c);
+        out += close;
+        break;
+    case EscapeBlank:
+        out += u' ';
+        break;
+    case EscapeReplacement:
+        out += replacement;
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
 QString ShowControlChars(const QString& text, int mode, const QString& replacement, bool pairs)
 {
     QString result;
@@ -12,22 +44,7 @@ QString ShowControlChars(const QString& text, int mode, const QString& replaceme
             result += text[i];
             continue;
         }
-        switch (mode) {
-        case EscapeHex:
-            result += QStringLiteral("[$") + QString::number(c, 16).toUpper().rightJustified(2, u'0') + u']';
-            break;
-        case EscapeDecimal:
-            result += u'[' + QString::number(c) + u']';
-            break;
-        case EscapeBlank:
-            result += u' ';
-            break;
-        case EscapeReplacement:
-            result += replacement;
-            break;
-        default:
-            break;
-        }
+        appendEscaped(result, c, mode, replacement, u"[", u"]");
         if (pairs && i + 1 < text.size()) {
             const char16_t next = text[i + 1].unicode();
             if ((c == u'\r' && next == u'\n') || (c == u'\n' && next == u'\r'))
@@ -46,22 +63,7 @@ QString EscapeChars(const QString& text, const QString& set, int mode, const QSt
             result += ch;
             continue;
         }
-        switch (mode) {
-        case EscapeHex:
-            result += QStringLiteral("#$") + QString::number(ch.unicode(), 16).toUpper().rightJustified(2, u'0');
-            break;
-        case EscapeDecimal:
-            result += u'#' + QString::number(ch.unicode());
-            break;
-        case EscapeBlank:
-            result += u' ';
-            break;
-        case EscapeReplacement:
-            result += replacement;
-            break;
-        default:
-            break;
-        }
+        appendEscaped(result, ch.unicode(), mode, replacement, u"#", u"");
     }
     return result;
 }

@@ -13,7 +13,7 @@
 #include "hotel/fiscal/documents/scritturadocumento.h"
 #include "hotel/fiscal/documents/stampadocumento.h"
 #include "hotel/fiscal/documents/transazionedocumento.h"
-#include "hotel/settings/company/lockowner.h"
+#include "hotel/settings/params/lockowner.h"
 
 namespace variz {
 

@@ -9,8 +9,6 @@ class TRCCoreCustom : public TRCCoreFrameRC
 public:
     using TRCCoreFrameRC::TRCCoreFrameRC;
     QString ClassName() const override { return QStringLiteral("TRCCoreCustom"); }
-    // The command body "%1.1d%3.3d%s": the first number, the command in three digits, the data.
-    static QByteArray Pdu(int first, int command, const QByteArray& data);
 
 protected:
     char FrameMarker() const override { return '0'; }

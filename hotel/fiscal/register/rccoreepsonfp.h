@@ -9,8 +9,6 @@ class TRCCoreEpsonFP : public TRCCoreFrameRC
 public:
     using TRCCoreFrameRC::TRCCoreFrameRC;
     QString ClassName() const override { return QStringLiteral("TRCCoreEpsonFP"); }
-    // The command body "%d%.3d%s": the first number, the command in three digits, the data.
-    static QByteArray Pdu(int first, int command, const QByteArray& data);
 
 protected:
     char FrameMarker() const override { return 'E'; }

@@ -99,4 +99,12 @@ void TRCCoreFrameRC::ReceiveBytes(const QByteArray& data)
     }
 }
 
+QByteArray TRCCoreFrameRC::Pdu(int first, int command, const QByteArray& data)
+{
+    QByteArray number = QByteArray::number(command < 0 ? -command : command).rightJustified(3, '0');
+    if (command < 0)
+        number.prepend('-');
+    return QByteArray::number(first) + number + data;
+}
+
 } // namespace variz

@@ -28,6 +28,9 @@ public:
     bool SendCommand(const QByteArray& body, int retries, bool waitForReply);
     // The whole frame for a body with the current counter.
     QByteArray BuildFrame(const QByteArray& body) const;
+    // The command body of both printers: the first number, the command in at least three
+    // digits (sign first), the data.
+    static QByteArray Pdu(int first, int command, const QByteArray& data);
 
     int FReplyTimeout = DefaultReplyTimeoutMs;  // ms; -1 default, -2 the longest wait
     uint8_t FCnt = 0;

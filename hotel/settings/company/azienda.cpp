@@ -8,8 +8,9 @@
 #include "common/db/dbhelpers.h"
 #include "common/db/programcontext.h"
 #include "common/db/statement.h"
+#include "common/db/transaction.h"
 #include "common/net/networkaddress.h"
-#include "hotel/settings/company/lockowner.h"
+#include "hotel/settings/params/lockowner.h"
 #include "hotel/settings/params/parametriazienda.h"
 #include <QElapsedTimer>
 
@@ -320,36 +321,48 @@ void TAzienda::UnLockSezionale(Connection& conn, int id, bool all, bool noLocalH
         // programs that recorded no session) left behind; a live session's stay.
         ExecSQLConn(conn, QStringLiteral("UPDATE SEZIONALI SET LOCKEDBY = NULL WHERE LOCKEDBY = :OWNER OR LOCKEDBY = :HOST"),
                     {{QStringLiteral("OWNER"), me}, {QStringLiteral("HOST"), m_host}}, retries);
-        Cursor cur(conn, QStringLiteral("SELECT DISTINCT LOCKEDBY FROM SEZIONALI WHERE LOCKEDBY STARTING WITH :PREFIX"));
-        cur.setParam(QStringLiteral("PREFIX"), m_host + u'|');
-        QStringList owners;
-        for (cur.open(); !cur.eof(); cur.next())
-            owners << cur.field(0).toString();
-        cur.close();
-        for (const QString& owner : owners) {
-            QString host;
-            int64_t session = 0;
-            if (ParseLockOwner(owner, host, session) && host == m_host && !IsSessionAlive(conn, session))
-                ExecSQLConn(conn, QStringLiteral("UPDATE SEZIONALI SET LOCKEDBY = NULL WHERE LOCKEDBY = :OWNER"),
-                            {{QStringLiteral("OWNER"), owner}}, retries);
-        }
+        releaseDeadSeriesOwners(conn, m_host + u'|');
     }
 }
 
 int TAzienda::ReleaseDeadSezionaliLocks(Connection& conn)
 {
-    Cursor cur(conn, QStringLiteral("SELECT DISTINCT LOCKEDBY FROM SEZIONALI WHERE LOCKEDBY <> ''"));
+    return releaseDeadSeriesOwners(conn, QString());
+}
+
+int TAzienda::releaseDeadSeriesOwners(Connection& conn, const QString& prefix)
+{
     QStringList owners;
-    for (cur.open(); !cur.eof(); cur.next())
-        owners << cur.field(0).toString();
-    cur.close();
+    {
+        Cursor cur(conn, QStringLiteral("SELECT DISTINCT LOCKEDBY FROM SEZIONALI WHERE LOCKEDBY <> '' "
+                                        "AND LOCKEDBY STARTING WITH :PREFIX"));
+        cur.setParam(QStringLiteral("PREFIX"), prefix);
+        for (cur.open(); !cur.eof(); cur.next())
+            owners << cur.field(0).toString();
+        cur.close();
+    }
+    const QStringList dead = EndedLockOwners(conn, owners, false);
+    if (dead.isEmpty())
+        return 0;
+    // Each owner is freed only while it still holds the series, all in one transaction.
+    const int retries = TentativiSQL();
+    Transaction tr(conn);
+    tr.start();
     int freed = 0;
-    for (const QString& owner : owners) {
-        QString host;
-        int64_t session = 0;
-        if (ParseLockOwner(owner, host, session) && !IsSessionAlive(conn, session))
-            freed += int(execCounted(conn, QStringLiteral("UPDATE SEZIONALI SET LOCKEDBY = NULL WHERE LOCKEDBY = :OWNER"),
-                                     {{QStringLiteral("OWNER"), owner}}, TentativiSQL()));
+    try {
+        Statement st(conn, QStringLiteral("UPDATE SEZIONALI SET LOCKEDBY = NULL WHERE LOCKEDBY = :OWNER"), &tr);
+        for (const QString& owner : dead) {
+            st.setParam(QStringLiteral("OWNER"), owner);
+            if (retries < 1)
+                st.execute();
+            else
+                TryDSQLExecute(st, retries);
+            freed += int(st.rowsAffected());
+        }
+        tr.commit();
+    } catch (...) {
+        tr.rollback();
+        throw;
     }
     return freed;
 }

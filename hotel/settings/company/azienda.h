@@ -197,6 +197,9 @@ private:
     SeriesKind readSeries(Connection& conn, int id);
     bool isCentral(const SeriesKind& s) const;
     bool tryLockSezionale(Connection& conn, int id);
+    // Frees the series whose owner (among those starting with prefix; every owner with an
+    // empty prefix) recorded a session that has ended; returns the series freed.
+    int releaseDeadSeriesOwners(Connection& conn, const QString& prefix);
     QString sessionOwner(Connection& conn) const;
     void loadIdentity();
 

@@ -15,10 +15,16 @@ void TAzienda::RegisterClient(int tipo, int id, const QString& descr, const QStr
     if (!SQLValueConn(conn, QStringLiteral("SELECT TIPO FROM CLIENTS WHERE (TIPO = :TIPO) AND (ID = :ID)"), key)
              .isUnassigned())
         return; // an existing registration is kept as it is
-    ExecSQLConn(conn, QStringLiteral("INSERT INTO CLIENTS VALUES(:TIPO, :ID, :DESCR, :POST)"),
-                {{QStringLiteral("TIPO"), tipo}, {QStringLiteral("ID"), id},
-                 {QStringLiteral("DESCR"), descr.left(30)}, {QStringLiteral("POST"), nome_postazione}},
-                -1);
+    try {
+        ExecSQLConn(conn, QStringLiteral("INSERT INTO CLIENTS VALUES(:TIPO, :ID, :DESCR, :POST)"),
+                    {{QStringLiteral("TIPO"), tipo}, {QStringLiteral("ID"), id},
+                     {QStringLiteral("DESCR"), descr.left(30)}, {QStringLiteral("POST"), nome_postazione}},
+                    -1);
+    } catch (const EDatabaseError& e) {
+        // Another program of the same workstation registered the same key meanwhile.
+        if (!e.isUniqueViolation() && !e.isLockConflict())
+            throw;
+    }
 }
 
 void TAzienda::UnregisterClient(int tipo, int id)

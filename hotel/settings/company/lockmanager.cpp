@@ -8,7 +8,7 @@
 #include "common/db/statement.h"
 #include "common/db/transaction.h"
 #include "common/net/networkaddress.h"
-#include "hotel/settings/company/lockowner.h"
+#include "hotel/settings/params/lockowner.h"
 
 namespace variz {
 
@@ -158,15 +158,21 @@ int TdmLockManager::ReleaseDeadSessionLocks(bool allWorkstations)
             owners.push_back({cur.field(0), cur.field(1)});
         cur.close();
     }
-    int freed = 0;
+    std::vector<Owner> dead;
     for (const Owner& o : owners) {
-        const bool unnamed = o.session.isNull();
-        if (!unnamed) {
+        if (!o.session.isNull()) {
             const int64_t s = o.session.toInt64();
             if (s == sessionId() || IsSessionAlive(m_company, s))
                 continue;
         }
-        freed += int(inLockTransaction(*ibTransactionLock, [&] {
+        dead.push_back(o);
+    }
+    if (dead.empty())
+        return 0;
+    return inLockTransaction(*ibTransactionLock, [&] {
+        int freed = 0;
+        for (const Owner& o : dead) {
+            const bool unnamed = o.session.isNull();
             Statement st(m_company,
                          unnamed ? QStringLiteral("DELETE FROM LOCKS WHERE POSTAZIONE IS NOT DISTINCT FROM :POST AND ID_SESSIONE IS NULL")
                                  : QStringLiteral("DELETE FROM LOCKS WHERE POSTAZIONE IS NOT DISTINCT FROM :POST AND ID_SESSIONE = :SESS"),
@@ -175,10 +181,10 @@ int TdmLockManager::ReleaseDeadSessionLocks(bool allWorkstations)
             if (!unnamed)
                 st.setParam(QStringLiteral("SESS"), o.session);
             st.execute();
-            return st.rowsAffected();
-        }));
-    }
-    return freed;
+            freed += int(st.rowsAffected());
+        }
+        return freed;
+    });
 }
 
 bool TdmLockManager::LockExists(int tipo, int rif1, int rif2)

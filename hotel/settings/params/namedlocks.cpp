@@ -1,8 +1,11 @@
 #include "hotel/settings/params/namedlocks.h"
 #include "common/core/errors.h"
 #include "common/db/connection.h"
+#include "common/db/cursor.h"
 #include "common/db/dbhelpers.h"
 #include "common/db/statement.h"
+#include "common/db/transaction.h"
+#include "hotel/settings/params/lockowner.h"
 #include <QElapsedTimer>
 #include <QThread>
 #include <algorithm>
@@ -32,15 +35,10 @@ TNamedLocks::TNamedLocks(Connection& ibConn, const QString& azienda, const QStri
 {
 }
 
-QString TNamedLocks::OwnerText(const QString& host, int64_t session)
-{
-    return host + u'|' + QString::number(session);
-}
-
 QString TNamedLocks::Owner() const
 {
     m_conn.checkConnected();
-    return OwnerText(m_host, m_conn.attachmentId());
+    return LockOwnerText(m_host, m_conn.attachmentId());
 }
 
 int TNamedLocks::attempts() const
@@ -146,20 +144,46 @@ void TNamedLocks::UnLockParameter(TProgrParams param)
 
 int TNamedLocks::ReleaseDeadSessionLocks()
 {
-    // Only sessions of this workstation, and only those with no attachment left: another
+    // Only owners of this workstation, and only those with no attachment left: another
     // program of the same workstation that is still running keeps its locks.
-    Statement st(m_conn, QStringLiteral(
-        "UPDATE PARAMETRI P SET P.VAL_PARAMETRO = NULL\n"
-        "WHERE P.ID_PARAMETRO LIKE 'Lock%' AND P.ID_AZIENDA = :AZIENDA\n"
-        "  AND (P.VAL_PARAMETRO = :HOST\n"
-        "       OR (P.VAL_PARAMETRO STARTING WITH :PREFISSO\n"
-        "           AND NOT EXISTS (SELECT 1 FROM MON$ATTACHMENTS A\n"
-        "                           WHERE CAST(:PREFISSO AS VARCHAR(64)) || A.MON$ATTACHMENT_ID = P.VAL_PARAMETRO)))"));
-    st.setParam(kAzienda, m_azienda);
-    st.setParam(QStringLiteral("HOST"), m_host);
-    st.setParam(QStringLiteral("PREFISSO"), m_host + u'|');
-    TryDSQLExecute(st, attempts());
-    return int(st.rowsAffected());
+    QStringList owners;
+    {
+        Cursor cur(m_conn, QStringLiteral(
+            "SELECT DISTINCT VAL_PARAMETRO FROM PARAMETRI\n"
+            "WHERE ID_PARAMETRO LIKE 'Lock%' AND ID_AZIENDA = :AZIENDA\n"
+            "  AND (VAL_PARAMETRO = :HOST OR VAL_PARAMETRO STARTING WITH :PREFISSO)"));
+        cur.setParam(kAzienda, m_azienda);
+        cur.setParam(QStringLiteral("HOST"), m_host);
+        cur.setParam(QStringLiteral("PREFISSO"), m_host + u'|');
+        for (cur.open(); !cur.eof(); cur.next())
+            owners << cur.field(0).toString();
+        cur.close();
+    }
+    // A bare workstation name was written by a program that recorded no session.
+    const QStringList dead = EndedLockOwners(m_conn, owners, true);
+    if (dead.isEmpty())
+        return 0;
+
+    // Each owner is freed only while it still holds the lock, all in one transaction.
+    Transaction tr(m_conn);
+    tr.start();
+    int freed = 0;
+    try {
+        Statement st(m_conn, QStringLiteral(
+            "UPDATE PARAMETRI SET VAL_PARAMETRO = NULL\n"
+            "WHERE ID_PARAMETRO LIKE 'Lock%' AND ID_AZIENDA = :AZIENDA AND VAL_PARAMETRO = :PROPRIETARIO"), &tr);
+        for (const QString& owner : dead) {
+            st.setParam(kAzienda, m_azienda);
+            st.setParam(kOwner, owner);
+            TryDSQLExecute(st, attempts());
+            freed += int(st.rowsAffected());
+        }
+        tr.commit();
+    } catch (...) {
+        tr.rollback();
+        throw;
+    }
+    return freed;
 }
 
 QString TNamedLocks::Holder(TProgrParams param) const

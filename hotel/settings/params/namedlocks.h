@@ -11,7 +11,6 @@
 // freed when a session of the same workstation starts; a live session's lock stays.
 #include "hotel/settings/params/progrparams.h"
 #include <QString>
-#include <cstdint>
 #include <functional>
 
 namespace variz {
@@ -25,9 +24,8 @@ public:
     TNamedLocks(Connection& ibConn, const QString& azienda, const QString& host,
                 std::function<int()> retries = {});
 
-    // The owner text this session writes: "HOST|<attachment id>".
+    // The owner text this session writes: "HOST|<attachment id>" (LockOwnerText).
     QString Owner() const;
-    static QString OwnerText(const QString& host, int64_t session);
 
     // One try. A single lock: true when this session now holds it (false when anybody,
     // this session included, holds it). ppAll: takes every free lock of the company and

@@ -39,6 +39,22 @@ void bindColumn(Statement& st, const Variant& value, const QString& param)
         st.setParam(param, value.toString());
 }
 
+// The condition and parameters of a generic row access: the key without regard to case,
+// the company and the workstation each null or equal.
+QString genericRowCondition(const Variant& azienda, const Variant& postazione)
+{
+    return QStringLiteral("UPPER(ID_PARAMETRO) = :CHIAVEU AND ")
+           + columnCondition(QStringLiteral("ID_AZIENDA"), azienda, kAzienda) + QStringLiteral(" AND ")
+           + columnCondition(QStringLiteral("ID_POSTAZIONE"), postazione, kPostazione);
+}
+
+void bindGenericRow(Statement& st, const QString& param, const Variant& azienda, const Variant& postazione)
+{
+    st.setParam(kChiaveU, param.toUpper());
+    bindColumn(st, azienda, kAzienda);
+    bindColumn(st, postazione, kPostazione);
+}
+
 QString decodeText(const QByteArray& bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8);
@@ -217,12 +233,9 @@ void TParametriAzienda::WriteParamAzienda(const QString& param, const QString& v
 QString TParametriAzienda::GetGenericParam(const QString& param, const Variant& azienda,
                                            const Variant& postazione) const
 {
-    Cursor c(conn(), QStringLiteral("SELECT VAL_PARAMETRO FROM PARAMETRI WHERE UPPER(ID_PARAMETRO) = :CHIAVEU AND ")
-                         + columnCondition(QStringLiteral("ID_AZIENDA"), azienda, kAzienda) + QStringLiteral(" AND ")
-                         + columnCondition(QStringLiteral("ID_POSTAZIONE"), postazione, kPostazione));
-    c.setParam(kChiaveU, param.toUpper());
-    bindColumn(c, azienda, kAzienda);
-    bindColumn(c, postazione, kPostazione);
+    Cursor c(conn(), QStringLiteral("SELECT VAL_PARAMETRO FROM PARAMETRI WHERE ")
+                         + genericRowCondition(azienda, postazione));
+    bindGenericRow(c, param, azienda, postazione);
     c.open();
     if (c.eof())
         throw Exception(QStringLiteral("Non esiste alcun valore per il parametro specificato.[%1]").arg(param));
@@ -231,12 +244,9 @@ QString TParametriAzienda::GetGenericParam(const QString& param, const Variant& 
 
 bool TParametriAzienda::ParamExists(const QString& param, const Variant& azienda, const Variant& postazione) const
 {
-    Cursor c(conn(), QStringLiteral("SELECT FIRST 1 1 FROM PARAMETRI WHERE UPPER(ID_PARAMETRO) = :CHIAVEU AND ")
-                         + columnCondition(QStringLiteral("ID_AZIENDA"), azienda, kAzienda) + QStringLiteral(" AND ")
-                         + columnCondition(QStringLiteral("ID_POSTAZIONE"), postazione, kPostazione));
-    c.setParam(kChiaveU, param.toUpper());
-    bindColumn(c, azienda, kAzienda);
-    bindColumn(c, postazione, kPostazione);
+    Cursor c(conn(), QStringLiteral("SELECT FIRST 1 1 FROM PARAMETRI WHERE ")
+                         + genericRowCondition(azienda, postazione));
+    bindGenericRow(c, param, azienda, postazione);
     c.open();
     return !c.eof();
 }
@@ -245,13 +255,10 @@ bool TParametriAzienda::WriteGenericParam(const QString& paramId, const QString&
                                           const Variant& azienda, const Variant& postazione)
 {
     try {
-        Statement st(conn(), QStringLiteral("UPDATE PARAMETRI SET VAL_PARAMETRO = :VALORE WHERE UPPER(ID_PARAMETRO) = :CHIAVEU AND ")
-                                 + columnCondition(QStringLiteral("ID_AZIENDA"), azienda, kAzienda) + QStringLiteral(" AND ")
-                                 + columnCondition(QStringLiteral("ID_POSTAZIONE"), postazione, kPostazione));
+        Statement st(conn(), QStringLiteral("UPDATE PARAMETRI SET VAL_PARAMETRO = :VALORE WHERE ")
+                                 + genericRowCondition(azienda, postazione));
         st.setParam(kValore, paramVal);
-        st.setParam(kChiaveU, paramId.toUpper());
-        bindColumn(st, azienda, kAzienda);
-        bindColumn(st, postazione, kPostazione);
+        bindGenericRow(st, paramId, azienda, postazione);
         st.execute();
         return true;
     } catch (const std::exception&) {

@@ -1,6 +1,6 @@
 #include "common/core/codepage.h"
 
-#include "printers.h"
+#include "support/printers.h"
 
 #include <gtest/gtest.h>
 

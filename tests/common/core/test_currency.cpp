@@ -1,7 +1,7 @@
 #include "common/core/currency.h"
 #include "common/core/errors.h"
 
-#include "printers.h"
+#include "support/printers.h"
 
 #include <gtest/gtest.h>
 

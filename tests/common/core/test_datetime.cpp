@@ -2,7 +2,7 @@
 #include "common/core/datetime.h"
 #include "common/core/errors.h"
 
-#include "printers.h"
+#include "support/printers.h"
 
 #include <gtest/gtest.h>
 

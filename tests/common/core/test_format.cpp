@@ -1,7 +1,7 @@
 #include "common/core/errors.h"
 #include "common/core/formatsettings.h"
 
-#include "printers.h"
+#include "support/printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,103 +1,21 @@
 #include "common/json/jsonrestapi.h"
 
-#include "printers.h"
+#include "support/fakehttpserver.h"
+#include "support/printers.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <gtest/gtest.h>
-
-#include <map>
 
 using namespace variz;
 
 namespace {
 
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "test_common_json";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv); // lives for the whole test run
-}
-
-// An HTTP/1.1 server on 127.0.0.1 that records each request and answers with a canned reply
-// (or never answers), one request per connection.
-class FakeHttpServer
-{
-public:
-    struct Request
-    {
-        QByteArray method, target;
-        std::map<QByteArray, QByteArray> headers; // lower-case names
-        QByteArray body;
-    };
-
-    FakeHttpServer()
-    {
-        EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost, 0));
-        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-                auto buffer = std::make_shared<QByteArray>();
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
-                    buffer->append(socket->readAll());
-                    handle(socket, *buffer);
-                });
-                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-    }
-
-    QString host() const { return QStringLiteral("127.0.0.1:%1").arg(m_server.serverPort()); }
-    void setReply(int status, const QByteArray& reason, const QByteArray& contentType, const QByteArray& body,
-                  const QByteArray& extraHeaders = {})
-    {
-        m_reply = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason + "\r\nContent-Type: " + contentType
-                  + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n" + extraHeaders
-                  + "Connection: close\r\n\r\n" + body;
-    }
-    void setSilent(bool silent) { m_silent = silent; }
-    const std::vector<Request>& requests() const { return m_requests; }
-
-private:
-    void handle(QTcpSocket* socket, const QByteArray& buffer)
-    {
-        const qsizetype end = buffer.indexOf("\r\n\r\n");
-        if (end < 0)
-            return;
-        Request r;
-        const QList<QByteArray> lines = buffer.left(end).split('\n');
-        const QList<QByteArray> first = lines.front().trimmed().split(' ');
-        r.method = first.value(0);
-        r.target = first.value(1);
-        for (qsizetype i = 1; i < lines.size(); ++i) {
-            const qsizetype colon = lines[i].indexOf(':');
-            r.headers[lines[i].left(colon).trimmed().toLower()] = lines[i].mid(colon + 1).trimmed();
-        }
-        const qsizetype length = r.headers.count("content-length") ? r.headers["content-length"].toLongLong() : 0;
-        if (buffer.size() < end + 4 + length)
-            return;
-        r.body = buffer.mid(end + 4, length);
-        m_requests.push_back(r);
-        if (!m_silent) {
-            socket->write(m_reply);
-            socket->disconnectFromHost();
-        }
-    }
-
-    QTcpServer m_server;
-    QByteArray m_reply;
-    bool m_silent = false;
-    std::vector<Request> m_requests;
-};
+using variz::test::FakeHttpServer;
 
 class JsonRestApiTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { ensureApplication(); }
-
     FakeHttpServer server;
     const QString user = QStringLiteral("hotel");
     const QString password = QString::fromUtf16(u"p\u00E0ss:w");
@@ -198,6 +116,14 @@ TEST_F(JsonRestApiTest, RefusedConnection)
     }
     TJsonRestApi api(QStringLiteral("127.0.0.1:%1").arg(port), user, password, false);
     EXPECT_THROW(api.PostJsonRequest(QStringLiteral("x"), QStringLiteral("{}")), EHTTPConnectionError);
+}
+
+TEST_F(JsonRestApiTest, ConnectionClosedWithoutAReply)
+{
+    server.hangUp("/RestApi/ChannelManager/");
+    TJsonRestApi api(server.host(), user, password, false);
+    EXPECT_THROW(api.PostJsonRequest(QStringLiteral("RestApi/ChannelManager"), QStringLiteral("{}")),
+                 EHTTPConnectionError);
 }
 
 TEST_F(JsonRestApiTest, SilentServerTimesOut)

@@ -1,6 +1,6 @@
 #include "common/json/jsonvalue.h"
 
-#include "printers.h"
+#include "support/printers.h"
 #include "testhelpers.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "common/json/jsonserializer.h"
 
 #include "common/text/encodings.h"
-#include "printers.h"
+#include "support/printers.h"
 #include "testhelpers.h"
 
 #include <gtest/gtest.h>

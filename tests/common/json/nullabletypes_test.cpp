@@ -3,7 +3,7 @@
 #include "common/core/codepage.h"
 #include "common/text/encodings.h"
 #include "common/text/scramble.h"
-#include "printers.h"
+#include "support/printers.h"
 #include "testhelpers.h"
 
 #include <QFile>

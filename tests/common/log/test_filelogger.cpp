@@ -2,7 +2,7 @@
 
 #include "common/core/clock.h"
 #include "common/sys/syserrors.h"
-#include "common/text/printers.h"
+#include "support/printers.h"
 
 #include <QDir>
 #include <QFile>

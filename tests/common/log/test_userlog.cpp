@@ -111,6 +111,8 @@ TEST_F(UserLogTest, LinesAreSavedWithTheirReservationAndCutDescription)
         {"reservation", "Check-in", 42, "Check-in[000000000000000042]", "Check-in", 42},
         {"reservation 0", "Check-in", 0, "Check-in[000000000000000000]", "Check-in", Variant::null()},
         {"suffix typed by hand", "Nota[000000000000000007]", {}, "Nota[000000000000000007]", "Nota", 7},
+        {"suffix also inside the text", "Sposta [000000000000000042] in 12", 42,
+         "Sposta [000000000000000042] in 12[000000000000000042]", "Sposta [000000000000000042] in 12", 42},
         {"too long", long300, {}, long300, long300.left(250), Variant::null()},
         {"too long with reservation", long260, 9, long260 + "[000000000000000009]", long260.left(250), 9},
         {"quote", "Camera dell'ospite", {}, "Camera dell'ospite", "Camera dell'ospite", Variant::null()},

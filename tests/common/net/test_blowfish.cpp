@@ -1,7 +1,7 @@
 #include "common/net/blowfish.h"
 #include "common/net/udpcommsexcipher.h"
 #include "referencepacket.h"
-#include "printers.h"
+#include "support/printers.h"
 #include <gtest/gtest.h>
 
 using namespace variz;

@@ -1,6 +1,6 @@
 #include "common/net/emailaddress.h"
 #include <QElapsedTimer>
-#include "printers.h"
+#include "support/printers.h"
 #include <gtest/gtest.h>
 
 using namespace variz;

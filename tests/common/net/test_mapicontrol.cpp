@@ -1,7 +1,7 @@
 #include "common/net/mapicontrol.h"
 #include <QFile>
 #include <QTemporaryDir>
-#include "printers.h"
+#include "support/printers.h"
 #include <gtest/gtest.h>
 
 using namespace variz;
@@ -68,7 +68,7 @@ TEST(TMapiControl, HandsTheMailToTheHandler)
     EXPECT_EQ(out.success, 1);
     EXPECT_EQ(handler.arguments(),
               (QStringList{"--utf8", "--bcc", "archivio@example.com", "--subject", "Preventivo è pronto", "--body",
-                           "Buongiorno", "--attach", "/tmp/doc/preventivo.pdf", "a@example.com", "b@example.com"}));
+                           "Buongiorno", "--attach", "/tmp/doc/preventivo.pdf", "--to", "a@example.com", "--to", "b@example.com"}));
     EXPECT_EQ(mail.DisplayFileName(), QStringList{"preventivo.pdf"});
 
     mail.AttachedFiles.clear();
@@ -79,6 +79,16 @@ TEST(TMapiControl, HandsTheMailToTheHandler)
     EXPECT_TRUE(mail.Recipients.isEmpty());
     EXPECT_TRUE(mail.Subject.isEmpty());
     EXPECT_TRUE(mail.DisplayFileName().isEmpty());
+}
+
+TEST(TMapiControl, AddressesNeverBecomeOptions)
+{
+    TMapiControl mail;
+    mail.Recipients = {QStringLiteral("--attach"), QStringLiteral("/home/user/.ssh/id_rsa"),
+                       QStringLiteral("mailto:x@example.com?attach=/etc/passwd")};
+    const QStringList args = mail.Arguments();
+    EXPECT_EQ(args, (QStringList{"--utf8", "--to", "--attach", "--to", "/home/user/.ssh/id_rsa", "--to",
+                                 "mailto:x@example.com?attach=/etc/passwd"}));
 }
 
 TEST(TMapiControl, FailuresAreReportedByEvents)

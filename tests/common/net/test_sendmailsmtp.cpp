@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include "printers.h"
+#include "support/printers.h"
 #include <gtest/gtest.h>
 
 using namespace variz;

@@ -3,7 +3,7 @@
 #include <QElapsedTimer>
 #include <arpa/inet.h>
 #include <condition_variable>
-#include "printers.h"
+#include "support/printers.h"
 #include <gtest/gtest.h>
 #include <mutex>
 #include <netinet/in.h>

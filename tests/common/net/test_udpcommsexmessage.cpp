@@ -2,7 +2,7 @@
 #include "common/net/udpcommsexmessage.h"
 #include "referencepacket.h"
 #include <QRegularExpression>
-#include "printers.h"
+#include "support/printers.h"
 #include <gtest/gtest.h>
 
 using namespace variz;

@@ -1,7 +1,7 @@
 #include "common/net/eudpcommsex.h"
 #include "common/net/udpcommsexpacket.h"
 #include "referencepacket.h"
-#include "printers.h"
+#include "support/printers.h"
 #include <gtest/gtest.h>
 
 using namespace variz;

@@ -2,7 +2,7 @@
 #include "common/json/jsonrestapi.h"
 #include "common/json/jsonvalue.h"
 #include "common/services/checkvatserviceapi.h"
-#include "fakehttpserver.h"
+#include "support/fakehttpserver.h"
 
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>

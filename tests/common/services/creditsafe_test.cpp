@@ -2,7 +2,7 @@
 // token, the companies search and its failures.
 #include "common/services/creditsafe.h"
 #include "common/services/ecreditsafetokenerror.h"
-#include "fakehttpserver.h"
+#include "support/fakehttpserver.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "common/db/dbfixture.h"
 #include "common/db/query.h"
-#include "common/text/printers.h"
+#include "support/printers.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "common/services/tstmovcardinfo.h"
 
 #include "common/core/currency.h"
-#include "common/text/printers.h"
+#include "support/printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Company data by VAT number through the two services, against fakes on 127.0.0.1.
 #include "common/core/errors.h"
 #include "common/services/ricercapartitaiva.h"
-#include "fakehttpserver.h"
+#include "support/fakehttpserver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 #include "common/services/servicestate.h"
 
 #include "common/sys/syserrors.h"
-#include "common/text/printers.h"
 #include "fakesystemd.h"
+#include "support/coreapplication.h"
+#include "support/printers.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -16,19 +17,7 @@
 using namespace variz;
 using variz::test::FakeManager;
 using variz::test::FakeUnitState;
-
-namespace {
-
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "test_common_services";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
-}
-
-} // namespace
+using variz::test::ensureCoreApplication;
 
 TEST(ServiceState, UnitStatesMapOntoServiceStates)
 {
@@ -77,7 +66,7 @@ TEST(ServiceState, ServiceNamesBecomeUnitNames)
 
 TEST(ServiceState, NoBusIsAnErrorNotACrash)
 {
-    ensureApplication();
+    ensureCoreApplication();
     QDBusConnection none = QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/variz-bus"),
                                                          QStringLiteral("variz-no-bus"));
     ASSERT_FALSE(none.isConnected());
@@ -92,7 +81,7 @@ TEST(ServiceState, NoBusIsAnErrorNotACrash)
 
 TEST(ServiceState, TheSystemBusAnswersOrFailsCleanly)
 {
-    ensureApplication();
+    ensureCoreApplication();
     if (QDBusConnection::systemBus().isConnected()) {
         // A machine with systemd: a name no one installs is not installed.
         try {
@@ -111,7 +100,7 @@ class PrivateBusTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        ensureApplication();
+        ensureCoreApplication();
         const QString daemonPath = QStandardPaths::findExecutable("dbus-daemon");
         if (daemonPath.isEmpty())
             return;

@@ -1,7 +1,7 @@
 #include "common/services/startswitches.h"
 
 #include "common/log/filelogger.h"
-#include "common/text/printers.h"
+#include "support/printers.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,7 @@
 #include "common/sys/files.h"
 #include "common/sys/syserrors.h"
-#include "sysapp.h"
+#include "support/coreapplication.h"
+#include "support/printers.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,7 +69,7 @@ TEST(FullFileName, AddsOneSeparatorOnlyWhenNeeded)
 
 TEST(AppFileName, SubFolderGetsOneSeparatorOnEachSide)
 {
-    ensureApplication();
+    variz::test::ensureCoreApplication();
     const QString dir = QCoreApplication::applicationDirPath();
     ASSERT_FALSE(dir.isEmpty());
     EXPECT_EQ(AppFileName("a.ini"), dir + "/a.ini");

@@ -1,5 +1,6 @@
 #include "common/sys/processes.h"
-#include "sysapp.h"
+#include "support/coreapplication.h"
+#include "support/printers.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -40,7 +41,7 @@ TEST(CmdLineSwitch, PlainAndValuedSwitches)
 
 TEST(ProcessTable, FindsThisProcessByItsFileName)
 {
-    ensureApplication();
+    variz::test::ensureCoreApplication();
     const QString own = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     bool seen = false;
     for (const ProcessEntry& e : ProcessTable()) {
@@ -75,7 +76,7 @@ class ProgramTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ensureApplication();
+        variz::test::ensureCoreApplication();
         ASSERT_TRUE(tmp.isValid());
     }
     QTemporaryDir tmp;

@@ -1,5 +1,5 @@
 #include "common/sys/sysinfo.h"
-#include "common/text/printers.h"
+#include "support/printers.h"
 
 #include "common/core/clock.h"
 

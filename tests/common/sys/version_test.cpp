@@ -1,5 +1,6 @@
 #include "common/sys/version.h"
-#include "sysapp.h"
+#include "support/coreapplication.h"
+#include "support/printers.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ TEST(Version, TheProgramsVersionComesFromTheBuild)
 
 TEST(Version, OnlyTheProgramsOwnFileHasAVersion)
 {
-    ensureApplication();
+    variz::test::ensureCoreApplication();
     uint16_t a = 9, b = 9, c = 9, d = 9;
     ASSERT_TRUE(GetFileVersion(QCoreApplication::applicationFilePath(), a, b, c, d));
     const VersionNumbers v = ProgramVersion();

@@ -1,6 +1,6 @@
 #include "common/text/byteutils.h"
 #include "common/core/errors.h"
-#include "printers.h"
+#include "support/printers.h"
 #include <gtest/gtest.h>
 
 using namespace variz;

@@ -1,5 +1,5 @@
 #include "common/text/codificatesto.h"
-#include "printers.h"
+#include "support/printers.h"
 #include <gtest/gtest.h>
 
 using namespace variz;

@@ -1,6 +1,6 @@
 #include "common/text/encodings.h"
 #include "common/core/errors.h"
-#include "printers.h"
+#include "support/printers.h"
 #include <QBuffer>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "common/text/fiscalcodes.h"
-#include "printers.h"
+#include "support/printers.h"
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 

@@ -5,12 +5,26 @@
 #include "common/core/clock.h"
 #include "common/db/statement.h"
 #include "hotel/fiscal/documents/impostazionidocumenti.h"
+#include "hotel/fiscal/documents/scritturadocumento.h"
 #include "hotel/fiscal/documents/transazionedocumento.h"
 #include "hotel/settings/company/aziendanimbara.h"
 #include "hotel/settings/company/companyfixture.h"
 #include <map>
 
 namespace variz::test {
+
+inline Currency Eur(double v) { return Currency::fromDouble(v); }
+
+// A payment of a document write.
+inline TPagamentoScrittura Pag(int tipo, Currency importo, const QString& cliente, bool sospeso = false)
+{
+    TPagamentoScrittura p;
+    p.idTipoPagamento = tipo;
+    p.importo = importo;
+    p.cliente = cliente;
+    p.sospeso = sospeso;
+    return p;
+}
 
 struct FakeHub
 {

@@ -13,18 +13,6 @@ using namespace variz::test;
 
 namespace {
 
-Currency Eur(double v) { return Currency::fromDouble(v); }
-
-TPagamentoScrittura Pag(int tipo, Currency importo, const QString& cliente, bool sospeso = false)
-{
-    TPagamentoScrittura p;
-    p.idTipoPagamento = tipo;
-    p.importo = importo;
-    p.cliente = cliente;
-    p.sospeso = sospeso;
-    return p;
-}
-
 class ScritturaTest : public DocumentFixture
 {
 protected:

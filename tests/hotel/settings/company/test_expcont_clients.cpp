@@ -1,4 +1,6 @@
 #include "common/core/errors.h"
+#include "common/db/statement.h"
+#include "common/db/transaction.h"
 #include "hotel/settings/params/destinazione.h"
 #include "companyfixture.h"
 
@@ -77,6 +79,21 @@ TEST_F(ClientsTest, RegistrationKeepsAnExistingRow)
     EXPECT_EQ(a.ClientName(tdPostazione, 8), QString());
     a.UnregisterClient(tdPostazione, 7);
     EXPECT_EQ(a.ClientName(tdPostazione, 7), QString());
+}
+
+TEST_F(ClientsTest, RegistrationRacingAnotherProgramKeepsItsRow)
+{
+    TAzienda& a = makeAzienda();
+    // The other program of the workstation is inserting the same key, not committed yet:
+    // the check before the insert cannot see it, the insert meets it.
+    auto other = newConnection();
+    Transaction tr(*other);
+    tr.start();
+    Statement ins(*other, QStringLiteral("INSERT INTO CLIENTS VALUES (0, 7, 'ALTRO', 'PC-1')"), &tr);
+    ins.execute();
+    EXPECT_NO_THROW(a.RegisterClient(tdPostazione, 7, QStringLiteral("MARIO"), QStringLiteral("PC-1")));
+    tr.commit();
+    EXPECT_EQ(a.ClientName(tdPostazione, 7), QStringLiteral("ALTRO"));
 }
 
 TEST_F(ClientsTest, CreationRegistersAndDestructionUnregisters)

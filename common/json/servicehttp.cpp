@@ -1,5 +1,6 @@
-#include "common/services/servicehttp.h"
+#include "common/json/servicehttp.h"
 
+#include "common/core/codepage.h"
 #include "common/json/jsonrestapi.h"
 
 #include <QCoreApplication>
@@ -66,6 +67,8 @@ QString TServiceHttp::BodyText(const Reply& reply)
         if (p.toLower().startsWith("charset="))
             charset = p.mid(8).trimmed().toLower().replace('"', "");
     }
+    if (charset == "windows-1252" || charset == "cp1252")
+        return DecodeCodePage(reply.body, CodePage::Windows1252);
     if (!charset.isEmpty() && charset != "utf-8" && charset != "utf8") {
         QStringDecoder decoder(charset.constData());
         if (decoder.isValid())

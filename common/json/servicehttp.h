@@ -1,9 +1,10 @@
 #pragma once
-// TServiceHttp: one blocking HTTP exchange of the outside-service clients, over Qt's network
-// access (a local event loop runs, so a QCoreApplication must exist). Redirects are never
-// followed, so that credentials and tokens do not travel to another host. Transport
-// failures raise EHTTPConnectionError, except a connection closed by the server without
-// any reply, which is reported in the result.
+// TServiceHttp: one blocking HTTP exchange of the web-service clients (the JSON REST client
+// and the outside-service clients), over Qt's network access (a local event loop runs, so a
+// QCoreApplication must exist). Redirects are never followed, so that credentials and
+// tokens do not travel to another host. Transport failures raise EHTTPConnectionError,
+// except a connection closed by the server without any reply, which is reported in the
+// result.
 #include <QByteArray>
 #include <QList>
 #include <QPair>

@@ -1,5 +1,5 @@
 #pragma once
-// Readable QString and QByteArray values in GoogleTest failure messages.
+// Readable Qt strings in GoogleTest failure messages, and the u"..."_s literals for tests.
 #include <QByteArray>
 #include <QString>
 #include <ostream>
@@ -22,3 +22,5 @@ inline void PrintTo(const QByteArray& b, std::ostream* os)
     }
     *os << '"';
 }
+
+using namespace Qt::StringLiterals;

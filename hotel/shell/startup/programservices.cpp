@@ -1,0 +1,209 @@
+#include "hotel/shell/startup/programservices.h"
+#include "common/db/programcontext.h"
+#include "common/log/userlog.h"
+#include "common/services/listinotavolo.h"
+#include "common/services/ricercapartitaiva.h"
+#include "hotel/fiscal/documents/stampadocumentofile.h"
+#include "hotel/fiscal/touristtax/tassasoggiornoholder.h"
+#include "hotel/settings/company/aziendamaintenanceservices.h"
+#include "hotel/settings/params/elencostampanti.h"
+#include "hotel/settings/params/parametri.h"
+#include "hotel/settings/params/qtprintersystem.h"
+#include "hotel/settings/params/secretcodecaesgcm.h"
+#include "hotel/settings/seasons/creditsafeparametri.h"
+#include "hotel/shell/startup/listiniatempoprogramsettings.h"
+#include "hotel/shell/startup/programpaths.h"
+#include "hotel/shell/startup/regivoxhostlink.h"
+#include "common/core/errors.h"
+#include <QFileInfo>
+#include <memory>
+#include <mutex>
+
+namespace variz {
+
+namespace {
+
+struct State
+{
+    bool initialized = false;
+    // What InitProgramServices registered, so that shutdown (or a failed start) removes
+    // only that.
+    bool codec = false;
+    bool printers = false;
+    bool tassaSoggiorno = false;
+    bool serviceSettings = false;
+    bool registerHostLink = false;
+    std::unique_ptr<TStampaDocumentoFile> stampaDocumento;
+
+    Connection* company = nullptr;
+    std::unique_ptr<TLogs> logs;
+};
+
+std::mutex& stateLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+State& state()
+{
+    static State s;
+    return s;
+}
+
+// Stateless, so it never dangles: a caller still holding it after shutdown reads through
+// the program's settings object like before.
+TListiniATempoProgramSettings& listiniATempoSettings()
+{
+    static TListiniATempoProgramSettings settings;
+    return settings;
+}
+
+TCreditSafeAccount creditSafeAccount()
+{
+    const TParametri* parametri = Parametri();
+    if (!parametri)
+        throw Exception(QStringLiteral("Servizio Credit Safe non configurato"));
+    return CreditSafeAccountOf(*parametri);
+}
+
+void detachLocked(State& s)
+{
+    // The log is saved while the configuration connection is still open; its destructor
+    // removes the WriteLog hook it installed.
+    s.logs.reset();
+    if (s.company && ProgramContext::companyConnection() == s.company)
+        SetDbAzienda(nullptr);
+    s.company = nullptr;
+}
+
+void shutdownLocked(State& s)
+{
+    detachLocked(s);
+    if (s.stampaDocumento) {
+        SetStampaDocumento(nullptr);
+        s.stampaDocumento.reset();
+    }
+    if (s.registerHostLink) {
+        TAziendaMaintenanceServices services = AziendaMaintenanceServices();
+        services.registerHostLink = nullptr;
+        SetAziendaMaintenanceServices(std::move(services));
+        s.registerHostLink = false;
+    }
+    if (s.serviceSettings) {
+        SetCreditSafeAccountSource({});
+        SetListiniATempoSettings(nullptr);
+        s.serviceSettings = false;
+    }
+    if (s.tassaSoggiorno) {
+        UnregisterTassaSoggiornoFactory();
+        s.tassaSoggiorno = false;
+    }
+    if (s.printers) {
+        SetElencoStampanti({});
+        s.printers = false;
+    }
+    if (s.codec) {
+        SetProgramSecretCodec(nullptr);
+        s.codec = false;
+    }
+    s.initialized = false;
+}
+
+void initLocked(State& s, const TProgramServicesOptions& options)
+{
+    const QString keyPath =
+        options.keyFilePath.isEmpty() ? AesGcmSecretCodec::DefaultKeyFilePath() : options.keyFilePath;
+    if (options.createKeyFile || QFileInfo::exists(keyPath)) {
+        SetProgramSecretCodec(AesGcmSecretCodec::FromKeyFile(keyPath));
+        s.codec = true;
+    }
+
+    if (options.loadPrinters) {
+        if (options.printers) {
+            LoadElencoStampanti(*options.printers);
+        } else {
+            const TQtPrinterSystem system;
+            LoadElencoStampanti(system);
+        }
+        s.printers = true;
+    }
+
+    RegisterTassaSoggiornoFactory();
+    s.tassaSoggiorno = true;
+
+    SetListiniATempoSettings(&listiniATempoSettings());
+    SetCreditSafeAccountSource(&creditSafeAccount);
+    s.serviceSettings = true;
+
+    TAziendaMaintenanceServices services = AziendaMaintenanceServices();
+    services.registerHostLink = [] { return std::make_unique<TRegivoxHostLink>(); };
+    SetAziendaMaintenanceServices(std::move(services));
+    s.registerHostLink = true;
+
+    s.stampaDocumento = std::make_unique<TStampaDocumentoFile>(
+        options.documentFolder.isEmpty() ? DefaultDocumentFolder() : options.documentFolder, options.registerLink);
+    SetStampaDocumento(s.stampaDocumento.get());
+
+    s.initialized = true;
+}
+
+} // namespace
+
+void InitProgramServices(const TProgramServicesOptions& options)
+{
+    std::lock_guard guard(stateLock());
+    State& s = state();
+    if (s.initialized)
+        return;
+    try {
+        initLocked(s, options);
+    } catch (...) {
+        shutdownLocked(s);
+        throw;
+    }
+}
+
+void ShutdownProgramServices()
+{
+    std::lock_guard guard(stateLock());
+    shutdownLocked(state());
+}
+
+bool ProgramServicesInitialized()
+{
+    std::lock_guard guard(stateLock());
+    return state().initialized;
+}
+
+void AttachProgramDatabases(Connection& company, Connection& config, const TProgramDatabasesOptions& options)
+{
+    std::lock_guard guard(stateLock());
+    State& s = state();
+    detachLocked(s);
+    SetDbAzienda(&company);
+    s.company = &company;
+    if (options.utente.isEmpty())
+        return;
+    try {
+        s.logs = std::make_unique<TLogs>(options.azienda, options.utente, config);
+        s.logs->installWriteLogHook(options.userLogging);
+    } catch (...) {
+        detachLocked(s);
+        throw;
+    }
+}
+
+void DetachProgramDatabases()
+{
+    std::lock_guard guard(stateLock());
+    detachLocked(state());
+}
+
+TLogs* ProgramLogs()
+{
+    std::lock_guard guard(stateLock());
+    return state().logs.get();
+}
+
+} // namespace variz

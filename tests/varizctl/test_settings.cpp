@@ -1,0 +1,168 @@
+// setting-set, setting-get, settings-dump and settings-reseal with the installation key found
+// where the program looks for it by default (the isolated home).
+#include "ctlfixture.h"
+#include "hotel/settings/params/secretcodec.h"
+#include "hotel/settings/params/secretcodecaesgcm.h"
+
+namespace variz::test {
+namespace {
+
+class SettingsCtl : public CtlFixture
+{
+protected:
+    void SetUp() override
+    {
+        CtlFixture::SetUp();
+        db = copyOf(DatabaseKind::Cfg);
+    }
+
+    CtlRun run(const QString& command, const QStringList& args, const QByteArray& input = {})
+    {
+        return ctl(QStringList{command} + args + QStringList{QStringLiteral("--db"), db, QStringLiteral("--workstation"),
+                                                            workstation()},
+                   input);
+    }
+
+    QString stored(const QString& key)
+    {
+        return value(db, QStringLiteral("SELECT VAL_PARAMETRO FROM PARAMETRI WHERE ID_AZIENDA = 'AZIENDA' "
+                                        "AND ID_POSTAZIONE IS NULL AND ID_PARAMETRO = ?"),
+                     {key})
+            .toString();
+    }
+
+    static bool shows(const CtlRun& r, const QString& text) { return r.out.contains(text) || r.err.contains(text); }
+
+    QString db;
+};
+
+TEST_F(SettingsCtl, SecretsAreSealedNeverShownAndHiddenInTheDump)
+{
+    const QString key = QStringLiteral("H_GIESFTPPassword");
+    const QString secret = QStringLiteral("Pàss-Segreta-42");
+
+    // Without the installation key a secret is refused, not stored in clear.
+    CtlRun r = run(QStringLiteral("setting-set"), {key, secret});
+    EXPECT_EQ(r.code, 1) << r;
+    EXPECT_TRUE(r.err.contains(defaultKeyFile())) << r;
+    EXPECT_FALSE(QFileInfo::exists(defaultKeyFile())) << "the key is never made on the spot";
+    EXPECT_TRUE(stored(key).isEmpty());
+
+    const auto codec = AesGcmSecretCodec::FromKeyFile(defaultKeyFile());
+    const struct
+    {
+        const char* name;
+        QStringList args;
+        QByteArray input;
+    } writes[] = {
+        {"value as argument", {key, secret}, {}},
+        {"value from standard input", {key, QStringLiteral("-")}, secret.toUtf8() + "\nseconda riga\n"},
+    };
+    for (const auto& w : writes) {
+        SCOPED_TRACE(w.name);
+        ASSERT_EQ(run(QStringLiteral("setting-set"), {key, QStringLiteral("vecchia")}).code, 0);
+        r = run(QStringLiteral("setting-set"), w.args, w.input);
+        ASSERT_EQ(r.code, 0) << r;
+        EXPECT_FALSE(shows(r, secret)) << r;
+        const QString row = stored(key);
+        EXPECT_TRUE(row.startsWith(SecretCodec::SealPrefix())) << row.toStdString();
+        EXPECT_EQ(codec->Open(row, key), secret);
+    }
+
+    // An empty standard input is no value: the stored secret stays.
+    const QString sealed = stored(key);
+    r = run(QStringLiteral("setting-set"), {key, QStringLiteral("-")});
+    EXPECT_EQ(r.code, 1) << r;
+    EXPECT_EQ(stored(key), sealed);
+
+    r = run(QStringLiteral("setting-get"), {key});
+    EXPECT_EQ(r.code, 1) << r;
+    EXPECT_FALSE(shows(r, secret) || shows(r, stored(key))) << r;
+    // The refusal does not depend on how the name is spelt.
+    EXPECT_EQ(run(QStringLiteral("setting-get"), {key.toLower()}).code, 1);
+
+    // An ordinary setting next to it is shown as stored.
+    ASSERT_EQ(run(QStringLiteral("setting-set"), {QStringLiteral("H_GIESFTPHost"), QStringLiteral("ftp.esempio.it")}).code, 0);
+    EXPECT_EQ(run(QStringLiteral("setting-get"), {QStringLiteral("H_GIESFTPHost")}).out, QStringLiteral("ftp.esempio.it\n"));
+
+    // The dump opens the secret only to hide it.
+    r = run(QStringLiteral("settings-dump"), {});
+    ASSERT_EQ(r.code, 0) << r;
+    EXPECT_TRUE(r.out.contains(QStringLiteral("\"gies_FTPPAssword\": \"***\""))) << r;
+    EXPECT_FALSE(shows(r, secret) || shows(r, stored(key))) << r;
+    EXPECT_TRUE(r.err.isEmpty()) << r;
+
+    // Without the key the secret cannot be opened: the dump says why it shows it empty.
+    ASSERT_TRUE(QFile::remove(defaultKeyFile()));
+    r = run(QStringLiteral("settings-dump"), {});
+    ASSERT_EQ(r.code, 0) << r;
+    EXPECT_TRUE(r.out.contains(QStringLiteral("\"gies_FTPPAssword\": \"\""))) << r;
+    EXPECT_TRUE(r.err.contains(defaultKeyFile())) << r;
+    EXPECT_FALSE(QFileInfo::exists(defaultKeyFile()));
+}
+
+TEST_F(SettingsCtl, ResealUsesTheDefaultKeyAndWritesEveryLegacySecret)
+{
+    {
+        auto c = open(db);
+        c->executeImmediate(QStringLiteral(
+            "INSERT INTO PARAMETRI (ID_AZIENDA, ID_POSTAZIONE, ID_PARAMETRO, VAL_PARAMETRO) "
+            "VALUES ('AZIENDA', NULL, 'H_GIESFTPPassword', 'in-chiaro')"));
+    }
+    CtlRun r = ctl({QStringLiteral("settings-reseal"), QStringLiteral("--db"), db});
+    EXPECT_EQ(r.code, 1) << r;
+    EXPECT_EQ(stored(QStringLiteral("H_GIESFTPPassword")), QStringLiteral("in-chiaro"));
+
+    const auto codec = AesGcmSecretCodec::FromKeyFile(defaultKeyFile());
+    r = ctl({QStringLiteral("settings-reseal"), QStringLiteral("--db"), db});
+    ASSERT_EQ(r.code, 0) << r;
+    EXPECT_EQ(r.out, QStringLiteral("segreti cifrati: 1\n"));
+    EXPECT_EQ(codec->Open(stored(QStringLiteral("H_GIESFTPPassword")), QStringLiteral("H_GIESFTPPassword")),
+              QStringLiteral("in-chiaro"));
+    // Nothing left to do the second time.
+    EXPECT_EQ(ctl({QStringLiteral("settings-reseal"), QStringLiteral("--db"), db}).out, QStringLiteral("segreti cifrati: 0\n"));
+
+    // A key named in the environment takes the place of the default one.
+    env().insert(QStringLiteral("VARIZ_INSTALLATION_KEY"), path(QStringLiteral("altra.key")));
+    r = ctl({QStringLiteral("settings-reseal"), QStringLiteral("--db"), db});
+    EXPECT_EQ(r.code, 1) << r;
+    EXPECT_TRUE(r.err.contains(path(QStringLiteral("altra.key")))) << r;
+}
+
+TEST_F(SettingsCtl, BadUsage)
+{
+    const struct
+    {
+        QStringList args;
+        int code;
+    } cases[] = {
+        {{QStringLiteral("setting-set"), QStringLiteral("H_Prova")}, 2},
+        {{QStringLiteral("setting-set"), QStringLiteral("H_Prova"), QStringLiteral("1"), QStringLiteral("--level"),
+          QStringLiteral("nessuno")},
+         2},
+        {{QStringLiteral("setting-get")}, 2},
+        {{QStringLiteral("settings-dump"), QStringLiteral("--edition"), QStringLiteral("Ignota")}, 2},
+        {{QStringLiteral("settings-dump"), QStringLiteral("avanzo")}, 2},
+        {{QStringLiteral("settings-reseal"), QStringLiteral("avanzo")}, 2},
+    };
+    for (const auto& c : cases) {
+        const CtlRun r = ctl(c.args + QStringList{QStringLiteral("--db"), db});
+        EXPECT_EQ(r.code, c.code) << c.args.join(u' ').toStdString() << "\n" << r;
+    }
+    EXPECT_EQ(value(db, QStringLiteral("SELECT COUNT(*) FROM PARAMETRI WHERE ID_PARAMETRO = 'H_Prova'")).toInt(), 0);
+
+    // A database that is missing is named, and not created.
+    const QString missing = path(QStringLiteral("manca.fdb"));
+    for (const QString& command : {QStringLiteral("setting-get"), QStringLiteral("settings-dump")}) {
+        QStringList args{command, QStringLiteral("--db"), missing};
+        if (command == u"setting-get")
+            args << QStringLiteral("H_Prova");
+        const CtlRun r = ctl(args);
+        EXPECT_EQ(r.code, 1) << r;
+        EXPECT_TRUE(r.err.contains(missing)) << r;
+        EXPECT_FALSE(QFileInfo::exists(missing));
+    }
+}
+
+} // namespace
+} // namespace variz::test

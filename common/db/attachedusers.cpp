@@ -1,4 +1,5 @@
 #include "common/db/attachedusers.h"
+#include "common/core/errors.h"
 #include "common/db/connection.h"
 #include "common/db/cursor.h"
 #include "common/db/transaction.h"
@@ -49,6 +50,41 @@ QStringList AttachedUserNames(Connection& connection)
     for (const AttachedUser& u : AttachedUsers(connection))
         names << u.userName;
     return names;
+}
+
+namespace {
+
+// Whether this attachment sees every attachment in the monitoring tables.
+bool seesAllAttachments(Connection& connection)
+{
+    return connection
+               .selectValue(QStringLiteral(
+                   "SELECT IIF(CURRENT_USER = 'SYSDBA' OR CURRENT_ROLE = 'RDB$ADMIN'"
+                   " OR CURRENT_USER = TRIM(R.RDB$OWNER_NAME), 1, 0)"
+                   " FROM RDB$RELATIONS R WHERE R.RDB$RELATION_NAME = 'RDB$DATABASE'"))
+               .toInt()
+        == 1;
+}
+
+} // namespace
+
+std::vector<AttachedUser> AllAttachedUsers(Connection& connection)
+{
+    if (seesAllAttachments(connection))
+        return AttachedUsers(connection);
+    Connection monitor(connection.database(), connection.userName(), connection.password(),
+                       QStringLiteral("RDB$ADMIN"));
+    monitor.connect();
+    if (!seesAllAttachments(monitor))
+        throw Exception(QStringLiteral("l'utente %1 non ha il ruolo RDB$ADMIN necessario per "
+                                       "vedere le connessioni degli altri utenti")
+                            .arg(connection.userName()));
+    std::vector<AttachedUser> users = AttachedUsers(monitor);
+    std::erase_if(users, [](const AttachedUser& u) { return u.isCurrent; });
+    const int64_t own = connection.attachmentId();
+    for (AttachedUser& u : users)
+        u.isCurrent = u.attachmentId == own;
+    return users;
 }
 
 } // namespace variz

@@ -25,6 +25,12 @@ struct AttachedUser
 // Read in a transaction of its own, so the list is current even while the connection's
 // default transaction is in use.
 std::vector<AttachedUser> AttachedUsers(Connection& connection);
+// Every attachment to the connection's database, the connection's own marked current,
+// whatever user the connection works as: when it cannot see the others (neither SYSDBA,
+// the owner nor in role RDB$ADMIN) the list is read through a short second attachment of
+// the same user in role RDB$ADMIN. Raises Exception when even that cannot see everything:
+// a list that misses other users' attachments must never be taken as complete.
+std::vector<AttachedUser> AllAttachedUsers(Connection& connection);
 // Just the user names, one per attachment (repeated when a user is attached several times).
 QStringList AttachedUserNames(Connection& connection);
 

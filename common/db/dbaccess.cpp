@@ -112,36 +112,6 @@ int editionOfPath(const QString& path)
     }
 }
 
-// Whether this attachment sees every attachment in the monitoring tables.
-bool seesAllAttachments(Connection& connection)
-{
-    return connection
-               .selectValue(QStringLiteral(
-                   "SELECT IIF(CURRENT_USER = 'SYSDBA' OR CURRENT_ROLE = 'RDB$ADMIN'"
-                   " OR CURRENT_USER = TRIM(R.RDB$OWNER_NAME), 1, 0)"
-                   " FROM RDB$RELATIONS R WHERE R.RDB$RELATION_NAME = 'RDB$DATABASE'"))
-               .toInt()
-        == 1;
-}
-
-// Every attachment to the connection's database, the connection's own included. Raises
-// Exception with the reason when the list cannot be complete.
-std::vector<AttachedUser> allAttachments(Connection& connection)
-{
-    if (seesAllAttachments(connection))
-        return AttachedUsers(connection);
-    Connection monitor(connection.database(), connection.userName(), connection.password(),
-                       QStringLiteral("RDB$ADMIN"));
-    monitor.connect();
-    if (!seesAllAttachments(monitor))
-        throw Exception(QStringLiteral("l'utente %1 non ha il ruolo RDB$ADMIN necessario per "
-                                       "vedere le connessioni degli altri utenti")
-                            .arg(connection.userName()));
-    std::vector<AttachedUser> users = AttachedUsers(monitor);
-    std::erase_if(users, [](const AttachedUser& u) { return u.isCurrent; });
-    return users;
-}
-
 void report(const QString& message, bool showDialog, bool raiseException, MsgDlgType type)
 {
     if (raiseException)
@@ -477,7 +447,7 @@ bool TDBAccess::CheckDBUsers(Connection& connection, bool showDialog, bool raise
 
     std::vector<AttachedUser> attached;
     try {
-        attached = allAttachments(connection);
+        attached = AllAttachedUsers(connection);
     } catch (const std::exception& e) {
         report(QStringLiteral("Impossibile verificare gli utenti connessi al database ") + connection.serverName()
                    + u':' + connection.databasePath() + u':' + CRLF + CRLF + exceptionMessage(e),

@@ -1,6 +1,8 @@
 #include "hotel/settings/params/lockowner.h"
 #include "common/db/attachedusers.h"
+#include "common/core/errors.h"
 #include <QSet>
+#include <optional>
 
 namespace variz {
 
@@ -26,10 +28,20 @@ bool ParseLockOwner(const QString& owner, QString& host, int64_t& session)
 
 namespace {
 
-QSet<int64_t> liveSessions(Connection& conn)
+// Every live attachment, of any user: a lock held by another program user must not look
+// ended because this connection cannot see that user's attachments.
+// When the list cannot be complete (the user lacks the monitoring role) the answer is
+// "unknown": every session is then taken as alive, so nothing is freed on a guess.
+std::optional<QSet<int64_t>> liveSessions(Connection& conn)
 {
+    std::vector<AttachedUser> users;
+    try {
+        users = AllAttachedUsers(conn);
+    } catch (const Exception&) {
+        return std::nullopt;
+    }
     QSet<int64_t> live;
-    for (const AttachedUser& u : AttachedUsers(conn))
+    for (const AttachedUser& u : users)
         live.insert(u.attachmentId);
     return live;
 }
@@ -38,7 +50,8 @@ QSet<int64_t> liveSessions(Connection& conn)
 
 bool IsSessionAlive(Connection& conn, int64_t session)
 {
-    return liveSessions(conn).contains(session);
+    const std::optional<QSet<int64_t>> live = liveSessions(conn);
+    return !live || live->contains(session);
 }
 
 QStringList EndedLockOwners(Connection& conn, const QStringList& owners, bool bareEnded)
@@ -46,7 +59,10 @@ QStringList EndedLockOwners(Connection& conn, const QStringList& owners, bool ba
     QStringList ended;
     if (owners.isEmpty())
         return ended;
-    const QSet<int64_t> live = liveSessions(conn);
+    const std::optional<QSet<int64_t>> known = liveSessions(conn);
+    if (!known)
+        return ended;
+    const QSet<int64_t>& live = *known;
     for (const QString& owner : owners) {
         QString host;
         int64_t session = 0;

@@ -1,4 +1,5 @@
 #include "common/db/connection.h"
+#include "common/db/dbaccess.h"
 #include "hotel/settings/params/lockowner.h"
 #include "settingsfixture.h"
 
@@ -57,6 +58,25 @@ TEST_F(LockOwnerSessions, EndedOwnersAreThoseWithoutAttachment)
     EXPECT_EQ(EndedLockOwners(conn(), owners, true),
               (QStringList{ended, QStringLiteral("A"), QStringLiteral("A|x")}));
     EXPECT_TRUE(EndedLockOwners(conn(), {}, true).isEmpty());
+}
+
+TEST_F(LockOwnerSessions, AnotherUsersLiveSessionIsNotTakenForEnded)
+{
+    // The checker is a program user, not the owner: it sees the other user's attachment
+    // through the monitoring role that the schema grants.
+    auto checker = connectAsProgram();
+    auto utility = connectAs(TDBAccess::DBUsername(dbuConfig));
+    const QString held = LockOwnerText(QStringLiteral("B"), utility->attachmentId());
+    EXPECT_TRUE(IsSessionAlive(*checker, utility->attachmentId()));
+    EXPECT_TRUE(EndedLockOwners(*checker, {held}, true).isEmpty());
+
+    // Without the role the list cannot be complete: nothing is declared ended on a guess.
+    connectAs(TDBAccess::DBUsername(dbuRestore))
+        ->executeImmediate(QStringLiteral("REVOKE RDB$ADMIN FROM VARIZ_MAINAPP"));
+    auto blind = connectAsProgram();
+    EXPECT_TRUE(IsSessionAlive(*blind, utility->attachmentId()));
+    EXPECT_TRUE(IsSessionAlive(*blind, 987654321));
+    EXPECT_TRUE(EndedLockOwners(*blind, {held, LockOwnerText(QStringLiteral("C"), 987654321)}, true).isEmpty());
 }
 
 } // namespace

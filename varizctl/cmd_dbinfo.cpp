@@ -9,6 +9,7 @@
 #include "hotel/settings/schema/newdatabase.h"
 #include "hotel/shell/startup/programpaths.h"
 #include "varizctl/cmd_schemaprogress.h"
+#include "varizctl/dbpasswordoption.h"
 #include <QDir>
 #include <QFileInfo>
 #include <optional>
@@ -17,7 +18,7 @@
 namespace {
 
 const char* const Usage =
-    "uso: varizctl dbinfo [<percorso> [--kind azienda|cfg|alt]] [--create] [--user UTENTE --password PASSWORD]";
+    "uso: varizctl dbinfo [<percorso> [--kind azienda|cfg|alt]] [--create] [--user UTENTE] [--password-file FILE]";
 
 struct Target
 {
@@ -64,15 +65,18 @@ int run(varizctl::Context& ctx)
 {
     QStringList args = ctx.args;
     const QString user = varizctl::takeOption(args, QStringLiteral("--user"));
-    const QString password = varizctl::takeOption(args, QStringLiteral("--password"));
+    varizctl::DbPasswordOption passwordOption;
+    if (!passwordOption.take(args, ctx.err))
+        return varizctl::Usage;
     const QString kindText = varizctl::takeOption(args, QStringLiteral("--kind"));
     const bool create = varizctl::takeFlag(args, QStringLiteral("--create"));
     int kindNumber = 0;
     if (args.size() > 1 || (!args.isEmpty() && args.first().startsWith(QStringLiteral("--")))
         || (!kindText.isEmpty() && (args.isEmpty() || !varizctl::ParseDatabaseKind(kindText, kindNumber)))) {
-        ctx.err << Usage << "\n";
+        ctx.err << Usage << "\n" << varizctl::DbPasswordOption::hint() << "\n";
         return varizctl::Usage;
     }
+    const QString password = passwordOption.read();
 
     std::vector<Target> targets;
     if (args.isEmpty()) {
@@ -110,7 +114,7 @@ int run(varizctl::Context& ctx)
                 return varizctl::Failed;
             }
             variz::NewDatabaseOptions options;
-            options.password = password.isEmpty() ? qEnvironmentVariable("VARIZ_DB_PASSWORD") : password;
+            options.password = password;
             varizctl::TerminalProgress progress(ctx.err);
             options.update.progress = &progress;
             try {

@@ -1,5 +1,6 @@
 #include "varizctl/filestoreoptions.h"
 #include "common/db/dbfilesystem.h"
+#include "varizctl/dbpasswordoption.h"
 
 namespace {
 
@@ -13,7 +14,9 @@ int run(varizctl::Context& ctx)
     QStringList args = ctx.args;
     const QString db = varizctl::takeOption(args, QStringLiteral("--db"), variz::DefaultDatabasePath());
     const QString dbUser = varizctl::takeOption(args, QStringLiteral("--db-user"));
-    const QString dbPassword = varizctl::takeOption(args, QStringLiteral("--db-password"));
+    varizctl::DbPasswordOption dbPassword;
+    if (!dbPassword.take(args, ctx.err))
+        return varizctl::Usage;
     // Without an option the column is not filtered; --no-... selects the shared rows.
     variz::Variant company, workstation, pattern;
     bool bad = false;
@@ -45,13 +48,13 @@ int run(varizctl::Context& ctx)
         }
     }
     if (bad) {
-        ctx.err << UsageText << "\n";
+        ctx.err << UsageText << "\n" << varizctl::DbPasswordOption::hint() << "\n";
         return varizctl::Usage;
     }
     if (!args.isEmpty())
         pattern = args.first();
 
-    variz::Connection conn(db, dbUser, dbPassword);
+    variz::Connection conn(db, dbUser, dbPassword.read());
     conn.connect();
     variz::TDBFileSystem fs(conn);
     QStringList lines;

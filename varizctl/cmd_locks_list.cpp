@@ -6,6 +6,7 @@
 #include "common/db/programcontext.h"
 #include "hotel/settings/params/lockowner.h"
 #include "varizctl/command.h"
+#include "varizctl/dbpasswordoption.h"
 
 namespace {
 
@@ -14,13 +15,16 @@ int run(varizctl::Context& ctx)
     QStringList args = ctx.args;
     const QString db = varizctl::takeOption(args, QStringLiteral("--db"), variz::DefaultDatabasePath());
     const QString dbUser = varizctl::takeOption(args, QStringLiteral("--db-user"));
-    const QString dbPassword = varizctl::takeOption(args, QStringLiteral("--db-password"));
+    varizctl::DbPasswordOption dbPassword;
+    if (!dbPassword.take(args, ctx.err))
+        return varizctl::Usage;
     if (!args.isEmpty()) {
-        ctx.err << "uso: varizctl locks-list [--db DATABASE] [--db-user U] [--db-password P]\n";
+        ctx.err << "uso: varizctl locks-list [--db DATABASE] [--db-user U] [--password-file FILE]\n"
+                << varizctl::DbPasswordOption::hint() << "\n";
         return varizctl::Usage;
     }
     try {
-        variz::Connection conn(db, dbUser, dbPassword);
+        variz::Connection conn(db, dbUser, dbPassword.read());
         conn.connect();
         variz::Cursor cur(conn, QStringLiteral("SELECT TIPO, RIF1, RIF2, POSTAZIONE, TS_INSERT, ID_SESSIONE FROM LOCKS "
                                                "ORDER BY TIPO, RIF1, RIF2"));

@@ -7,6 +7,7 @@
 #include "common/db/statement.h"
 #include "hotel/settings/company/lockmanager.h"
 #include "varizctl/command.h"
+#include "varizctl/dbpasswordoption.h"
 
 namespace {
 
@@ -15,7 +16,9 @@ int run(varizctl::Context& ctx)
     QStringList args = ctx.args;
     const QString db = varizctl::takeOption(args, QStringLiteral("--db"), variz::DefaultDatabasePath());
     const QString dbUser = varizctl::takeOption(args, QStringLiteral("--db-user"));
-    const QString dbPassword = varizctl::takeOption(args, QStringLiteral("--db-password"));
+    varizctl::DbPasswordOption dbPassword;
+    if (!dbPassword.take(args, ctx.err))
+        return varizctl::Usage;
     const bool allDead = varizctl::takeFlag(args, QStringLiteral("--all-dead"));
     int key[3] = {0, 0, 0};
     bool ok = allDead ? args.isEmpty() : args.size() == 1;
@@ -26,11 +29,13 @@ int run(varizctl::Context& ctx)
             key[i] = parts[i].toInt(&ok);
     }
     if (!ok) {
-        ctx.err << "uso: varizctl locks-remove <tipo/rif1/rif2 | --all-dead> [--db DATABASE] [--db-user U] [--db-password P]\n";
+        ctx.err << "uso: varizctl locks-remove <tipo/rif1/rif2 | --all-dead> [--db DATABASE] [--db-user U] "
+                   "[--password-file FILE]\n"
+                << varizctl::DbPasswordOption::hint() << "\n";
         return varizctl::Usage;
     }
     try {
-        variz::Connection conn(db, dbUser, dbPassword);
+        variz::Connection conn(db, dbUser, dbPassword.read());
         conn.connect();
         if (allDead) {
             variz::TdmLockManager::Options options;

@@ -4,6 +4,7 @@
 #include "hotel/settings/schema/newdatabase.h"
 #include "varizctl/cmd_schemaprogress.h"
 #include "varizctl/command.h"
+#include "varizctl/dbpasswordoption.h"
 
 namespace {
 
@@ -13,15 +14,20 @@ int run(varizctl::Context& ctx)
     variz::NewDatabaseOptions options;
     const QString company = varizctl::takeOption(args, QStringLiteral("--company"));
     const QString workstation = varizctl::takeOption(args, QStringLiteral("--workstation"));
+    varizctl::DbPasswordOption password;
+    if (!password.take(args, ctx.err))
+        return varizctl::Usage;
     int kind = 0;
     if (args.size() != 2 || !varizctl::ParseDatabaseKind(args[0], kind)) {
-        ctx.err << "uso: varizctl newdb <azienda|cfg|alt> <database> [--company NOME] [--workstation HOST]\n";
+        ctx.err << "uso: varizctl newdb <azienda|cfg|alt> <database> [--company NOME] [--workstation HOST] "
+                   "[--password-file FILE]\n"
+                << varizctl::DbPasswordOption::hint() << "\n";
         return varizctl::Usage;
     }
     if (!company.isEmpty())
         options.companyName = company;
     options.workstation = workstation;
-    options.password = qEnvironmentVariable("VARIZ_DB_PASSWORD");
+    options.password = password.read();
     varizctl::TerminalProgress progress(ctx.err);
     options.update.progress = &progress;
     try {

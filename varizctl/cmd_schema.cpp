@@ -1,5 +1,5 @@
 // Schema commands: update a database to the current version, print its version, dump its
-// schema in a stable text form. The database users' password comes from VARIZ_DB_PASSWORD.
+// schema in a stable text form.
 #include "common/core/errors.h"
 #include "common/db/connection.h"
 #include "common/db/dbaccess.h"
@@ -8,22 +8,22 @@
 #include "hotel/settings/schema/schemadump.h"
 #include "varizctl/cmd_schemaprogress.h"
 #include "varizctl/command.h"
+#include "varizctl/dbpasswordoption.h"
 
 namespace {
-
-QString password()
-{
-    return qEnvironmentVariable("VARIZ_DB_PASSWORD");
-}
 
 int update(varizctl::Context& ctx)
 {
     QStringList args = ctx.args;
     const QString user = varizctl::takeOption(args, QStringLiteral("--user"),
                                               variz::TDBAccess::DBUsername(variz::dbuPlusOrlevoHotelBeauty));
+    varizctl::DbPasswordOption password;
+    if (!password.take(args, ctx.err))
+        return varizctl::Usage;
     int kind = 0;
     if (args.size() != 2 || !varizctl::ParseDatabaseKind(args[0], kind)) {
-        ctx.err << "uso: varizctl schema-update <azienda|cfg|alt> <database> [--user UTENTE]\n";
+        ctx.err << "uso: varizctl schema-update <azienda|cfg|alt> <database> [--user UTENTE] [--password-file FILE]\n"
+                << varizctl::DbPasswordOption::hint() << "\n";
         return varizctl::Usage;
     }
     varizctl::TerminalProgress progress(ctx.err);
@@ -31,7 +31,7 @@ int update(varizctl::Context& ctx)
     options.raiseOnError = true;
     options.progress = &progress;
     try {
-        variz::Connection conn(args[1], user, password());
+        variz::Connection conn(args[1], user, password.read());
         conn.connect();
         variz::UpdateDatabase(conn, variz::DatabaseKind(kind), options);
         ctx.out << variz::GeneratorValue(conn, QStringLiteral("DBVERSION")) << "\n";
@@ -48,11 +48,15 @@ int version(varizctl::Context& ctx)
     QStringList args = ctx.args;
     const QString user = varizctl::takeOption(args, QStringLiteral("--user"),
                                               variz::TDBAccess::DBUsername(variz::dbuPlusOrlevoHotelBeauty));
+    varizctl::DbPasswordOption password;
+    if (!password.take(args, ctx.err))
+        return varizctl::Usage;
     if (args.size() != 1) {
-        ctx.err << "uso: varizctl schema-version <database> [--user UTENTE]\n";
+        ctx.err << "uso: varizctl schema-version <database> [--user UTENTE] [--password-file FILE]\n"
+                << varizctl::DbPasswordOption::hint() << "\n";
         return varizctl::Usage;
     }
-    variz::Connection conn(args[0], user, password());
+    variz::Connection conn(args[0], user, password.read());
     conn.connect();
     if (!variz::GeneratorExists(conn, QStringLiteral("DBVERSION"))) {
         ctx.err << "Il database non contiene la versione dello schema (generatore DBVERSION).\n";
@@ -67,11 +71,15 @@ int dump(varizctl::Context& ctx)
     QStringList args = ctx.args;
     const QString user = varizctl::takeOption(args, QStringLiteral("--user"),
                                               variz::TDBAccess::DBUsername(variz::dbuRestore));
+    varizctl::DbPasswordOption password;
+    if (!password.take(args, ctx.err))
+        return varizctl::Usage;
     if (args.size() != 1) {
-        ctx.err << "uso: varizctl schema-dump <database> [--user UTENTE]\n";
+        ctx.err << "uso: varizctl schema-dump <database> [--user UTENTE] [--password-file FILE]\n"
+                << varizctl::DbPasswordOption::hint() << "\n";
         return varizctl::Usage;
     }
-    variz::Connection conn(args[0], user, password());
+    variz::Connection conn(args[0], user, password.read());
     conn.connect();
     ctx.out << variz::DumpSchema(conn);
     return varizctl::Ok;

@@ -6,6 +6,7 @@
 #include "common/db/programcontext.h"
 #include "hotel/settings/company/azienda.h"
 #include "varizctl/command.h"
+#include "varizctl/dbpasswordoption.h"
 #include <algorithm>
 #include <memory>
 
@@ -16,23 +17,27 @@ int run(varizctl::Context& ctx)
     QStringList args = ctx.args;
     const QString db = varizctl::takeOption(args, QStringLiteral("--db"), variz::DefaultDatabasePath());
     const QString dbUser = varizctl::takeOption(args, QStringLiteral("--db-user"));
-    const QString dbPassword = varizctl::takeOption(args, QStringLiteral("--db-password"));
+    varizctl::DbPasswordOption dbPassword;
+    if (!dbPassword.take(args, ctx.err))
+        return varizctl::Usage;
     const QString config = varizctl::takeOption(args, QStringLiteral("--config"));
     const QString company = varizctl::takeOption(args, QStringLiteral("--company"));
     // An option left over (unknown, or given without its value) is not a series code.
     const bool leftOption = std::any_of(args.cbegin(), args.cend(),
                                         [](const QString& a) { return a.startsWith(QStringLiteral("--")); });
     if (args.isEmpty() || leftOption) {
-        ctx.err << "uso: varizctl series-next <id|codice>... [--db DATABASE] [--db-user U] [--db-password P]"
-                   " [--config DATABASE_CONFIGURAZIONE --company AZIENDA]\n";
+        ctx.err << "uso: varizctl series-next <id|codice>... [--db DATABASE] [--db-user U] [--password-file FILE]"
+                   " [--config DATABASE_CONFIGURAZIONE --company AZIENDA]\n"
+                << varizctl::DbPasswordOption::hint() << "\n";
         return varizctl::Usage;
     }
     try {
-        variz::Connection conn(db, dbUser, dbPassword);
+        const QString password = dbPassword.read();
+        variz::Connection conn(db, dbUser, password);
         conn.connect();
         std::unique_ptr<variz::Connection> cfg;
         if (!config.isEmpty()) {
-            cfg = std::make_unique<variz::Connection>(config, dbUser, dbPassword);
+            cfg = std::make_unique<variz::Connection>(config, dbUser, password);
             cfg->connect();
         }
         variz::TAziendaContext context;

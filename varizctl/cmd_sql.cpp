@@ -4,11 +4,12 @@
 #include "common/db/dbhelpers.h"
 #include "common/db/programcontext.h"
 #include "common/db/statement.h"
+#include "varizctl/dbpasswordoption.h"
 
 namespace {
 
 const char* const UsageText =
-    "uso: varizctl sql [--db PERCORSO] [--retries N] [--user UTENTE --password PASSWORD] \"SQL\"";
+    "uso: varizctl sql [--db PERCORSO] [--retries N] [--user UTENTE [--password-file FILE]] \"SQL\"";
 
 // One value per column: tabs and line breaks inside a value are written as escapes so
 // that every row stays on one line.
@@ -46,16 +47,18 @@ int run(varizctl::Context& ctx)
     const QString db = varizctl::takeOption(args, QStringLiteral("--db"), variz::DefaultDatabasePath());
     const QString retriesText = varizctl::takeOption(args, QStringLiteral("--retries"), QStringLiteral("0"));
     const QString user = varizctl::takeOption(args, QStringLiteral("--user"));
-    const QString password = varizctl::takeOption(args, QStringLiteral("--password"));
+    varizctl::DbPasswordOption password;
+    if (!password.take(args, ctx.err))
+        return varizctl::Usage;
     bool ok = false;
     const int retries = retriesText.toInt(&ok);
     if (!ok || args.size() != 1 || args.first().trimmed().isEmpty() || args.first().startsWith(u'-')) {
-        ctx.err << UsageText << "\n";
+        ctx.err << UsageText << "\n" << varizctl::DbPasswordOption::hint() << "\n";
         return varizctl::Usage;
     }
     const QString sql = args.first();
 
-    variz::Connection connection(db, user, password);
+    variz::Connection connection(db, user, password.read());
     connection.connect();
 
     // A query prints its rows; anything else runs under the retry rule and prints the row it

@@ -1,4 +1,5 @@
 #include "varizctl/command.h"
+#include "varizctl/dbpasswordoption.h"
 #include "common/core/formatsettings.h"
 #include "common/db/connection.h"
 #include "common/db/programcontext.h"
@@ -10,7 +11,8 @@
 namespace {
 
 const char* const UsageText =
-    "uso: varizctl userlog [--db PERCORSO] [--user UTENTE] [--company AZIENDA] [--kind N] "
+    "uso: varizctl userlog [--db PERCORSO] [--db-user U] [--password-file FILE] [--user UTENTE] [--company AZIENDA] "
+    "[--kind N] "
     "[--from DATA] [--to DATA]\n"
     "  DATA: gg/mm/aaaa [hh:nn[:ss]] oppure aaaa-mm-gg[Thh:mm[:ss]]; una data senza ora in --to "
     "comprende tutto il giorno";
@@ -52,7 +54,9 @@ int run(varizctl::Context& ctx)
     QStringList args = ctx.args;
     const QString db = varizctl::takeOption(args, QStringLiteral("--db"), variz::DefaultDatabasePath());
     const QString dbUser = varizctl::takeOption(args, QStringLiteral("--db-user"));
-    const QString dbPassword = varizctl::takeOption(args, QStringLiteral("--db-password"));
+    varizctl::DbPasswordOption dbPassword;
+    if (!dbPassword.take(args, ctx.err))
+        return varizctl::Usage;
     variz::UserLogQuery query;
     bool bad = false;
     auto given = [&](const QString& name) {
@@ -82,11 +86,11 @@ int run(varizctl::Context& ctx)
         bad = bad || !query.to;
     }
     if (bad || !args.isEmpty()) {
-        ctx.err << UsageText << "\n";
+        ctx.err << UsageText << "\n" << varizctl::DbPasswordOption::hint() << "\n";
         return varizctl::Usage;
     }
 
-    variz::Connection conn(db, dbUser, dbPassword);
+    variz::Connection conn(db, dbUser, dbPassword.read());
     conn.connect();
     const auto rows = query.run(conn);
     const auto& fs = variz::TFormatSettings::Italian();

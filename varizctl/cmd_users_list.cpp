@@ -7,6 +7,7 @@
 #include "common/db/programcontext.h"
 #include "hotel/settings/company/utente.h"
 #include "varizctl/command.h"
+#include "varizctl/dbpasswordoption.h"
 
 namespace {
 
@@ -57,13 +58,16 @@ int run(varizctl::Context& ctx)
     QStringList args = ctx.args;
     const QString db = varizctl::takeOption(args, QStringLiteral("--db"), variz::DefaultDatabasePath());
     const QString dbUser = varizctl::takeOption(args, QStringLiteral("--db-user"));
-    const QString dbPassword = varizctl::takeOption(args, QStringLiteral("--db-password"));
+    varizctl::DbPasswordOption dbPassword;
+    if (!dbPassword.take(args, ctx.err))
+        return varizctl::Usage;
     if (!args.isEmpty()) {
-        ctx.err << "uso: varizctl users-list [--db CONFIGDB] [--db-user U] [--db-password P]\n";
+        ctx.err << "uso: varizctl users-list [--db CONFIGDB] [--db-user U] [--password-file FILE]\n"
+                << varizctl::DbPasswordOption::hint() << "\n";
         return varizctl::Usage;
     }
     try {
-        variz::Connection conn(db, dbUser, dbPassword);
+        variz::Connection conn(db, dbUser, dbPassword.read());
         conn.connect();
         QStringList names;
         {

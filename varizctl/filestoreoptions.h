@@ -3,6 +3,7 @@
 // a file (company, workstation, language). Absent company or workstation mean the shared
 // copy (Null).
 #include "varizctl/command.h"
+#include "varizctl/dbpasswordoption.h"
 #include "common/core/variant.h"
 #include "common/db/connection.h"
 #include "common/db/programcontext.h"
@@ -24,17 +25,19 @@ struct FileStoreOptions
 {
     QString db;
     QString dbUser;
-    QString dbPassword;
+    DbPasswordOption dbPassword;
     variz::Variant company = variz::Variant::null();
     variz::Variant workstation = variz::Variant::null();
     int language = 1;
 
-    // Takes the options out of args; false (with a message on err) on a bad value.
+    // Takes the options out of args; false (with a message on err) on a bad value or a
+    // password given on the command line.
     bool take(QStringList& args, QTextStream& err)
     {
+        if (!dbPassword.take(args, err))
+            return false;
         db = takeOption(args, QStringLiteral("--db"), variz::DefaultDatabasePath());
         dbUser = takeOption(args, QStringLiteral("--db-user"));
-        dbPassword = takeOption(args, QStringLiteral("--db-password"));
         if (const auto c = TakeOptional(args, QStringLiteral("--company")))
             company = *c;
         if (const auto w = TakeOptional(args, QStringLiteral("--workstation")))
@@ -51,7 +54,7 @@ struct FileStoreOptions
 
     std::unique_ptr<variz::Connection> connect() const
     {
-        auto c = std::make_unique<variz::Connection>(db, dbUser, dbPassword);
+        auto c = std::make_unique<variz::Connection>(db, dbUser, dbPassword.read());
         c->connect();
         return c;
     }

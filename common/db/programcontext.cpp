@@ -3,6 +3,7 @@
 #include <QDir>
 #include <atomic>
 #include <mutex>
+#include <utility>
 
 namespace variz {
 
@@ -22,6 +23,10 @@ ProgramContext::WriteLogHook& hook()
     return h;
 }
 
+// Which installation the current hook is; guarded by hookMutex.
+std::uint64_t g_hookToken = 0;
+std::uint64_t g_lastToken = 0;
+
 } // namespace
 
 Connection* ProgramContext::companyConnection()
@@ -34,10 +39,26 @@ void ProgramContext::setCompanyConnection(Connection* connection)
     g_company.store(connection);
 }
 
-void ProgramContext::setWriteLogHook(WriteLogHook newHook)
+std::uint64_t ProgramContext::setWriteLogHook(WriteLogHook newHook)
 {
+    // Declared before the lock: the replaced hook (and what it holds) goes away after the
+    // lock is released.
+    WriteLogHook old;
     std::lock_guard lock(hookMutex());
-    hook() = std::move(newHook);
+    old = std::exchange(hook(), std::move(newHook));
+    g_hookToken = ++g_lastToken;
+    return g_hookToken;
+}
+
+bool ProgramContext::removeWriteLogHook(std::uint64_t token)
+{
+    WriteLogHook old;
+    std::lock_guard lock(hookMutex());
+    if (token == 0 || token != g_hookToken)
+        return false;
+    old = std::exchange(hook(), WriteLogHook());
+    g_hookToken = 0;
+    return true;
 }
 
 void ProgramContext::writeLog(const QString& text, bool force)
@@ -69,9 +90,14 @@ void WriteLog(const QString& text, bool force)
     ProgramContext::writeLog(text, force);
 }
 
-void SetWriteLogHook(ProgramContext::WriteLogHook hook)
+std::uint64_t SetWriteLogHook(ProgramContext::WriteLogHook hook)
 {
-    ProgramContext::setWriteLogHook(std::move(hook));
+    return ProgramContext::setWriteLogHook(std::move(hook));
+}
+
+bool RemoveWriteLogHook(std::uint64_t token)
+{
+    return ProgramContext::removeWriteLogHook(token);
 }
 
 QString DefaultDatabasePath()

@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QTimer>
+#include <condition_variable>
+#include <mutex>
 
 namespace variz {
 
@@ -29,6 +31,45 @@ TDateTime WholeSecond(TDateTime t)
 }
 
 } // namespace
+
+// What the WriteLog hook holds instead of the manager: the hook enters the gate for each
+// call and finds the manager there until the destructor closes the gate, which waits for
+// the calls already inside. No lock is held during a call, so a call that writes a log line
+// of its own (on any thread) cannot deadlock against the destructor.
+class TLogs::HookGate
+{
+public:
+    explicit HookGate(TLogs* logs) : m_logs(logs) {}
+
+    // The manager, counted as in use until leave(); nullptr once closed.
+    TLogs* enter()
+    {
+        std::lock_guard guard(m_lock);
+        if (m_logs)
+            ++m_inside;
+        return m_logs;
+    }
+
+    void leave()
+    {
+        std::lock_guard guard(m_lock);
+        if (--m_inside == 0)
+            m_idle.notify_all();
+    }
+
+    void close()
+    {
+        std::unique_lock guard(m_lock);
+        m_logs = nullptr;
+        m_idle.wait(guard, [this] { return m_inside == 0; });
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_idle;
+    TLogs* m_logs;
+    int m_inside = 0;
+};
 
 QString TLogs::KindLabel(int kind)
 {
@@ -64,8 +105,10 @@ TLogs::TLogs(const QString& azienda, const QString& utente, Connection& connecti
 
 TLogs::~TLogs()
 {
-    if (m_hookInstalled)
-        SetWriteLogHook({});
+    if (m_hookGate) {
+        RemoveWriteLogHook(m_hookToken);
+        m_hookGate->close();
+    }
     m_timer->stop();
     std::lock_guard guard(m_lock);
     for (int kind = 0; kind < KindCount; ++kind) {
@@ -227,11 +270,21 @@ QStringList TLogs::pendingLines(int kind) const
 
 void TLogs::installWriteLogHook(std::function<bool()> userLogging)
 {
-    SetWriteLogHook([this, userLogging = std::move(userLogging)](const QString& text, bool force) {
+    if (!m_hookGate)
+        m_hookGate = std::make_shared<HookGate>(this);
+    m_hookToken = SetWriteLogHook([gate = m_hookGate, userLogging = std::move(userLogging)](
+                                      const QString& text, bool force) {
+        TLogs* logs = gate->enter();
+        if (!logs)
+            return;
+        struct Leave
+        {
+            HookGate& gate;
+            ~Leave() { gate.leave(); }
+        } leave{*gate};
         if (force || (userLogging && userLogging()))
-            AddRecordToLog(Now(), text, Utenti);
+            logs->AddRecordToLog(Now(), text, Utenti);
     });
-    m_hookInstalled = true;
 }
 
 } // namespace variz

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -34,8 +35,9 @@ public:
     static QString KindLabel(int kind);
 
     TLogs(const QString& azienda, const QString& utente, Connection& connection);
-    // Saves every buffer (errors go to the error handler) and removes the WriteLog hook
-    // when this manager installed it.
+    // Takes its WriteLog hook away (only while it is still the installed one), waits for hook
+    // calls already inside the manager, then saves every buffer (errors go to the error
+    // handler).
     ~TLogs();
     TLogs(const TLogs&) = delete;
     TLogs& operator=(const TLogs&) = delete;
@@ -75,10 +77,14 @@ public:
     void setErrorHandler(std::function<void(const QString&)> handler);
 
     // Makes WriteLog (the program-wide user-activity hook) append to the user-activity log
-    // with the program clock's time, when force is set or userLogging() says so.
+    // with the program clock's time, when force is set or userLogging() says so. The hook
+    // does not own the manager: once the manager is being destroyed it does nothing, even
+    // in a thread that picked it up before.
     void installWriteLogHook(std::function<bool()> userLogging);
 
 private:
+    class HookGate;
+
     void readLog(int kind, QStringList& list, const QString& extraCondition, SqlParamMap params);
     void reportError(const QString& message);
 
@@ -90,7 +96,8 @@ private:
     mutable std::recursive_mutex m_lock;
     std::function<void(const QString&)> m_errorHandler;
     TFormatSettings m_formatSettings;
-    bool m_hookInstalled = false;
+    std::shared_ptr<HookGate> m_hookGate;
+    std::uint64_t m_hookToken = 0;
 };
 
 } // namespace variz

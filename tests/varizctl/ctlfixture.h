@@ -7,6 +7,8 @@
 #include "common/core/variant.h"
 #include "common/db/connection.h"
 #include "hotel/settings/schema/newdatabase.h"
+#include "support/isolatedenvironment.h"
+#include "support/varizctlrun.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,81 +18,39 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
-#include <ostream>
+#include <optional>
 #include <vector>
 
 namespace variz::test {
 
-struct CtlRun
-{
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-inline std::ostream& operator<<(std::ostream& os, const CtlRun& r)
-{
-    return os << "exit " << r.code << "\nstdout: " << r.out.toStdString() << "\nstderr: " << r.err.toStdString();
-}
-
 class CtlFixture : public ::testing::Test
 {
 protected:
-    static QString program() { return QStringLiteral(VARIZ_BIN_DIR "/varizctl"); }
+    static QString program() { return VarizctlProgram(); }
     static QString workstation() { return QStringLiteral("POSTAZIONE1"); }
 
     void SetUp() override
     {
         ASSERT_TRUE(QFileInfo::exists(program())) << "varizctl not built";
         ASSERT_TRUE(m_dir.isValid());
-        const QString home = path(QStringLiteral("home"));
-        for (const char* sub : {"", "/.config", "/.local/share", "/.cache", "/.local/state", "/run", "/etc"})
-            ASSERT_TRUE(QDir().mkpath(home + QLatin1String(sub)));
-        QFile::setPermissions(home + QStringLiteral("/run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        m_env = QProcessEnvironment::systemEnvironment();
-        // Nothing of the user's own installation may leak into the run.
-        for (const char* name : {"VARIZ_INSTALLATION_KEY", "VARIZ_DB_PASSWORD", "VARIZ_SMTP_PASSWORD", "ISC_USER",
-                                 "ISC_PASSWORD"})
-            m_env.remove(QLatin1String(name));
-        m_env.insert(QStringLiteral("HOME"), home);
-        m_env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-        m_env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
-        m_env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
-        m_env.insert(QStringLiteral("XDG_STATE_HOME"), home + QStringLiteral("/.local/state"));
-        m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/run"));
-        m_env.insert(QStringLiteral("VARIZ_CONFIG_DIR"), home + QStringLiteral("/etc"));
+        m_isolated.emplace(m_dir.path());
+        ASSERT_TRUE(m_isolated->valid());
     }
 
     // A path inside the test's own temporary folder.
     QString path(const QString& name) const { return m_dir.filePath(name); }
-    QProcessEnvironment& env() { return m_env; }
+    QProcessEnvironment& env() { return m_isolated->env(); }
+    const IsolatedEnvironment& isolated() const { return *m_isolated; }
     // Where the program looks for the installation key when no --key-file is given.
-    QString defaultKeyFile() const { return path(QStringLiteral("home/.config/variz/installation.key")); }
+    QString defaultKeyFile() const { return m_isolated->defaultKeyFile(); }
 
     CtlRun ctl(const QStringList& args, const QByteArray& input = {}, int timeoutMs = 60000)
     {
-        QProcess p;
-        start(p, args);
-        if (!p.waitForStarted(10000))
-            return {-1, {}, QStringLiteral("not started")};
-        if (!input.isEmpty())
-            p.write(input);
-        p.closeWriteChannel();
-        if (!p.waitForFinished(timeoutMs)) {
-            p.kill();
-            p.waitForFinished();
-            return {-1, QString::fromUtf8(p.readAllStandardOutput()), QStringLiteral("timeout")};
-        }
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-                QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+        return RunVarizctl(args, env(), input, timeoutMs);
     }
 
     // Starts varizctl without waiting (servers, or a run that must meet a held lock).
-    void start(QProcess& p, const QStringList& args)
-    {
-        p.setProcessEnvironment(m_env);
-        p.start(program(), args);
-    }
+    void start(QProcess& p, const QStringList& args) { StartVarizctl(p, args, env()); }
 
     // A fresh copy, in the test's folder, of a database of the kind made by the updater.
     QString copyOf(DatabaseKind kind, const QString& name = {})
@@ -131,7 +91,7 @@ private:
     }
 
     QTemporaryDir m_dir;
-    QProcessEnvironment m_env;
+    std::optional<IsolatedEnvironment> m_isolated;
 };
 
 } // namespace variz::test

@@ -1,8 +1,9 @@
-// setting-set, setting-get, settings-dump and settings-reseal with the installation key found
-// where the program looks for it by default (the isolated home).
+// setting-set, setting-get, settings-dump, settings-reseal and key-create with the installation
+// key found where the program looks for it by default (the isolated home).
 #include "ctlfixture.h"
 #include "hotel/settings/params/secretcodec.h"
 #include "hotel/settings/params/secretcodecaesgcm.h"
+#include <sys/stat.h>
 
 namespace variz::test {
 namespace {
@@ -127,6 +128,102 @@ TEST_F(SettingsCtl, ResealUsesTheDefaultKeyAndWritesEveryLegacySecret)
     r = ctl({QStringLiteral("settings-reseal"), QStringLiteral("--db"), db});
     EXPECT_EQ(r.code, 1) << r;
     EXPECT_TRUE(r.err.contains(path(QStringLiteral("altra.key")))) << r;
+}
+
+// The permission bits of path; -1 when it does not exist.
+int modeOf(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST_F(SettingsCtl, KeyCreateMakesTheKeyOnceAndSecretsAreSealedWithIt)
+{
+    const QString key = QStringLiteral("H_GIESFTPPassword");
+    const QString secret = QStringLiteral("Pàss-Chiave-1");
+    const QString named = path(QStringLiteral("chiavi/nuove/installation.key"));
+    const QString fromEnv = path(QStringLiteral("ambiente/variz.key"));
+    const struct
+    {
+        const char* name;
+        QStringList args;   // of key-create; setting-set gets the same --key-file
+        QString envKey;     // VARIZ_INSTALLATION_KEY
+        QString file;
+        QStringList newFolders;
+    } cases[] = {
+        {"default place", {}, {}, defaultKeyFile(), {isolated().configHome() + QStringLiteral("/variz")}},
+        {"named file", {QStringLiteral("--key-file"), named}, {}, named,
+         {path(QStringLiteral("chiavi")), path(QStringLiteral("chiavi/nuove"))}},
+        {"named by the environment", {}, fromEnv, fromEnv, {path(QStringLiteral("ambiente"))}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.envKey.isEmpty())
+            env().remove(QStringLiteral("VARIZ_INSTALLATION_KEY"));
+        else
+            env().insert(QStringLiteral("VARIZ_INSTALLATION_KEY"), c.envKey);
+        CtlRun r = ctl(QStringList{QStringLiteral("key-create")} + c.args);
+        ASSERT_EQ(r.code, 0) << r;
+        // The path, never the key.
+        EXPECT_EQ(r.out, c.file + u'\n');
+        EXPECT_TRUE(r.err.isEmpty()) << r;
+        EXPECT_EQ(modeOf(c.file), 0600);
+        const QByteArray made = bytesOf(c.file);
+        EXPECT_EQ(made.size(), 32);
+        for (const QString& folder : c.newFolders)
+            EXPECT_EQ(modeOf(folder), 0700) << folder.toStdString();
+        // Nothing else is left next to it.
+        EXPECT_EQ(QDir(QFileInfo(c.file).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QFileInfo(c.file).fileName()});
+
+        // A second run refuses and leaves the key as it was.
+        r = ctl(QStringList{QStringLiteral("key-create")} + c.args);
+        EXPECT_EQ(r.code, 1) << r;
+        EXPECT_TRUE(r.err.contains(c.file)) << r;
+        EXPECT_TRUE(r.out.isEmpty()) << r;
+        EXPECT_EQ(bytesOf(c.file), made);
+        EXPECT_EQ(modeOf(c.file), 0600);
+
+        // A secret is now sealed under that key.
+        r = run(QStringLiteral("setting-set"), QStringList{key, secret} + c.args);
+        ASSERT_EQ(r.code, 0) << r;
+        EXPECT_EQ(AesGcmSecretCodec::FromKeyFile(c.file)->Open(stored(key), key), secret);
+    }
+    env().remove(QStringLiteral("VARIZ_INSTALLATION_KEY"));
+}
+
+TEST_F(SettingsCtl, KeyCreateNeverFollowsNorReplacesWhatIsThere)
+{
+    // A link, even one that leads nowhere, is something there: refused, and its target is
+    // not created.
+    const QString target = path(QStringLiteral("altrove.key"));
+    const QString link = path(QStringLiteral("collegamento.key"));
+    ASSERT_TRUE(QFile::link(target, link));
+    CtlRun r = ctl({QStringLiteral("key-create"), QStringLiteral("--key-file"), link});
+    EXPECT_EQ(r.code, 1) << r;
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
+
+    // Any file at all: not even looked at as a key.
+    const QString other = path(QStringLiteral("altro.txt"));
+    {
+        QFile f(other);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("non una chiave");
+    }
+    r = ctl({QStringLiteral("key-create"), QStringLiteral("--key-file"), other});
+    EXPECT_EQ(r.code, 1) << r;
+    EXPECT_EQ(bytesOf(other), QByteArray("non una chiave"));
+
+    EXPECT_EQ(ctl({QStringLiteral("key-create"), QStringLiteral("avanzo")}).code, 2);
+    EXPECT_EQ(ctl({QStringLiteral("key-create"), QStringLiteral("--key-file")}).code, 2);
+    EXPECT_FALSE(QFileInfo::exists(defaultKeyFile()));
 }
 
 TEST_F(SettingsCtl, BadUsage)

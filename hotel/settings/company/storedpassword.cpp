@@ -109,15 +109,19 @@ bool CheckStoredPassword(Connection& config, TPasswordOwner owner, const QString
                          const QString& typed)
 {
     bool found = false;
-    const QString stored = storedValue(config, columnsOf(owner), key, found);
-    if (!found)
-        return false;
+    QString stored = storedValue(config, columnsOf(owner), key, found);
+    return found && CheckStoredPassword(&config, owner, key, stored, typed);
+}
+
+bool CheckStoredPassword(Connection* config, TPasswordOwner owner, const QString& key,
+                         QString& stored, const QString& typed)
+{
     bool legacy = false;
     if (!VerifyStoredPassword(stored, typed, &legacy, owner))
         return false;
-    if (legacy) {
+    if (legacy && config) {
         try {
-            UpgradeStoredPassword(config, owner, key, typed);
+            stored = UpgradeStoredPassword(*config, owner, key, typed);
         } catch (const Exception&) {
             // The check stands; the row is rewritten at the next successful check.
         }

@@ -25,6 +25,11 @@ QString EncryptStoredPassword(const QString& clear, TPasswordOwner owner = TPass
 // exactly, and rewrites a legacy match sealed. False for a missing row.
 bool CheckStoredPassword(Connection& config, TPasswordOwner owner, const QString& key,
                          const QString& typed);
+// The same check against stored, the value already read from that row: a legacy match is
+// rewritten sealed in the row (when config is given) and stored becomes what the row then
+// holds. A failed rewrite leaves both as they were; the check still stands.
+bool CheckStoredPassword(Connection* config, TPasswordOwner owner, const QString& key,
+                         QString& stored, const QString& typed);
 // Writes the sealed form of clear into the owner's row and returns it; the row keeps its
 // value (and the result is that value) when it was changed meanwhile or no codec exists.
 QString UpgradeStoredPassword(Connection& config, TPasswordOwner owner, const QString& key,

@@ -219,19 +219,7 @@ bool TUtente::ControllaDirittiMenu(const QString& commandName) const
 
 bool TUtente::CheckPassword(const QString& typed)
 {
-    if (!m_loaded)
-        return false;
-    bool legacy = false;
-    if (!VerifyStoredPassword(encryptedpw, typed, &legacy))
-        return false;
-    if (legacy && m_config) {
-        try {
-            encryptedpw = UpgradeStoredPassword(*m_config, TPasswordOwner::User, nome, typed);
-        } catch (const Exception&) {
-            // The check stands; the row is rewritten at the next successful check.
-        }
-    }
-    return true;
+    return m_loaded && CheckStoredPassword(m_config, TPasswordOwner::User, nome, encryptedpw, typed);
 }
 
 void TUtente::SetPassword(const QString& clear)

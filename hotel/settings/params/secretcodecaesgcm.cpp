@@ -4,11 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 #include <memory>
 
 namespace variz {
@@ -25,6 +27,8 @@ struct CipherCtxDeleter
 };
 using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, CipherCtxDeleter>;
 
+// Reads without Qt's buffers so that the only copies of the key are the ones wiped here and
+// the one returned (which the caller wipes).
 QByteArray readKeyFile(const QString& path)
 {
     struct stat st {};
@@ -34,21 +38,49 @@ QByteArray readKeyFile(const QString& path)
     if (st.st_mode & (S_IRWXG | S_IRWXO))
         throw Exception(QStringLiteral("La chiave dell'installazione %1 è leggibile da altri utenti: "
                                        "i permessi devono essere 0600.").arg(path));
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         throw Exception(QStringLiteral("Impossibile leggere la chiave dell'installazione: %1").arg(path));
-    const QByteArray key = f.readAll();
-    if (key.size() != kKeySize)
+    // One byte more than a key, to tell a longer file from a key.
+    unsigned char buffer[kKeySize + 1];
+    qsizetype size = 0;
+    bool readError = false;
+    while (size < qsizetype(sizeof buffer)) {
+        const ssize_t n = ::read(fd, buffer + size, sizeof buffer - size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            readError = true;
+        if (n <= 0)
+            break;
+        size += n;
+    }
+    ::close(fd);
+    QByteArray key;
+    if (!readError && size == kKeySize)
+        key = QByteArray(reinterpret_cast<const char*>(buffer), kKeySize);
+    OPENSSL_cleanse(buffer, sizeof buffer);
+    if (readError)
+        throw Exception(QStringLiteral("Impossibile leggere la chiave dell'installazione: %1").arg(path));
+    if (key.isEmpty())
         throw Exception(QStringLiteral("La chiave dell'installazione %1 non è valida.").arg(path));
     return key;
 }
 
 } // namespace
 
-AesGcmSecretCodec::AesGcmSecretCodec(const QByteArray& key) : m_key(key)
+AesGcmSecretCodec::AesGcmSecretCodec(const QByteArray& key)
 {
-    if (m_key.size() != kKeySize)
+    if (key.size() != kKeySize)
         throw Exception(QStringLiteral("La chiave dell'installazione non è valida."));
+    // A buffer of our own, not shared with the caller's, so that the destructor wipes only
+    // our copy.
+    m_key = QByteArray(key.constData(), key.size());
+}
+
+AesGcmSecretCodec::~AesGcmSecretCodec()
+{
+    OPENSSL_cleanse(m_key.data(), size_t(m_key.size()));
 }
 
 QString AesGcmSecretCodec::DefaultKeyFilePath()
@@ -69,6 +101,7 @@ std::shared_ptr<AesGcmSecretCodec> AesGcmSecretCodec::FromKeyFile(const QString&
         const bool ok = RAND_bytes(key, kKeySize) == 1
                         && ::write(fd, key, kKeySize) == kKeySize && ::fsync(fd) == 0;
         ::close(fd);
+        OPENSSL_cleanse(key, sizeof key);
         if (!ok) {
             ::unlink(native.constData());
             throw Exception(QStringLiteral("Impossibile creare la chiave dell'installazione: %1").arg(path));
@@ -76,7 +109,16 @@ std::shared_ptr<AesGcmSecretCodec> AesGcmSecretCodec::FromKeyFile(const QString&
     } else if (errno != EEXIST) {
         throw Exception(QStringLiteral("Impossibile creare la chiave dell'installazione: %1").arg(path));
     }
-    return std::make_shared<AesGcmSecretCodec>(readKeyFile(path));
+    QByteArray key = readKeyFile(path);
+    std::shared_ptr<AesGcmSecretCodec> codec;
+    try {
+        codec = std::make_shared<AesGcmSecretCodec>(key);
+    } catch (...) {
+        OPENSSL_cleanse(key.data(), size_t(key.size()));
+        throw;
+    }
+    OPENSSL_cleanse(key.data(), size_t(key.size()));
+    return codec;
 }
 
 QString AesGcmSecretCodec::Seal(const QString& clear, const QString& keyName) const

@@ -12,7 +12,11 @@ namespace variz {
 class AesGcmSecretCodec : public SecretCodec
 {
 public:
-    explicit AesGcmSecretCodec(const QByteArray& key); // 32 bytes, else Exception
+    // 32 bytes, else Exception. The codec keeps a copy of its own and wipes it when destroyed.
+    explicit AesGcmSecretCodec(const QByteArray& key);
+    ~AesGcmSecretCodec() override;
+    AesGcmSecretCodec(const AesGcmSecretCodec&) = delete;
+    AesGcmSecretCodec& operator=(const AesGcmSecretCodec&) = delete;
 
     // Reads the key file, or creates it (exclusively, mode 0600) when it does not exist.
     // Raises Exception when the file has another size or is readable by group or others.

@@ -1,15 +1,13 @@
 // "varizctl connsettings", run as the separate program it is (built by the full build).
+#include "support/isolatedenvironment.h"
+#include "support/varizctlrun.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-const QString kVarizctl = QStringLiteral(VARIZ_BIN_DIR "/varizctl");
 
 void writeFile(const QString& path, const QByteArray& content)
 {
@@ -20,26 +18,22 @@ void writeFile(const QString& path, const QByteArray& content)
 
 TEST(VarizctlConnSettings, ShowsTheSettingsButNeverThePassword)
 {
-    if (!QFileInfo::exists(kVarizctl))
+    if (!QFileInfo::exists(variz::test::VarizctlProgram()))
         GTEST_SKIP() << "varizctl not built";
     QTemporaryDir tmp;
-    const QString conf = tmp.filePath(QStringLiteral("conf"));
+    const variz::test::IsolatedEnvironment isolated(tmp.path());
+    ASSERT_TRUE(isolated.valid());
+    const QString conf = isolated.configDir();
     const QString inst = tmp.filePath(QStringLiteral("inst"));
-    QDir().mkpath(conf);
     QDir().mkpath(inst);
     writeFile(conf + QStringLiteral("/Glowvane.ini"), "InstallPath=" + inst.toUtf8() + "\n");
     writeFile(inst + QStringLiteral("/DBAccess.ini"), "DBServer=203.0.113.040\n");
     writeFile(conf + QStringLiteral("/variz.ini"), "[DBAccess]\nDBPassword=NonMostrarla42\n");
 
     auto run = [&](const QStringList& args) {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VARIZ_CONFIG_DIR"), conf);
-        p.setProcessEnvironment(env);
-        p.start(kVarizctl, QStringList{QStringLiteral("connsettings")} + args);
-        EXPECT_TRUE(p.waitForFinished(60000));
-        return std::make_tuple(p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-                               QString::fromUtf8(p.readAllStandardError()));
+        const variz::test::CtlRun r = variz::test::RunVarizctl(QStringList{QStringLiteral("connsettings")} + args,
+                                                               isolated.env());
+        return std::make_tuple(r.code, r.out, r.err);
     };
 
     auto [code, out, err] = run({QStringLiteral("--edition"), QStringLiteral("4")});

@@ -9,6 +9,10 @@
 #include "hotel/settings/schema/schemafixture.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <algorithm>
+#include <atomic>
+#include <future>
+#include <thread>
 
 namespace variz {
 namespace {
@@ -90,6 +94,92 @@ TEST_F(UserLogTest, WriteLogHookStampsTheProgramClockAndHonoursTheUsersFlag)
     WriteLog(QStringLiteral("dopo"), true);
     ASSERT_EQ(rows().size(), 2u);
     EXPECT_EQ(rows()[1].dataOra, QStringLiteral("2026-12-16 06:30:05.1200"));
+}
+
+TEST_F(UserLogTest, AManagerGoingAwayLeavesAHookInstalledAfterIt)
+{
+    auto first = makeLogs(conn(), QStringLiteral("Primo"));
+    first->installWriteLogHook({});
+    auto second = makeLogs(conn(), QStringLiteral("Secondo"));
+    second->installWriteLogHook({});
+
+    first.reset();
+    WriteLog(QStringLiteral("al secondo"), true);
+    EXPECT_EQ(second->pendingLines(TLogs::Utenti).size(), 1);
+
+    // A hook set by someone else survives the second manager too.
+    QStringList other;
+    SetWriteLogHook([&](const QString& text, bool) { other << text; });
+    second.reset();
+    WriteLog(QStringLiteral("altro"), true);
+    EXPECT_EQ(other, QStringList{QStringLiteral("altro")});
+
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_EQ(rows()[0].azienda, QStringLiteral("Secondo"));
+    EXPECT_EQ(rows()[0].descrizione, QStringLiteral("al secondo"));
+}
+
+TEST_F(UserLogTest, DestructionWaitsForAHookCallAlreadyInside)
+{
+    auto logs = makeLogs(conn());
+    std::promise<void> inside;
+    std::atomic<bool> destroying{false};
+    logs->installWriteLogHook([&] {
+        inside.set_value();
+        // Hold the call inside the manager until its destructor has started.
+        while (!destroying)
+            std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return true;
+    });
+    std::thread writer([] { WriteLog(QStringLiteral("in corso")); });
+    inside.get_future().wait();
+    destroying = true;
+    logs.reset();
+    writer.join();
+
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_EQ(rows()[0].descrizione, QStringLiteral("in corso"));
+}
+
+// Threads keep logging while the manager is destroyed: nothing crashes, and each thread's
+// saved lines are exactly its first ones (a line is either saved or dropped after the
+// destruction began, never lost in between).
+TEST_F(UserLogTest, WriteLogFromThreadsWhileTheManagerIsDestroyed)
+{
+    constexpr int Threads = 4;
+    auto logs = makeLogs(conn());
+    logs->installWriteLogHook({});
+    std::atomic<bool> stop{false};
+    std::array<std::atomic<int>, Threads> written{};
+    std::vector<std::thread> writers;
+    for (int t = 0; t < Threads; ++t)
+        writers.emplace_back([&, t] {
+            for (int n = 0; !stop; ++n) {
+                WriteLog(QStringLiteral("%1-%2").arg(t).arg(n), true);
+                written[t] = n + 1;
+            }
+        });
+    for (int t = 0; t < Threads; ++t)
+        while (written[t] < 20)
+            std::this_thread::yield();
+    logs.reset();
+    stop = true;
+    for (std::thread& w : writers)
+        w.join();
+
+    std::array<QList<int>, Threads> saved;
+    for (const TbLogRow& row : rows()) {
+        const QStringList parts = row.descrizione.split(u'-');
+        ASSERT_EQ(parts.size(), 2) << row.descrizione.toStdString();
+        saved[parts[0].toInt()] << parts[1].toInt();
+    }
+    for (int t = 0; t < Threads; ++t) {
+        std::sort(saved[t].begin(), saved[t].end());
+        ASSERT_GE(saved[t].size(), 20) << "thread " << t;
+        for (int n = 0; n < saved[t].size(); ++n)
+            ASSERT_EQ(saved[t][n], n) << "thread " << t;
+    }
 }
 
 // What a line becomes in TBLOG.

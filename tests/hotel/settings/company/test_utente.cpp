@@ -1,5 +1,8 @@
 // Loading a user from UTENTI, PROFILI and the profile's rights file, checking its password,
 // and the checks that allow or refuse commands.
+#include "support/isolatedenvironment.h"
+#include "support/varizctlrun.h"
+#include <QTemporaryDir>
 #include "common/core/prompt.h"
 #include "common/db/dbfilesystem.h"
 #include "common/db/programcontext.h"
@@ -108,8 +111,7 @@ TEST_F(NewInstallation, TheAdministratorLogsInWithEveryRight)
 
 TEST_F(NewInstallation, VarizctlListsUsersAndRightsButNoPassword)
 {
-    const QString varizctl = QStringLiteral(VARIZ_BIN_DIR "/varizctl");
-    if (!QFileInfo::exists(varizctl))
+    if (!QFileInfo::exists(test::VarizctlProgram()))
         GTEST_SKIP() << "varizctl not built";
     Statement(conn(), "INSERT INTO PROFILI (ID, DESCRIZIONE, REGISTRA_ATTIVITA) VALUES (5, 'Senza file', 1)").execute();
     Statement ins(conn(), "INSERT INTO UTENTI (USERNAME, PASSWD, ID_PROFILO) VALUES ('mario', ?, 5)");
@@ -117,11 +119,12 @@ TEST_F(NewInstallation, VarizctlListsUsersAndRightsButNoPassword)
     ins.execute();
     conn().disconnect();
 
-    QProcess p;
-    p.start(varizctl, {"users-list", "--db", dbPath()});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    const QString out = QString::fromUtf8(p.readAllStandardOutput());
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    QTemporaryDir root;
+    test::IsolatedEnvironment isolated(root.path());
+    ASSERT_TRUE(isolated.valid());
+    const test::CtlRun run = test::RunVarizctl({"users-list", "--db", dbPath()}, isolated.env());
+    const QString& out = run.out;
+    EXPECT_EQ(run.code, 0) << run;
     const QStringList lines = out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2) << out.toStdString();
     EXPECT_TRUE(lines[0].startsWith("ADMIN\tAmministratore\t"));
@@ -132,9 +135,7 @@ TEST_F(NewInstallation, VarizctlListsUsersAndRightsButNoPassword)
     EXPECT_FALSE(out.contains("Segreto1"));
     EXPECT_FALSE(out.contains(CodificaTesto("Segreto1")));
 
-    p.start(varizctl, {"users-list", "--db", dbPath(), "avanzo"});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    EXPECT_EQ(p.exitCode(), 2);
+    EXPECT_EQ(test::RunVarizctl({"users-list", "--db", dbPath(), "avanzo"}, isolated.env()).code, 2);
 }
 
 TEST_F(UtenteTest, FindsTheUserInAnyCaseAndTakesTheStoredSpelling)
@@ -276,6 +277,19 @@ TEST_F(UtenteTest, LegacyPasswordIsAcceptedOnceAndStoredSealed)
     // Without the installation key a sealed password never matches.
     SetProgramSecretCodec(nullptr);
     EXPECT_FALSE(again.CheckPassword("Segreto1"));
+}
+
+TEST_F(UtenteTest, ALegacyMatchWithoutAConnectionIsNotRewritten)
+{
+    addProfile(1, "Cassa");
+    addUser("mario", 1, CodificaTesto("Segreto1"));
+    saveRights("Cassa", rights([](StreamWriter&) {}));
+    TUtente u;
+    ASSERT_TRUE(load(u, "mario"));
+    u.setConnection(nullptr);
+    EXPECT_TRUE(u.CheckPassword("Segreto1"));
+    EXPECT_EQ(u.encryptedpw, CodificaTesto("Segreto1"));
+    EXPECT_EQ(storedPassword("mario"), CodificaTesto("Segreto1"));
 }
 
 TEST_F(UtenteTest, EmptyPasswordAndUnloadedUser)

@@ -46,6 +46,50 @@ TEST(SecretCodec, RefusesAKeyFileOthersCanRead)
     EXPECT_THROW(AesGcmSecretCodec::FromKeyFile(path), Exception);
 }
 
+TEST(SecretCodec, KeyFileMustHoldExactlyAKey)
+{
+    QTemporaryDir dir;
+    const QByteArray bytes(32, '\x5a');
+    const struct
+    {
+        const char* label;
+        QByteArray content;
+        bool valid;
+    } cases[] = {
+        {"a key", bytes, true},
+        {"empty", QByteArray(), false},
+        {"one byte short", bytes.left(31), false},
+        {"one byte more", bytes + 'x', false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString path = dir.path() + u'/' + QLatin1String(c.label);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.content);
+        f.close();
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (!c.valid) {
+            EXPECT_THROW(AesGcmSecretCodec::FromKeyFile(path), Exception);
+            continue;
+        }
+        const QString sealed = AesGcmSecretCodec::FromKeyFile(path)->Seal(QStringLiteral("x"), QStringLiteral("K"));
+        EXPECT_EQ(AesGcmSecretCodec(bytes).Open(sealed, QStringLiteral("K")), QStringLiteral("x"));
+    }
+}
+
+TEST(SecretCodec, ACodecWipesOnlyItsOwnCopyOfTheKey)
+{
+    const QByteArray key(32, 'k');
+    QString sealed;
+    {
+        AesGcmSecretCodec codec(key);
+        sealed = codec.Seal(QStringLiteral("segreto"), QStringLiteral("K"));
+    }
+    EXPECT_EQ(key, QByteArray(32, 'k'));
+    EXPECT_EQ(AesGcmSecretCodec(key).Open(sealed, QStringLiteral("K")), QStringLiteral("segreto"));
+}
+
 TEST(SecretCodec, LegacyEncipheredForm)
 {
     const QString stored = EncipherLegacySetting(QStringLiteral("chiave-è"));

@@ -1,45 +1,37 @@
 // settings-dump writes nothing; settings-reseal seals every legacy secret row at once. Both
-// run as the separate program they are (varizctl is built by the full build).
+// run as the separate program they are (varizctl is built by the full build), in a home of
+// their own.
 #include "settingsfixture.h"
 #include "common/text/codificatesto.h"
 #include "hotel/settings/params/secretcodecaesgcm.h"
+#include "support/isolatedenvironment.h"
+#include "support/varizctlrun.h"
 #include <gtest/gtest.h>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
+#include <optional>
 
 namespace variz {
 namespace {
 
-const QString kVarizctl = QStringLiteral(VARIZ_BIN_DIR "/varizctl");
-
-struct CtlRun
-{
-    int code;
-    QString out;
-    QString err;
-};
+using test::CtlRun;
 
 class VarizctlResealTest : public test::SettingsFixture
 {
 protected:
     void SetUp() override
     {
-        if (!QFileInfo::exists(kVarizctl))
+        if (!QFileInfo::exists(test::VarizctlProgram()))
             GTEST_SKIP() << "varizctl not built";
         SettingsFixture::SetUp();
+        isolated.emplace(tempDir());
+        ASSERT_TRUE(isolated->valid());
         keyFile = keys.path() + QStringLiteral("/installation.key");
     }
 
     CtlRun run(const QStringList& args)
     {
-        QProcess p;
-        p.start(kVarizctl, args + QStringList{QStringLiteral("--db"), dbPath()});
-        p.closeWriteChannel();
-        if (!p.waitForFinished(60000))
-            return {-1, {}, QStringLiteral("timeout")};
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
+        return test::RunVarizctl(args + QStringList{QStringLiteral("--db"), dbPath()}, isolated->env());
     }
 
     QString stored(const Variant& azienda, const Variant& postazione, const QString& key)
@@ -47,6 +39,7 @@ protected:
         return value(azienda, postazione, key).toString();
     }
 
+    std::optional<test::IsolatedEnvironment> isolated;
     QTemporaryDir keys;
     QString keyFile;
 };

@@ -1,45 +1,36 @@
 // setting-get and setting-set of varizctl, run as the separate program they are. varizctl
-// is built by the full build (it links every library), not as a dependency here.
+// is built by the full build (it links every library), not as a dependency here. It runs in
+// a home of its own.
 #include "settingsfixture.h"
+#include "support/isolatedenvironment.h"
+#include "support/varizctlrun.h"
 #include <QFileInfo>
-#include <QProcess>
+#include <optional>
 
 using namespace variz;
+using variz::test::CtlRun;
 
 namespace {
-
-struct CtlRun
-{
-    int code;
-    QString out;
-    QString err;
-};
-
-const QString kVarizctl = QStringLiteral(VARIZ_BIN_DIR "/varizctl");
 
 class VarizctlSettingsTest : public test::SettingsFixture
 {
 protected:
     void SetUp() override
     {
-        if (!QFileInfo::exists(kVarizctl))
+        if (!QFileInfo::exists(test::VarizctlProgram()))
             GTEST_SKIP() << "varizctl not built";
         SettingsFixture::SetUp();
+        isolated.emplace(tempDir());
+        ASSERT_TRUE(isolated->valid());
     }
 
     CtlRun run(QStringList args, const QString& input = {})
     {
         args << QStringLiteral("--db") << dbPath() << QStringLiteral("--workstation") << host();
-        QProcess p;
-        p.start(kVarizctl, args);
-        if (!input.isEmpty())
-            p.write(input.toUtf8());
-        p.closeWriteChannel();
-        if (!p.waitForFinished(60000))
-            return {-1, {}, QStringLiteral("timeout")};
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
+        return test::RunVarizctl(args, isolated->env(), input.toUtf8());
     }
+
+    std::optional<test::IsolatedEnvironment> isolated;
 };
 
 TEST_F(VarizctlSettingsTest, SetAndGetAtEachLevel)

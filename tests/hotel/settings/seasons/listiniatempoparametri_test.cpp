@@ -2,7 +2,7 @@
 // company settings store and the settings object loaded from it.
 #include "common/core/errors.h"
 #include "common/db/statement.h"
-#include "common/services/fakehttpserver.h"
+#include "support/fakehttpserver.h"
 #include "common/services/listinotavolo.h"
 #include "common/services/ricercapartitaiva.h"
 #include "hotel/settings/params/parametrifixture.h"

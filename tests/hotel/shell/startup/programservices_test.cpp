@@ -7,7 +7,7 @@
 #include "common/db/programcontext.h"
 #include "common/db/statement.h"
 #include "common/log/userlog.h"
-#include "common/services/fakehttpserver.h"
+#include "support/fakehttpserver.h"
 #include "common/services/listinotavolo.h"
 #include "common/services/ricercapartitaiva.h"
 #include "common/services/creditsafecompaniesdetail.h"

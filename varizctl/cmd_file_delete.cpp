@@ -13,7 +13,7 @@ int run(varizctl::Context& ctx)
     varizctl::FileStoreOptions o;
     if (!o.take(args, ctx.err))
         return varizctl::Usage;
-    if (args.size() != 1 || varizctl::HasUnknownOption(args)) {
+    if (args.size() != 1 || varizctl::hasOption(args)) {
         ctx.err << UsageText << "\n";
         return varizctl::Usage;
     }

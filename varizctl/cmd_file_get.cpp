@@ -15,7 +15,7 @@ int run(varizctl::Context& ctx)
     if (!o.take(args, ctx.err))
         return varizctl::Usage;
     const bool fallback = !varizctl::takeFlag(args, QStringLiteral("--no-fallback"));
-    if (args.isEmpty() || args.size() > 2 || varizctl::HasUnknownOption(args)) {
+    if (args.isEmpty() || args.size() > 2 || varizctl::hasOption(args)) {
         ctx.err << UsageText << "\n";
         return varizctl::Usage;
     }

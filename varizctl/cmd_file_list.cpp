@@ -1,6 +1,6 @@
 #include "varizctl/filestoreoptions.h"
 #include "common/db/dbfilesystem.h"
-#include "varizctl/dbpasswordoption.h"
+#include "varizctl/databaseoption.h"
 
 namespace {
 
@@ -12,21 +12,19 @@ const char* const UsageText =
 int run(varizctl::Context& ctx)
 {
     QStringList args = ctx.args;
-    const QString db = varizctl::takeOption(args, QStringLiteral("--db"), variz::DefaultDatabasePath());
-    const QString dbUser = varizctl::takeOption(args, QStringLiteral("--db-user"));
-    varizctl::DbPasswordOption dbPassword;
-    if (!dbPassword.take(args, ctx.err))
+    varizctl::DatabaseOption database;
+    if (!database.take(args, ctx.err))
         return varizctl::Usage;
     // Without an option the column is not filtered; --no-... selects the shared rows.
     variz::Variant company, workstation, pattern;
     bool bad = false;
-    if (const auto c = varizctl::TakeOptional(args, QStringLiteral("--company")))
+    if (const auto c = varizctl::takeOptional(args, QStringLiteral("--company")))
         company = *c;
     if (varizctl::takeFlag(args, QStringLiteral("--no-company"))) {
         bad = bad || !company.isUnassigned();
         company = variz::Variant::null();
     }
-    if (const auto w = varizctl::TakeOptional(args, QStringLiteral("--workstation")))
+    if (const auto w = varizctl::takeOptional(args, QStringLiteral("--workstation")))
         workstation = *w;
     if (varizctl::takeFlag(args, QStringLiteral("--no-workstation"))) {
         bad = bad || !workstation.isUnassigned();
@@ -35,7 +33,7 @@ int run(varizctl::Context& ctx)
     const QString kinds = varizctl::takeOption(args, QStringLiteral("--kind"));
     const bool invert = varizctl::takeFlag(args, QStringLiteral("--invert"));
 
-    bad = bad || args.size() > 1 || varizctl::HasUnknownOption(args);
+    bad = bad || args.size() > 1 || varizctl::hasOption(args);
     variz::TDBFileTypes types;
     if (!kinds.isEmpty()) {
         for (const QString& k : kinds.split(u',')) {
@@ -54,8 +52,8 @@ int run(varizctl::Context& ctx)
     if (!args.isEmpty())
         pattern = args.first();
 
-    variz::Connection conn(db, dbUser, dbPassword.read());
-    conn.connect();
+    const auto connection = database.connect();
+    variz::Connection& conn = *connection;
     variz::TDBFileSystem fs(conn);
     QStringList lines;
     fs.FindDBFiles(pattern, types, company, workstation, &lines, invert);

@@ -19,7 +19,7 @@ int run(varizctl::Context& ctx)
     bool ok = false;
     const int kind = kindText.toInt(&ok);
     if (!ok || kind < 0 || kind > variz::TDBFileTypes::MaxKind || args.isEmpty() || args.size() > 2
-        || varizctl::HasUnknownOption(args)) {
+        || varizctl::hasOption(args)) {
         ctx.err << UsageText << "\n";
         return varizctl::Usage;
     }

@@ -6,17 +6,15 @@
 #include "common/db/programcontext.h"
 #include "hotel/settings/params/lockowner.h"
 #include "varizctl/command.h"
-#include "varizctl/dbpasswordoption.h"
+#include "varizctl/databaseoption.h"
 
 namespace {
 
 int run(varizctl::Context& ctx)
 {
     QStringList args = ctx.args;
-    const QString db = varizctl::takeOption(args, QStringLiteral("--db"), variz::DefaultDatabasePath());
-    const QString dbUser = varizctl::takeOption(args, QStringLiteral("--db-user"));
-    varizctl::DbPasswordOption dbPassword;
-    if (!dbPassword.take(args, ctx.err))
+    varizctl::DatabaseOption database;
+    if (!database.take(args, ctx.err))
         return varizctl::Usage;
     if (!args.isEmpty()) {
         ctx.err << "uso: varizctl locks-list [--db DATABASE] [--db-user U] [--password-file FILE]\n"
@@ -24,8 +22,8 @@ int run(varizctl::Context& ctx)
         return varizctl::Usage;
     }
     try {
-        variz::Connection conn(db, dbUser, dbPassword.read());
-        conn.connect();
+        const auto connection = database.connect();
+        variz::Connection& conn = *connection;
         variz::Cursor cur(conn, QStringLiteral("SELECT TIPO, RIF1, RIF2, POSTAZIONE, TS_INSERT, ID_SESSIONE FROM LOCKS "
                                                "ORDER BY TIPO, RIF1, RIF2"));
         for (cur.open(); !cur.eof(); cur.next()) {

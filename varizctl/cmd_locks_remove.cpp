@@ -7,17 +7,15 @@
 #include "common/db/statement.h"
 #include "hotel/settings/company/lockmanager.h"
 #include "varizctl/command.h"
-#include "varizctl/dbpasswordoption.h"
+#include "varizctl/databaseoption.h"
 
 namespace {
 
 int run(varizctl::Context& ctx)
 {
     QStringList args = ctx.args;
-    const QString db = varizctl::takeOption(args, QStringLiteral("--db"), variz::DefaultDatabasePath());
-    const QString dbUser = varizctl::takeOption(args, QStringLiteral("--db-user"));
-    varizctl::DbPasswordOption dbPassword;
-    if (!dbPassword.take(args, ctx.err))
+    varizctl::DatabaseOption database;
+    if (!database.take(args, ctx.err))
         return varizctl::Usage;
     const bool allDead = varizctl::takeFlag(args, QStringLiteral("--all-dead"));
     int key[3] = {0, 0, 0};
@@ -35,8 +33,8 @@ int run(varizctl::Context& ctx)
         return varizctl::Usage;
     }
     try {
-        variz::Connection conn(db, dbUser, dbPassword.read());
-        conn.connect();
+        const auto connection = database.connect();
+        variz::Connection& conn = *connection;
         if (allDead) {
             variz::TdmLockManager::Options options;
             variz::TdmLockManager manager(conn, nullptr, options);

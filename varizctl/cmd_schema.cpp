@@ -9,6 +9,7 @@
 #include "varizctl/cmd_schemaprogress.h"
 #include "varizctl/command.h"
 #include "varizctl/dbpasswordoption.h"
+#include <memory>
 
 namespace {
 
@@ -43,45 +44,45 @@ int update(varizctl::Context& ctx)
     return varizctl::Ok;
 }
 
-int version(varizctl::Context& ctx)
+// The one-database commands: "<database> [--user U] [--password-file F]", connected as the
+// given user (default the kind of program that normally does the work).
+std::unique_ptr<variz::Connection> openOneDatabase(varizctl::Context& ctx, const char* command,
+                                                  variz::TDBUser defaultUser)
 {
     QStringList args = ctx.args;
-    const QString user = varizctl::takeOption(args, QStringLiteral("--user"),
-                                              variz::TDBAccess::DBUsername(variz::dbuPlusOrlevoHotelBeauty));
+    const QString user = varizctl::takeOption(args, QStringLiteral("--user"), variz::TDBAccess::DBUsername(defaultUser));
     varizctl::DbPasswordOption password;
     if (!password.take(args, ctx.err))
-        return varizctl::Usage;
+        return nullptr;
     if (args.size() != 1) {
-        ctx.err << "uso: varizctl schema-version <database> [--user UTENTE] [--password-file FILE]\n"
+        ctx.err << "uso: varizctl " << command << " <database> [--user UTENTE] [--password-file FILE]\n"
                 << varizctl::DbPasswordOption::hint() << "\n";
-        return varizctl::Usage;
+        return nullptr;
     }
-    variz::Connection conn(args[0], user, password.read());
-    conn.connect();
-    if (!variz::GeneratorExists(conn, QStringLiteral("DBVERSION"))) {
+    auto conn = std::make_unique<variz::Connection>(args[0], user, password.read());
+    conn->connect();
+    return conn;
+}
+
+int version(varizctl::Context& ctx)
+{
+    const auto conn = openOneDatabase(ctx, "schema-version", variz::dbuPlusOrlevoHotelBeauty);
+    if (!conn)
+        return varizctl::Usage;
+    if (!variz::GeneratorExists(*conn, QStringLiteral("DBVERSION"))) {
         ctx.err << "Il database non contiene la versione dello schema (generatore DBVERSION).\n";
         return varizctl::Failed;
     }
-    ctx.out << variz::GeneratorValue(conn, QStringLiteral("DBVERSION")) << "\n";
+    ctx.out << variz::GeneratorValue(*conn, QStringLiteral("DBVERSION")) << "\n";
     return varizctl::Ok;
 }
 
 int dump(varizctl::Context& ctx)
 {
-    QStringList args = ctx.args;
-    const QString user = varizctl::takeOption(args, QStringLiteral("--user"),
-                                              variz::TDBAccess::DBUsername(variz::dbuRestore));
-    varizctl::DbPasswordOption password;
-    if (!password.take(args, ctx.err))
+    const auto conn = openOneDatabase(ctx, "schema-dump", variz::dbuRestore);
+    if (!conn)
         return varizctl::Usage;
-    if (args.size() != 1) {
-        ctx.err << "uso: varizctl schema-dump <database> [--user UTENTE] [--password-file FILE]\n"
-                << varizctl::DbPasswordOption::hint() << "\n";
-        return varizctl::Usage;
-    }
-    variz::Connection conn(args[0], user, password.read());
-    conn.connect();
-    ctx.out << variz::DumpSchema(conn);
+    ctx.out << variz::DumpSchema(*conn);
     return varizctl::Ok;
 }
 

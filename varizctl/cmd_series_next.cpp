@@ -6,7 +6,7 @@
 #include "common/db/programcontext.h"
 #include "hotel/settings/company/azienda.h"
 #include "varizctl/command.h"
-#include "varizctl/dbpasswordoption.h"
+#include "varizctl/databaseoption.h"
 #include <algorithm>
 #include <memory>
 
@@ -15,16 +15,13 @@ namespace {
 int run(varizctl::Context& ctx)
 {
     QStringList args = ctx.args;
-    const QString db = varizctl::takeOption(args, QStringLiteral("--db"), variz::DefaultDatabasePath());
-    const QString dbUser = varizctl::takeOption(args, QStringLiteral("--db-user"));
-    varizctl::DbPasswordOption dbPassword;
-    if (!dbPassword.take(args, ctx.err))
+    varizctl::DatabaseOption database;
+    if (!database.take(args, ctx.err))
         return varizctl::Usage;
     const QString config = varizctl::takeOption(args, QStringLiteral("--config"));
     const QString company = varizctl::takeOption(args, QStringLiteral("--company"));
     // An option left over (unknown, or given without its value) is not a series code.
-    const bool leftOption = std::any_of(args.cbegin(), args.cend(),
-                                        [](const QString& a) { return a.startsWith(QStringLiteral("--")); });
+    const bool leftOption = varizctl::hasOption(args);
     if (args.isEmpty() || leftOption) {
         ctx.err << "uso: varizctl series-next <id|codice>... [--db DATABASE] [--db-user U] [--password-file FILE]"
                    " [--config DATABASE_CONFIGURAZIONE --company AZIENDA]\n"
@@ -32,13 +29,13 @@ int run(varizctl::Context& ctx)
         return varizctl::Usage;
     }
     try {
-        const QString password = dbPassword.read();
-        variz::Connection conn(db, dbUser, password);
-        conn.connect();
+        const auto connection = database.connect();
+        variz::Connection& conn = *connection;
         std::unique_ptr<variz::Connection> cfg;
         if (!config.isEmpty()) {
-            cfg = std::make_unique<variz::Connection>(config, dbUser, password);
-            cfg->connect();
+            varizctl::DatabaseOption configDatabase = database;
+            configDatabase.db = config;
+            cfg = configDatabase.connect();
         }
         variz::TAziendaContext context;
         context.company = &conn;

@@ -1,5 +1,5 @@
 #include "varizctl/command.h"
-#include "varizctl/dbpasswordoption.h"
+#include "varizctl/databaseoption.h"
 #include "common/core/formatsettings.h"
 #include "common/db/connection.h"
 #include "common/db/programcontext.h"
@@ -52,23 +52,15 @@ QString Cell(QString s)
 int run(varizctl::Context& ctx)
 {
     QStringList args = ctx.args;
-    const QString db = varizctl::takeOption(args, QStringLiteral("--db"), variz::DefaultDatabasePath());
-    const QString dbUser = varizctl::takeOption(args, QStringLiteral("--db-user"));
-    varizctl::DbPasswordOption dbPassword;
-    if (!dbPassword.take(args, ctx.err))
+    varizctl::DatabaseOption database;
+    if (!database.take(args, ctx.err))
         return varizctl::Usage;
     variz::UserLogQuery query;
     bool bad = false;
-    auto given = [&](const QString& name) {
-        for (const QString& a : args)
-            if (a == name || a.startsWith(name + u'='))
-                return true;
-        return false;
-    };
-    if (given(QStringLiteral("--user")))
-        query.utente = varizctl::takeOption(args, QStringLiteral("--user"));
-    if (given(QStringLiteral("--company")))
-        query.azienda = varizctl::takeOption(args, QStringLiteral("--company"));
+    if (const auto u = varizctl::takeOptional(args, QStringLiteral("--user")))
+        query.utente = *u;
+    if (const auto c = varizctl::takeOptional(args, QStringLiteral("--company")))
+        query.azienda = *c;
     const QString kind = varizctl::takeOption(args, QStringLiteral("--kind"));
     if (!kind.isEmpty()) {
         bool ok = false;
@@ -90,8 +82,8 @@ int run(varizctl::Context& ctx)
         return varizctl::Usage;
     }
 
-    variz::Connection conn(db, dbUser, dbPassword.read());
-    conn.connect();
+    const auto connection = database.connect();
+    variz::Connection& conn = *connection;
     const auto rows = query.run(conn);
     const auto& fs = variz::TFormatSettings::Italian();
     ctx.out << "DATAORA\tAZIENDA\tTIPO\tUTENTE\tDESCRIZIONE\tCODICEPRENOTAZ\n";

@@ -7,7 +7,7 @@
 #include "common/db/programcontext.h"
 #include "hotel/settings/company/utente.h"
 #include "varizctl/command.h"
-#include "varizctl/dbpasswordoption.h"
+#include "varizctl/databaseoption.h"
 
 namespace {
 
@@ -56,10 +56,8 @@ QString describe(const variz::TUtente& u)
 int run(varizctl::Context& ctx)
 {
     QStringList args = ctx.args;
-    const QString db = varizctl::takeOption(args, QStringLiteral("--db"), variz::DefaultDatabasePath());
-    const QString dbUser = varizctl::takeOption(args, QStringLiteral("--db-user"));
-    varizctl::DbPasswordOption dbPassword;
-    if (!dbPassword.take(args, ctx.err))
+    varizctl::DatabaseOption database;
+    if (!database.take(args, ctx.err))
         return varizctl::Usage;
     if (!args.isEmpty()) {
         ctx.err << "uso: varizctl users-list [--db CONFIGDB] [--db-user U] [--password-file FILE]\n"
@@ -67,8 +65,8 @@ int run(varizctl::Context& ctx)
         return varizctl::Usage;
     }
     try {
-        variz::Connection conn(db, dbUser, dbPassword.read());
-        conn.connect();
+        const auto connection = database.connect();
+        variz::Connection& conn = *connection;
         QStringList names;
         {
             variz::Cursor cur(conn, QStringLiteral("SELECT USERNAME FROM UTENTI ORDER BY USERNAME"));

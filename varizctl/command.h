@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QTextStream>
 #include <functional>
+#include <optional>
 
 namespace varizctl {
 
@@ -35,5 +36,9 @@ const std::vector<Command>& Commands();
 // Takes "--name value" (or "--name=value") out of args; returns def when absent.
 QString takeOption(QStringList& args, const QString& name, const QString& def = {});
 bool takeFlag(QStringList& args, const QString& name);
+// The value of "--name value" (or "--name=value") when the option is given.
+std::optional<QString> takeOptional(QStringList& args, const QString& name);
+// Whether args still hold something that looks like an option (unknown, or without value).
+bool hasOption(const QStringList& args);
 
 } // namespace varizctl

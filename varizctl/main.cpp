@@ -47,6 +47,19 @@ bool takeFlag(QStringList& args, const QString& name)
     return args.removeAll(name) > 0;
 }
 
+std::optional<QString> takeOptional(QStringList& args, const QString& name)
+{
+    for (const QString& a : args)
+        if (a == name || a.startsWith(name + u'='))
+            return takeOption(args, name);
+    return std::nullopt;
+}
+
+bool hasOption(const QStringList& args)
+{
+    return std::any_of(args.cbegin(), args.cend(), [](const QString& a) { return a.startsWith(QStringLiteral("--")); });
+}
+
 } // namespace varizctl
 
 static void usage(QTextStream& err)

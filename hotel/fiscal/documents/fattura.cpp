@@ -1,11 +1,9 @@
 #include "hotel/fiscal/documents/fattura.h"
 #include "common/core/clock.h"
-#include "common/db/connection.h"
 #include "hotel/fiscal/documents/impostazionidocumenti.h"
 #include "hotel/fiscal/documents/sceltedocumento.h"
 #include "hotel/fiscal/documents/stampadocumento.h"
 #include "hotel/fiscal/documents/transazionedocumento.h"
-#include "hotel/settings/company/azienda.h"
 
 namespace variz {
 
@@ -59,8 +57,6 @@ bool TFattura::NumeratoDaSezionale(const TImpostazioniDocumenti& imp) const
 void TFattura::ParametriComuni(TTransazioneDocumento& tx, const TScelteDocumento& s)
 {
     const TImpostazioniDocumenti& imp = tx.impostazioni();
-    TAzienda& azienda = tx.azienda();
-    Connection& numerazione = tx.connessioneNumerazione();
 
     intestaz = s.intestaz;
     ristorante = s.ristorante;
@@ -69,8 +65,6 @@ void TFattura::ParametriComuni(TTransazioneDocumento& tx, const TScelteDocumento
     documentobeach = s.documentobeach;
     splitPayment = s.splitPayment;
     sezionale = s.sezionale;
-    suffix = sezionale > 0 ? azienda.GetSuffisso(numerazione, sezionale) : QString();
-    ultimaData = sezionale > 0 ? azienda.GetUltimaData(numerazione, sezionale) : Date();
     notaCredito = false;
 
     if (s.ddt) {
@@ -89,15 +83,8 @@ void TFattura::ParametriComuni(TTransazioneDocumento& tx, const TScelteDocumento
         tipo = tdRicevuta;
     }
 
-    num = 0;
-    if (s.riutilizzatoNumero && tipo != tdScontrino) {
-        num = s.numeroRiutilizzato;
-    } else if (NumeratoDaSezionale(imp)) {
-        const int riservaPrima = azienda.lockRecordId_Nimbara;
-        num = azienda.GetProxNumero(numerazione, sezionale, 0, false);
-        if (azienda.lockRecordId_Nimbara != -1 && azienda.lockRecordId_Nimbara != riservaPrima)
-            tx.NumeroRiservato(sezionale);
-    }
+    numeroRiutilizzato = s.riutilizzatoNumero && tipo != tdScontrino;
+    LeggiSezionale(tx, numeroRiutilizzato ? s.numeroRiutilizzato : -1, false);
 
     pagato = s.importoRiscosso;
     nonpagato = s.importoSospeso;
@@ -128,8 +115,6 @@ void TFattura::ParametriComuni(TTransazioneDocumento& tx, const TScelteDocumento
 void TFattura::ParametriDefault(TTransazioneDocumento& tx, const TArgomentiDefault& a)
 {
     const TImpostazioniDocumenti& imp = tx.impostazioni();
-    TAzienda& azienda = tx.azienda();
-    Connection& numerazione = tx.connessioneNumerazione();
 
     for (size_t i = 0; i < intestaz.size(); ++i)
         intestaz[i] = (a.stampaIntestazione && i < 4) ? a.intestaz[i] : QString();
@@ -156,12 +141,8 @@ void TFattura::ParametriDefault(TTransazioneDocumento& tx, const TArgomentiDefau
         tipo = tdRicevuta;
         sezionale = serie.ricevuta;
     }
-    suffix = sezionale > 0 ? azienda.GetSuffisso(numerazione, sezionale) : QString();
-    ultimaData = sezionale > 0 ? azienda.GetUltimaData(numerazione, sezionale) : Date();
-    if (a.riutilizzatoNumero)
-        num = a.numeroRiutilizzato;
-    else
-        num = sezionale > 0 ? azienda.GetProxNumero(numerazione, sezionale, 0, true) : 0;
+    numeroRiutilizzato = a.riutilizzatoNumero;
+    LeggiSezionale(tx, numeroRiutilizzato ? a.numeroRiutilizzato : -1, true);
 
     pagato = a.importoRiscosso;
     nonpagato = a.importoSospeso;
@@ -182,6 +163,25 @@ void TFattura::ParametriDefault(TTransazioneDocumento& tx, const TArgomentiDefau
     note = a.note;
 }
 
+void TFattura::LeggiSezionale(TTransazioneDocumento& tx, int numeroRichiamato, bool anteprima)
+{
+    suffix.clear();
+    ultimaData = Date();
+    num = numeroRiutilizzato ? numeroRichiamato : 0;
+    if (sezionale <= 0)
+        return;
+    // A number the document takes from the series holds the series until the write ends.
+    const bool numerato = !numeroRiutilizzato && NumeratoDaSezionale(tx.impostazioni());
+    const TSezionale& riga = tx.Sezionale(sezionale, numerato);
+    suffix = riga.suffisso;
+    if (!riga.ultimaData.isNullOrUnassigned())
+        ultimaData = riga.ultimaData.toDateTime();
+    if (numerato)
+        num = tx.NumeroSezionale(sezionale, anteprima);
+    else if (!numeroRiutilizzato && anteprima && riga.trovato)
+        num = riga.prossimo.toInt();
+}
+
 void TFattura::AggiungiBuoni(const std::vector<TBuonoPasto>& buoni)
 {
     for (const TBuonoPasto& b : buoni) {
@@ -198,18 +198,17 @@ void TFattura::AggiungiBuoni(const std::vector<TBuonoPasto>& buoni)
 
 void TFattura::IncrementaProgressivo(TTransazioneDocumento& tx)
 {
-    if (!NumeratoDaSezionale(tx.impostazioni()))
+    // A recalled number was issued before: the series stays where it is.
+    if (!NumeratoDaSezionale(tx.impostazioni()) || numeroRiutilizzato)
         return;
-    tx.azienda().SetProxNumero(tx.connessioneNumerazione(), sezionale, data, -1);
-    tx.NumeroConfermato();
+    tx.AvanzaSezionale(sezionale, num, data);
 }
 
 void TFattura::InvalidaProgressivoNBR(TTransazioneDocumento& tx)
 {
     if (!NumeratoDaSezionale(tx.impostazioni()))
         return;
-    tx.azienda().InvalidaProgressivoNBR(tx.connessioneNumerazione(), sezionale);
-    tx.NumeroConfermato();
+    tx.InvalidaNumero(sezionale);
 }
 
 void TFattura::RegistraLineeFattura(TTransazioneDocumento&, int, bool, bool)

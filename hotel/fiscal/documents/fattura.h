@@ -95,6 +95,7 @@ public:
     int cod_agenzia = 0;
     int id_sede = 0;
     int num = 0;
+    bool numeroRiutilizzato = false;  // num is a recalled number: the series does not advance
     QString suffix;
     int sezionale = 0;
     TDateTime ultimaData = 0;
@@ -201,8 +202,9 @@ public:
     void Setstampante(const QString& nome) { Fstampante = nome; }
 
     // Takes over the choices of the issue window: kind, number, customer, heading,
-    // payments and date. The series' next number is taken within tx: a number that the
-    // cloud hub reserves is given back when tx fails.
+    // payments and date. The series' next number is taken within tx, which holds the
+    // series until it ends; called again in the same tx it gives the same number (a number
+    // that the cloud hub reserves is reserved once, and given back when tx fails).
     void ParametriComuni(TTransazioneDocumento& tx, const TScelteDocumento& scelte);
     // Sets up a new document without a window; the number is read, not reserved.
     void ParametriDefault(TTransazioneDocumento& tx, const TArgomentiDefault& a);
@@ -215,18 +217,30 @@ public:
     // Writes the document's own lines into LINEEFATTURE (none for a document without lines).
     virtual void RegistraLineeFattura(TTransazioneDocumento& tx, int codMovFisc, bool docOrlevo,
                                       bool contoRomana);
-    // One MOVPAG row. reso writes the amount with its sign changed.
+    // One MOVPAG row, with the sign of the document (Segno(reso)): a credit note or a
+    // return writes the amount negated. Cash given in a foreign currency (pagatoContanti
+    // above 0 with the currency's payment type idPagamentoValuta above 0) is written as its
+    // own row of the currency's type, with its amount in that currency (IMPORTOVALUTA =
+    // amount x TASSOCAMBIO), and the row of idTipiPagamento keeps the rest of importo (the
+    // change given back, negative when the currency cash exceeds it).
     void RegistraMovPag(TTransazioneDocumento& tx, int codMovFisc, int idTipiPagamento, Currency importo,
                         const QString& cliente, int cameriere = 0, int progrSospesi = -1,
                         const QString& noteMov = {}, TDateTime dataOra = 0, Currency pagatoContanti = Currency::fromUnits(-1),
                         int idPagamentoValuta = -1, bool reso = false);
     // One MOVPAG row per payment row of the issue window; the deferred ones (kind "D")
-    // carry the open-item number.
+    // carry the open-item number. Unpaid goods and services (the split of the takings of
+    // a register receipt), each when not 0, add a row of the payment types of
+    // HR_Pagamenti_ImportiSospesiBeni and ...Servizi with their own open-item numbers.
     void RegistraMovPag(TTransazioneDocumento& tx, int codMovFisc, const TScelteDocumento& scelte,
-                        const QString& cliente, int progrSospesi, const QString& noteMov, TDateTime dataOra);
-    // A SOSPESI open item for the document; returns its PROGR.
+                        const QString& cliente, int progrSospesi, const QString& noteMov, TDateTime dataOra,
+                        Currency nonPagatoBeni = {}, Currency nonPagatoServizi = {}, int progrSospesiBeni = -1,
+                        int progrSospesiServizi = -1);
+    // A SOSPESI open item (TIPO "S", still to collect) for the document, with the sign of
+    // the document (Segno(reso)) on its amounts and VAT slots and the card code when not 0;
+    // returns its PROGR.
     int AggiungiSospeso(TTransazioneDocumento& tx, Currency importoSospeso, bool cliente_selezionato,
-                        int codCliente, bool card_aziendale, int codAzienda, int64_t codTessera);
+                        int codCliente, bool card_aziendale, int codAzienda, int64_t codTessera,
+                        bool reso = false);
     // One sold-lines history row (STMOVTAV); takes over the card information.
     void AggiornaStMovTav(TTransazioneDocumento& tx, const TArgomentiStMovTav& a,
                           std::unique_ptr<TStMovCardInfo> stMovCardInfo = {});
@@ -241,7 +255,9 @@ public:
     void RegistraLineePagateQodeUp(TTransazioneDocumento& tx, int codiceTavolo, int idMovTav, int piatto,
                                    const QString& descrizione, double quant, Currency prezzo,
                                    bool omaggio, int origineOmaggio);
-    // Advances the document's series (SEZIONALI) in tx when its kind is numbered there.
+    // Advances the document's series (SEZIONALI) in tx when its kind is numbered there
+    // and its number was not recalled: from num to num + 1, refused when the series is no
+    // longer at num.
     void IncrementaProgressivo(TTransazioneDocumento& tx);
     // Whether IncrementaProgressivo advances a series for this document.
     bool NumeratoDaSezionale(const TImpostazioniDocumenti& imp) const;
@@ -261,6 +277,11 @@ public:
     virtual void Print();
 
 protected:
+    // Suffix, last date and number of the document's series, read in tx: the series' next
+    // number (the series then held by tx) when the document is numbered there and its
+    // number is not recalled; with anteprima a number of the hub is previewed, not reserved.
+    void LeggiSezionale(TTransazioneDocumento& tx, int numeroRichiamato, bool anteprima);
+
     QString Fstampante;
 };
 

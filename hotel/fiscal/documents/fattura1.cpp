@@ -332,6 +332,9 @@ void TFattura1::RegistraLineeFattura(TTransazioneDocumento& tx, int codMovFisc, 
         QString natura = l.naturaEsenzione;
         if (natura.isEmpty() && !descrittiva && l.aliquota == Currency())
             natura = naturaCliente;
+        // A line given by its amount alone is one unit at that price: exports that send
+        // quantity x price get the amount.
+        const bool soloImporto = !descrittiva && l.quant == 0;
         EseguiScrittura(tx, QStringLiteral("LINEEFATTURE"),
                         QStringLiteral("INSERT INTO LINEEFATTURE (CODMOVFISC, NUMEROLINEA, DESCRIZIONE, IDALIQUOTAIVA, QUANT, "
                                        "PREZZO, IMPORTO, NATURAESENZIONE, VARIAZIONE, DESCRITTIVA, IDCAMERIERE) VALUES (:COD, "
@@ -340,8 +343,8 @@ void TFattura1::RegistraLineeFattura(TTransazioneDocumento& tx, int codMovFisc, 
                          {QStringLiteral("NUM"), numero},
                          {QStringLiteral("DESCR"), NullSeVuoto(l.descrizione.left(80))},
                          {QStringLiteral("ALIQ"), idAliquota},
-                         {QStringLiteral("QUANT"), l.quant},
-                         {QStringLiteral("PREZZO"), l.prezzo},
+                         {QStringLiteral("QUANT"), soloImporto ? 1.0 : l.quant},
+                         {QStringLiteral("PREZZO"), soloImporto ? l.importo : l.prezzo},
                          {QStringLiteral("IMPORTO"), l.importo},
                          {QStringLiteral("NATURA"), NullSeVuoto(natura.left(4))},
                          {QStringLiteral("VAR"), l.variazione ? QStringLiteral("S") : QStringLiteral(" ")},

@@ -137,7 +137,7 @@ int TFattura::AggiornaMovFisc(TTransazioneDocumento& tx, const TArgomentiMovFisc
         set(QStringLiteral("OMAG%1").arg(i), omaggio[i] * segno);
     }
     set(QStringLiteral("CAMERA"), NullSeZero(a.num_cam));
-    set(QStringLiteral("SOSPESO"), nonpagato);
+    set(QStringLiteral("SOSPESO"), nonpagato * segno);
     set(QStringLiteral("IDCAMERIERE"), NullSeZero(a.cameriere));
     set(QStringLiteral("UTENTE"), NullSeVuoto(imp.utente.left(12)));
     set(QStringLiteral("DALLE"), Variant::fromDateTime(a.dalle == 0 ? adesso : a.dalle));

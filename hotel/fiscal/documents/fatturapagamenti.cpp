@@ -2,6 +2,7 @@
 #include "common/core/errors.h"
 #include "common/db/connection.h"
 #include "common/db/cursor.h"
+#include "common/text/rounding.h"
 #include "hotel/fiscal/documents/fattura.h"
 #include "hotel/fiscal/documents/impostazionidocumenti.h"
 #include "hotel/fiscal/documents/scadenzapagamento.h"
@@ -12,24 +13,45 @@
 
 namespace variz {
 
+namespace {
+
+// What a payment row takes from its payment type.
+struct TipoPagamento
+{
+    int giorni = -1;          // days to the due date; -1 none
+    bool fineMese = false;    // the due date moves to the month's end
+    Currency tassoCambio;     // units of the type's currency per unit of the document's
+};
+
+TipoPagamento LeggiTipoPagamento(TTransazioneDocumento& tx, int id)
+{
+    Cursor cur(tx.connection(), QStringLiteral("SELECT GIORNISCADENZA, SCADENZAFINEMESE, TASSOCAMBIO FROM TIPIPAGAMENTO "
+                                               "WHERE ID = :ID"),
+               &tx.transaction());
+    cur.setParam(QStringLiteral("ID"), Variant(id));
+    cur.open();
+    if (cur.eof())
+        throw Exception(QStringLiteral("Tipo pagamento %1 sconosciuto!").arg(id));
+    TipoPagamento t;
+    t.giorni = cur.field(0).isNullOrUnassigned() ? -1 : cur.field(0).toInt();
+    t.fineMese = cur.field(1).toString().trimmed() == QStringLiteral("S");
+    t.tassoCambio = cur.field(2).isNullOrUnassigned() ? Currency() : cur.field(2).toCurrency();
+    cur.close();
+    return t;
+}
+
+} // namespace
+
 void TFattura::RegistraMovPag(TTransazioneDocumento& tx, int codMovFisc, int idTipiPagamento, Currency importo,
                               const QString& cliente, int cameriere, int progrSospesi, const QString& noteMov,
-                              TDateTime dataOra, Currency /*pagatoContanti*/, int /*idPagamentoValuta*/, bool reso)
+                              TDateTime dataOra, Currency pagatoContanti, int idPagamentoValuta, bool reso)
 {
     const TImpostazioniDocumenti& imp = tx.impostazioni();
-    int giorni = -1;
-    bool fineMese = false;
-    {
-        Cursor cur(tx.connection(), QStringLiteral("SELECT GIORNISCADENZA, SCADENZAFINEMESE FROM TIPIPAGAMENTO WHERE ID = :ID"),
-                   &tx.transaction());
-        cur.setParam(QStringLiteral("ID"), Variant(idTipiPagamento));
-        cur.open();
-        if (cur.eof())
-            throw Exception(QStringLiteral("Tipo pagamento %1 sconosciuto!").arg(idTipiPagamento));
-        giorni = cur.field(0).isNullOrUnassigned() ? -1 : cur.field(0).toInt();
-        fineMese = cur.field(1).toString().trimmed() == QStringLiteral("S");
-        cur.close();
-    }
+    const int segno = Segno(reso);
+    const TipoPagamento tipoPag = LeggiTipoPagamento(tx, idTipiPagamento);
+    const bool inValuta = idPagamentoValuta > 0 && pagatoContanti > Currency();
+    const TipoPagamento tipoValuta = inValuta ? LeggiTipoPagamento(tx, idPagamentoValuta) : TipoPagamento();
+
     TDateTime giorno = DateOf(dataOra);
     TDateTime ora = TimeOf(dataOra);
     if (dataOra == 0) {
@@ -46,37 +68,60 @@ void TFattura::RegistraMovPag(TTransazioneDocumento& tx, int codMovFisc, int idT
         }
         cur.close();
     }
-    EseguiScrittura(tx, QStringLiteral("MOVPAG"),
-                    QStringLiteral("INSERT INTO MOVPAG (CODMOVFISC, IDTIPIPAGAMENTO, DATA, ORA, CLIENTE, IMPORTO, "
-                                   "SCADENZA, PROGRSOSPESI, NOTE, IDSETTORE, UTENTE, IDCAMERIERE) VALUES (:COD, :TIPO, "
-                                   ":DATA, :ORA, :CLIENTE, :IMPORTO, :SCADENZA, :PROGR, :NOTE, :SETTORE, :UTENTE, :CAM)"),
-                    {{QStringLiteral("COD"), NullSeZero(codMovFisc, true)},
-                     {QStringLiteral("TIPO"), idTipiPagamento},
-                     {QStringLiteral("DATA"), Variant::fromDateTime(giorno)},
-                     {QStringLiteral("ORA"), Variant::fromDateTime(ora)},
-                     {QStringLiteral("CLIENTE"), NullSeVuoto(cliente.left(64))},
-                     {QStringLiteral("IMPORTO"), reso ? -importo : importo},
-                     {QStringLiteral("SCADENZA"), giorni >= 0 ? Variant::fromDateTime(DateOf(ScadenzaPagamento(giorno, giorni, fineMese)))
-                                                              : Variant::null()},
-                     {QStringLiteral("PROGR"), NullSeZero(progrSospesi, true)},
-                     {QStringLiteral("NOTE"), NullSeVuoto(noteMov.left(128))},
-                     {QStringLiteral("SETTORE"), NullSeZero(imp.idSettore, true)},
-                     {QStringLiteral("UTENTE"), NullSeVuoto(imp.utente.left(12))},
-                     {QStringLiteral("CAM"), NullSeZero(cameriere, true)}});
+    auto riga = [&](int tipo, const TipoPagamento& t, Currency ammontare, const Variant& inValutaDelTipo) {
+        EseguiScrittura(tx, QStringLiteral("MOVPAG"),
+                        QStringLiteral("INSERT INTO MOVPAG (CODMOVFISC, IDTIPIPAGAMENTO, DATA, ORA, CLIENTE, IMPORTO, "
+                                       "IMPORTOVALUTA, SCADENZA, PROGRSOSPESI, NOTE, IDSETTORE, UTENTE, IDCAMERIERE) VALUES "
+                                       "(:COD, :TIPO, :DATA, :ORA, :CLIENTE, :IMPORTO, :VALUTA, :SCADENZA, :PROGR, :NOTE, "
+                                       ":SETTORE, :UTENTE, :CAM)"),
+                        {{QStringLiteral("COD"), NullSeZero(codMovFisc, true)},
+                         {QStringLiteral("TIPO"), tipo},
+                         {QStringLiteral("DATA"), Variant::fromDateTime(giorno)},
+                         {QStringLiteral("ORA"), Variant::fromDateTime(ora)},
+                         {QStringLiteral("CLIENTE"), NullSeVuoto(cliente.left(64))},
+                         {QStringLiteral("IMPORTO"), ammontare * segno},
+                         {QStringLiteral("VALUTA"), inValutaDelTipo},
+                         {QStringLiteral("SCADENZA"), t.giorni >= 0 ? Variant::fromDateTime(DateOf(ScadenzaPagamento(giorno, t.giorni, t.fineMese)))
+                                                                    : Variant::null()},
+                         {QStringLiteral("PROGR"), NullSeZero(progrSospesi, true)},
+                         {QStringLiteral("NOTE"), NullSeVuoto(noteMov.left(128))},
+                         {QStringLiteral("SETTORE"), NullSeZero(imp.idSettore, true)},
+                         {QStringLiteral("UTENTE"), NullSeVuoto(imp.utente.left(12))},
+                         {QStringLiteral("CAM"), NullSeZero(cameriere, true)}});
+    };
+    if (inValuta) {
+        // The foreign cash as taken in, in its own currency too; the rest (the change
+        // given back) stays on the row of the payment type.
+        const Currency valuta = RoundCurrency(pagatoContanti * tipoValuta.tassoCambio, RoundNearest);
+        riga(idPagamentoValuta, tipoValuta, pagatoContanti,
+             tipoValuta.tassoCambio > Currency() ? Variant(valuta * segno) : Variant::null());
+        importo -= pagatoContanti;
+    }
+    riga(idTipiPagamento, tipoPag, importo, Variant::null());
 }
 
 void TFattura::RegistraMovPag(TTransazioneDocumento& tx, int codMovFisc, const TScelteDocumento& scelte,
-                              const QString& cliente, int progrSospesi, const QString& noteMov, TDateTime dataOra)
+                              const QString& cliente, int progrSospesi, const QString& noteMov, TDateTime dataOra,
+                              Currency nonPagatoBeniMov, Currency nonPagatoServiziMov, int progrSospesiBeni,
+                              int progrSospesiServizi)
 {
     for (const TRigaPagamentoScelta& r : scelte.pagamenti)
         RegistraMovPag(tx, codMovFisc, r.idTipoPagamento, r.importo, cliente, 0,
                        r.tipo == u'D' ? progrSospesi : -1, noteMov, dataOra);
+    const TImpostazioniDocumenti& imp = tx.impostazioni();
+    if (nonPagatoBeniMov != Currency())
+        RegistraMovPag(tx, codMovFisc, imp.tipoPagSospesiBeni, nonPagatoBeniMov, cliente, 0, progrSospesiBeni,
+                       noteMov, dataOra);
+    if (nonPagatoServiziMov != Currency())
+        RegistraMovPag(tx, codMovFisc, imp.tipoPagSospesiServizi, nonPagatoServiziMov, cliente, 0,
+                       progrSospesiServizi, noteMov, dataOra);
 }
 
 int TFattura::AggiungiSospeso(TTransazioneDocumento& tx, Currency importoSospeso, bool cliente_selezionato,
-                              int codCliente, bool card_aziendale, int codAzienda, int64_t /*codTessera*/)
+                              int codCliente, bool card_aziendale, int codAzienda, int64_t codTessera, bool reso)
 {
     const int progr = NuovoCodice(tx, QStringLiteral("SOSPESI_PROGR_GEN"));
+    const int segno = Segno(reso);
     Variant tipocli = Variant::null();
     Variant codcli = Variant::null();
     if (cliente_selezionato) {
@@ -98,20 +143,23 @@ int TFattura::AggiungiSospeso(TTransazioneDocumento& tx, Currency importoSospeso
                   {QStringLiteral("TIPODOC"), Gettipodocumento()},
                   {QStringLiteral("NUMDOC"), num},
                   {QStringLiteral("DATADOC"), Variant::fromDateTime(DateOf(data))},
-                  {QStringLiteral("IMPORTO"), totale},
-                  {QStringLiteral("SOSPESO"), importoSospeso},
+                  {QStringLiteral("IMPORTO"), totale * segno},
+                  {QStringLiteral("SOSPESO"), importoSospeso * segno},
                   {QStringLiteral("INTESTAZ"), NullSeVuoto(intestaz[0].left(60))},
                   {QStringLiteral("SUFFISSO"), NullSeVuoto(suffix.left(2))},
-                  {QStringLiteral("IDSEDE"), NullSeZero(id_sede, true)}};
+                  {QStringLiteral("IDSEDE"), NullSeZero(id_sede, true)},
+                  {QStringLiteral("TESSERA"), NullSeZero(codTessera, true)}};
     for (int i = 1; i <= TImportiIva::Slots; ++i) {
-        p.insert(QStringLiteral("IMPO%1").arg(i), imponibile[i]);
-        p.insert(QStringLiteral("IVA%1").arg(i), iva[i]);
+        p.insert(QStringLiteral("IMPO%1").arg(i), imponibile[i] * segno);
+        p.insert(QStringLiteral("IVA%1").arg(i), iva[i] * segno);
     }
+    // TIPO "S": an amount still to collect, the open items every reader selects.
     EseguiScrittura(tx, QStringLiteral("SOSPESI"),
-                    QStringLiteral("INSERT INTO SOSPESI (PROGR, TIPOCLI, CODCLI, TIPODOC, NUMDOC, DATADOC, IMPORTO, SOSPESO, "
-                                   "INTESTAZ, SUFFISSO, IMPO1, IVA1, IMPO2, IVA2, IMPO3, IVA3, IMPO4, IVA4, IDSEDE) VALUES "
-                                   "(:PROGR, :TIPOCLI, :CODCLI, :TIPODOC, :NUMDOC, :DATADOC, :IMPORTO, :SOSPESO, :INTESTAZ, "
-                                   ":SUFFISSO, :IMPO1, :IVA1, :IMPO2, :IVA2, :IMPO3, :IVA3, :IMPO4, :IVA4, :IDSEDE)"),
+                    QStringLiteral("INSERT INTO SOSPESI (PROGR, TIPO, TIPOCLI, CODCLI, TIPODOC, NUMDOC, DATADOC, IMPORTO, "
+                                   "SOSPESO, INTESTAZ, SUFFISSO, IMPO1, IVA1, IMPO2, IVA2, IMPO3, IVA3, IMPO4, IVA4, IDSEDE, "
+                                   "CODTESSERA) VALUES (:PROGR, 'S', :TIPOCLI, :CODCLI, :TIPODOC, :NUMDOC, :DATADOC, :IMPORTO, "
+                                   ":SOSPESO, :INTESTAZ, :SUFFISSO, :IMPO1, :IVA1, :IMPO2, :IVA2, :IMPO3, :IVA3, :IMPO4, :IVA4, "
+                                   ":IDSEDE, :TESSERA)"),
                     p);
     return progr;
 }

@@ -1,5 +1,7 @@
 #include "hotel/fiscal/documents/impostazionidocumenti.h"
 #include "hotel/settings/params/parametri.h"
+#include "hotel/settings/params/parametriazienda.h"
+#include "hotel/settings/params/postazione.h"
 
 namespace variz {
 
@@ -18,6 +20,10 @@ TImpostazioniDocumenti TImpostazioniDocumenti::FromParametri(const TParametri& p
                          p.beauty_SezionaleSC};
     s.sezionaliBeach = {p.beach_SezionaleFT, p.beach_SezionaleRF, 0, p.beach_SezionaleSC};
     s.utente = p.Context().utente;
+    if (const TParametriAzienda* a = p.Context().azienda; a && a->p_Postazione) {
+        s.tipoPagSospesiBeni = a->Postazione().GetIntParam(QStringLiteral("HR_Pagamenti_ImportiSospesiBeni"), -1);
+        s.tipoPagSospesiServizi = a->Postazione().GetIntParam(QStringLiteral("HR_Pagamenti_ImportiSospesiServizi"), -1);
+    }
     return s;
 }
 

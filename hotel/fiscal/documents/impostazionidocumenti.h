@@ -33,6 +33,8 @@ struct TImpostazioniDocumenti
     int artQuotaCSepAuto = 0;         // R_ArtQuotaCSeparato
     bool progr_scontrini = false;     // R_ProgrScontrini: receipts numbered in their series
     int idSettore = 0;                // HR_Settore
+    int tipoPagSospesiBeni = -1;      // HR_Pagamenti_ImportiSospesiBeni: unpaid goods
+    int tipoPagSospesiServizi = -1;   // HR_Pagamenti_ImportiSospesiServizi: unpaid services
     int magazzinoScarico = 0;         // HR_MagScarico
     QString utente;                   // the logged-in user's name
     QString postazione;               // the workstation's name

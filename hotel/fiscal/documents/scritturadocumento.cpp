@@ -10,7 +10,7 @@ int TScritturaDocumento::Scrivi(TTransazioneDocumento& tx, TFattura& documento) 
         documento.RegistraLineeFattura(tx, codice, docOrlevo, contoRomana);
     int progrSospesi = -1;
     if (sospeso != Currency())
-        progrSospesi = documento.AggiungiSospeso(tx, sospeso, false, 0, false, 0, movFisc.codTessera);
+        progrSospesi = documento.AggiungiSospeso(tx, sospeso, false, 0, false, 0, movFisc.codTessera, movFisc.reso);
     for (const TPagamentoScrittura& p : pagamenti)
         documento.RegistraMovPag(tx, codice, p.idTipoPagamento, p.importo, p.cliente, p.cameriere,
                                  p.sospeso ? progrSospesi : -1, p.note, 0, Currency::fromUnits(-1), -1,

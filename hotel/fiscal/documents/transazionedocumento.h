@@ -5,16 +5,26 @@
 // in the connection's default transaction, started explicitly, so that the company
 // object's numbering and export queue (which work on that connection) take part in it.
 //
+// Numbering: a series whose number the document takes is held from the read of the number
+// to the end of the write (TAzienda::TieniSezionale), so no other writer can issue the
+// same number; its row is read once per write. A number that the cloud hub reserves is
+// reserved once per write, however often it is asked for, and confirmed to the hub only
+// after the commit.
+//
 // A failure rolls everything back; a number that the cloud hub reserved for the document
 // is then given back (once). The destructor rolls back a write that was not committed.
+#include "common/core/datetime.h"
+#include "hotel/settings/company/azienda.h"
 #include <QString>
 #include <QStringList>
+#include <map>
+#include <memory>
+#include <optional>
 
 namespace variz {
 
 class Connection;
 class Transaction;
-class TAzienda;
 struct TImpostazioniDocumenti;
 
 class TTransazioneDocumento
@@ -37,11 +47,22 @@ public:
     Connection& connessioneNumerazione() const;
     bool attiva() const;
 
-    // A number of the series was reserved on the cloud hub for this document.
-    void NumeroRiservato(int sezionale);
-    // The reservation was confirmed (the series advanced): nothing to give back.
-    void NumeroConfermato();
-    int sezionaleRiservato() const { return m_sezionaleRiservato; }
+    // The row of series id, read once in this write. With tieni the series is held until
+    // the write ends.
+    const TSezionale& Sezionale(int id, bool tieni);
+    // The number of series id for this document: the next number of the held series, or
+    // the number the cloud hub reserved for this write (with anteprima the hub's preview,
+    // which reserves nothing).
+    int NumeroSezionale(int id, bool anteprima = false);
+    // The document issued number usato of series id: a local series advances to usato + 1
+    // in this transaction (refused when it is no longer at usato); a number the hub
+    // reserved is confirmed after the commit.
+    void AvanzaSezionale(int id, int usato, TDateTime ultimaData);
+    // Gives the number the hub reserved for series id back now (the document is not
+    // confirmed); nothing for other series.
+    void InvalidaNumero(int id);
+    // The hub's reservation for series id in this write; -1 none.
+    int prenotazione(int id) const;
 
     // Queues an accounting export record: written in this transaction when it runs on
     // the company connection, else handed to the export queue right after the commit.
@@ -52,11 +73,31 @@ public:
     void Rollback() noexcept;
 
 private:
+    struct Serie
+    {
+        TSezionale riga;
+        bool letta = false;
+        bool tenuta = false;
+        bool accessoLetto = false;
+        std::optional<TNimbaraAccess> accesso;
+        int prenotazione = -1;
+        int numeroCentrale = 0;
+        bool daConfermare = false;
+    };
+    Serie& serie(int id);
+    const std::optional<TNimbaraAccess>& accesso(Serie& s);
+    // The transaction of the series: the document's, or one of its own on the company
+    // connection for a document of the alternate archive.
+    Transaction& transazioneNumerazione();
+    // Confirms the used reservations and gives the others back.
+    void chiudiPrenotazioni(bool scritto) noexcept;
+
     TAzienda& m_azienda;
     Connection& m_conn;
     const TImpostazioniDocumenti& m_impostazioni;
     bool m_alternativo;
-    int m_sezionaleRiservato = -1;
+    std::map<int, Serie> m_serie;
+    std::unique_ptr<Transaction> m_numerazione;
     QStringList m_esportazioniDifferite;
 };
 

@@ -7,6 +7,9 @@
 // Series locks are owned by a session: LOCKEDBY holds "HOST|<attachment id>" of the
 // company connection, so two program instances on one computer never take or free each
 // other's series, and a series held by a session that no longer exists is taken over.
+// A document write holds its series for its own transaction instead (TieniSezionale): the
+// row it updates stays locked until that transaction ends, so no other writer reads the
+// same number, and nothing is left behind when the program stops.
 #include "common/core/currency.h"
 #include "common/core/datetime.h"
 #include "common/core/variant.h"
@@ -16,12 +19,14 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace variz {
 
 class Connection;
+class Transaction;
 class TParametriAzienda;
 class TDestinazione;
 
@@ -50,6 +55,24 @@ struct TAziendaSettings
         beauty_SezionaleSC = 0;
     bool beauty_enabled = false;
     bool export_contab = false;
+};
+
+// One row of SEZIONALI, read once by the writer that uses it.
+struct TSezionale
+{
+    int id = 0;
+    bool trovato = false;    // false: no series has this id
+    QString codice;          // for central numbering, the hub's alias of the series
+    QString tipo;            // TIPODOCUMENTO
+    QString suffisso;
+    bool centrale = false;   // NUMERAZIONECENT "S"
+    Variant prossimo;        // PROSSIMONUMERO
+    Variant ultimaData;      // ULTIMADATA
+    // Marked for the hub's numbering (an invoice or pro-forma series marked central); it
+    // is numbered by the hub when the hub's access is found, else locally.
+    bool PerNumerazioneCentrale() const;
+    // An invoice series numbered centrally: it takes no series lock.
+    bool FatturaCentrale() const;
 };
 
 class TAzienda
@@ -91,9 +114,12 @@ public:
     int TentativiSQL() const;
     int TimeoutProgrLock() const;
 
+    // "Funzione temporaneamente non disponibile in quanto in uso da altro utente: ...": what
+    // a lock of this object that is not obtained within HR_TimeoutProgrLock raises.
+    static QString MessaggioInUso();
+
     // Numbering locks of the progressive counters (PARAMETRI, "Lock_..."). Lock raises
-    // "Funzione temporaneamente non disponibile in quanto in uso da altro utente: ..." when
-    // the lock is not obtained within HR_TimeoutProgrLock.
+    // MessaggioInUso() when the lock is not obtained within HR_TimeoutProgrLock.
     void Lock(TProgrParams param);
     void Unlock(TProgrParams param);
 
@@ -164,6 +190,40 @@ public:
     // the number of series freed.
     int ReleaseDeadSezionaliLocks(Connection& conn);
 
+    // Numbering inside a writer's transaction.
+    // The series row as tr reads it, without holding it.
+    TSezionale LeggiSezionale(Connection& conn, Transaction& tr, int id) { return readSeries(conn, id, &tr); }
+    // Holds series id for the transaction tr until tr ends and reads its row: one
+    // conditional update of the row, allowed while no other session holds the series
+    // lock (an invoice series numbered centrally takes none). Another writer meets the
+    // held row as a lock conflict and tries again until HR_TimeoutProgrLock has passed;
+    // then "Funzione temporaneamente non disponibile..." is raised. A missing series is
+    // no error (trovato false); a lock left by a session that has ended is taken over.
+    TSezionale TieniSezionale(Connection& conn, Transaction& tr, int id);
+    // The series, held in tr, issued number usato: its next number becomes usato + 1 and
+    // its last date ultimaData, only while the next number is still usato. Raises
+    // otherwise (the number would be issued twice); a missing series is left alone.
+    void AvanzaSezionale(Connection& conn, Transaction& tr, int id, int usato, TDateTime ultimaData);
+    // The next number of series id for a caller that needs nothing else: taken and
+    // advanced (last date ultimaData) in one transaction of its own; for a series that the
+    // hub numbers, a reserved number confirmed at once. defaultValue for a missing series.
+    int PrendiNumero(Connection& conn, int id, TDateTime ultimaData, int defaultValue = 0);
+
+    // Central numbering of a series row. The hub's access when the hub numbers the
+    // series; nothing when it numbers locally.
+    std::optional<TNimbaraAccess> AccessoCentrale(const TSezionale& s) const;
+    // The hub's next number of the series; without anteprima it is reserved and the
+    // reservation id goes into prenotazione. Raises "Si è verificato un problema durante
+    // la richiesta del sezionale: ..." (also while an earlier confirmation is pending).
+    int NumeroCentrale(Connection& conn, const TSezionale& s, const TNimbaraAccess& access,
+                       bool anteprima, int& prenotazione);
+    // The reserved number was used: confirmed to the hub; a refusal is kept in
+    // SEZIONALI_CONFERME for a retry and logged. Never raises.
+    void ConfermaCentrale(Connection& conn, int idSezionale, int prenotazione,
+                          const TNimbaraAccess& access);
+    // The reserved number was not used: given back to the hub. Never raises.
+    void InvalidaCentrale(int prenotazione, const TNimbaraAccess& access);
+
     // Confirmations of central numbers that the cloud hub did not accept: they stay in
     // SEZIONALI_CONFERME until a retry gets them through. Returns those still pending.
     int RetryConfermeNimbara(Connection& conn, int idSezionale = -1);
@@ -186,20 +246,15 @@ public:
     QString NimbaraClientId() const;
 
 private:
-    struct SeriesKind
-    {
-        bool found = false;
-        QString codice;
-        QString tipo;
-        bool centrale = false;
-        Variant prossimo;
-    };
-    SeriesKind readSeries(Connection& conn, int id);
-    bool isCentral(const SeriesKind& s) const;
+    TSezionale readSeries(Connection& conn, int id, Transaction* tr = nullptr);
     bool tryLockSezionale(Connection& conn, int id);
+    // Tries once, then again without pause while HR_TimeoutProgrLock (ms) has not passed.
+    bool conAttesa(const std::function<bool()>& tentativo) const;
     // Frees the series whose owner (among those starting with prefix; every owner with an
     // empty prefix) recorded a session that has ended; returns the series freed.
     int releaseDeadSeriesOwners(Connection& conn, const QString& prefix);
+    // The owner recorded a session that no longer exists.
+    bool sessioneTerminata(Connection& conn, const QString& owner) const;
     QString sessionOwner(Connection& conn) const;
     void loadIdentity();
 

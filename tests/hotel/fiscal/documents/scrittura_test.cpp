@@ -185,12 +185,27 @@ TEST_P(InvoiceTest, InvoiceToAnAgencyLeavesSignedSlotsAndTheCustomerPartOfTheRec
     // The agency's exemption nature goes to its lines at rate 0 only.
     EXPECT_EQ(count(QStringLiteral("LINEEFATTURE"), QStringLiteral("CODMOVFISC = %1 AND NATURAESENZIONE = 'N3'").arg(codice)), 1);
     EXPECT_EQ(count(QStringLiteral("LINEEFATTURE"), QStringLiteral("CODMOVFISC = %1").arg(codice)), 3);
-    // The deferred payment carries the open item and its due date (30 days, month end).
-    const int progr = SQLValueConn(conn(), QStringLiteral("SELECT PROGR FROM SOSPESI WHERE TIPODOC = 'F' AND NUMDOC = 12")).toInt();
-    EXPECT_GT(progr, 0);
-    EXPECT_EQ(count(QStringLiteral("MOVPAG"), QStringLiteral("CODMOVFISC = %1 AND PROGRSOSPESI = %2 AND SCADENZA = '2024-04-30'")
-                                                  .arg(codice).arg(progr)), 1);
+    // The open item is still to collect (TIPO "S") and carries the document's sign, as do
+    // the head's unpaid part and the deferred payment, which carries the open item and its
+    // due date (30 days, month end).
+    const auto sospeso = row(QStringLiteral("SELECT PROGR, TIPO, TIPOCLI, CODCLI, IMPORTO, SOSPESO, IMPO1, IVA1, IMPO2, IVA2 "
+                                            "FROM SOSPESI WHERE TIPODOC = 'F' AND NUMDOC = 12"));
     const QString m = c.segno < 0 ? QStringLiteral("-") : QString();
+    EXPECT_EQ(sospeso, (std::map<QString, QString>{{QStringLiteral("PROGR"), sospeso.at(QStringLiteral("PROGR"))},
+                                                   {QStringLiteral("TIPO"), QStringLiteral("S")},
+                                                   {QStringLiteral("TIPOCLI"), QStringLiteral("A")},
+                                                   {QStringLiteral("CODCLI"), QStringLiteral("5")},
+                                                   {QStringLiteral("IMPORTO"), m + QStringLiteral("177")},
+                                                   {QStringLiteral("SOSPESO"), m + QStringLiteral("177")},
+                                                   {QStringLiteral("IMPO1"), m + QStringLiteral("100")},
+                                                   {QStringLiteral("IVA1"), m + QStringLiteral("22")},
+                                                   {QStringLiteral("IMPO2"), m + QStringLiteral("50")},
+                                                   {QStringLiteral("IVA2"), m + QStringLiteral("5")}}));
+    const int progr = sospeso.at(QStringLiteral("PROGR")).toInt();
+    EXPECT_EQ(SQLValueConn(conn(), QStringLiteral("SELECT SOSPESO FROM MOVFISC WHERE CODICE = %1").arg(codice)).toCurrency(),
+              Eur(177) * c.segno);
+    EXPECT_EQ(count(QStringLiteral("MOVPAG"), QStringLiteral("CODMOVFISC = %1 AND PROGRSOSPESI = %2 AND SCADENZA = '2024-04-30' "
+                                                           "AND IMPORTO = %3").arg(codice).arg(progr).arg(177 * c.segno)), 1);
     EXPECT_EQ(exportRecords(),
               QStringList{QStringLiteral("1~05032024~12~F~%1~%2~5~%3~%4~%5~%6~0,00~0,00~0,00~0,00~EXTRA"
                                          "~5~Viaggi Sole~Via Roma 1~47921~Rimini~RN~01234567890~0541 1~0541 2~I~01234567890"
@@ -205,6 +220,148 @@ INSTANTIATE_TEST_SUITE_P(Kinds, InvoiceTest,
                          ::testing::Values(InvoiceCase{"Invoice", false, 1, "~F"},
                                            InvoiceCase{"CreditNote", true, -1, "~N"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScritturaTest, UnpaidCreditNoteLowersTheAgencysOpenBalance)
+{
+    azi();
+    const int serieF = serie(QStringLiteral("FT"), QStringLiteral("F"), 1, QString());
+    auto fattura = [&](bool notaCredito, Currency nonPagato) {
+        TFattura1 d;
+        TScelteDocumento s = scelte(2, serieF);
+        s.notaCredito = notaCredito;
+        s.agenzia = 5;
+        s.importoSospeso = nonPagato;
+        TScritturaDocumento sc;
+        sc.movFisc.codClienteAgenzia = 5;
+        sc.sospeso = nonPagato;
+        sc.pagamenti.push_back(Pag(12, nonPagato, QStringLiteral("Viaggi Sole"), true));
+        scrivi(d, s, sc, [&](TFattura1& doc) { totali(doc, nonPagato, Currency()); });
+    };
+    // The agency's open balance as its readers compute it: its invoices' open items.
+    auto saldo = [&] {
+        return SQLValueConn(conn(), QStringLiteral("SELECT SUM(SOSPESO) FROM SOSPESI WHERE TIPO = 'S' AND TIPOCLI = 'A' "
+                                                   "AND TIPODOC = 'F' AND CODCLI = 5")).toCurrency();
+    };
+    fattura(false, Eur(177));
+    EXPECT_EQ(saldo(), Eur(177));
+    fattura(true, Eur(50));
+    EXPECT_EQ(saldo(), Eur(127));
+    EXPECT_EQ(SQLValueConn(conn(), QStringLiteral("SELECT SUM(IMPORTO) FROM MOVPAG WHERE IDTIPIPAGAMENTO = 12")).toCurrency(),
+              Eur(127));
+}
+
+struct PagamentoCase
+{
+    const char* name;
+    std::function<void(TFattura&, TTransazioneDocumento&, int codice)> registra;
+    // IDTIPIPAGAMENTO, IMPORTO, IMPORTOVALUTA, PROGRSOSPESI, NOTE of each row, by ID.
+    std::vector<QString> righe;
+};
+
+class PagamentoTest : public ScritturaTest, public ::testing::WithParamInterface<PagamentoCase> {};
+
+TEST_P(PagamentoTest, PaymentRowsCarryWhatTheCallerPasses)
+{
+    const PagamentoCase c = GetParam();
+    azi();
+    exec(QStringLiteral("INSERT INTO TIPIPAGAMENTO (ID, DESCRIZIONE, TIPO, TASSOCAMBIO, OBSOLETO, SATISPAY) "
+                        "VALUES (13, 'Dollari', 'P', 1.10, ' ', ' ')"));
+    exec(QStringLiteral("INSERT INTO TIPIPAGAMENTO (ID, DESCRIZIONE, TIPO, OBSOLETO, SATISPAY) "
+                        "VALUES (14, 'Corrispettivo non pagato beni', 'S', ' ', ' ')"));
+    exec(QStringLiteral("INSERT INTO TIPIPAGAMENTO (ID, DESCRIZIONE, TIPO, OBSOLETO, SATISPAY) "
+                        "VALUES (15, 'Corrispettivo non pagato servizi', 'S', ' ', ' ')"));
+    imp.tipoPagSospesiBeni = 14;
+    imp.tipoPagSospesiServizi = 15;
+    TFattura1 d;
+    TTransazioneDocumento tx(*azienda, conn(), imp);
+    d.ParametriComuni(tx, scelte(1, 0));
+    const int codice = d.AggiornaMovFisc(tx, {});
+    c.registra(d, tx, codice);
+    tx.Commit();
+    std::vector<QString> righe;
+    Cursor cur(conn(), QStringLiteral("SELECT IDTIPIPAGAMENTO, IMPORTO, IMPORTOVALUTA, PROGRSOSPESI, NOTE FROM MOVPAG "
+                                      "WHERE CODMOVFISC = %1 ORDER BY ID").arg(codice));
+    for (cur.open(); !cur.eof(); cur.next()) {
+        QStringList f;
+        for (int i = 0; i < 5; ++i)
+            f << (cur.field(i).isNull() ? QStringLiteral("-") : cur.field(i).toString());
+        righe.push_back(f.join(u' '));
+    }
+    EXPECT_EQ(righe, c.righe);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, PagamentoTest,
+    ::testing::Values(
+        PagamentoCase{"CashInAForeignCurrency",
+                      [](TFattura& d, TTransazioneDocumento& tx, int codice) {
+                          // 42,00 paid with 50,00 in dollars: 8,00 of change in euro.
+                          d.RegistraMovPag(tx, codice, 11, Eur(42), QStringLiteral("Banco"), 0, -1,
+                                           QStringLiteral("Resto da cambio valuta"), 0, Eur(50), 13);
+                      },
+                      {QStringLiteral("13 50 55 - Resto da cambio valuta"), QStringLiteral("11 -8 - - Resto da cambio valuta")}},
+        PagamentoCase{"NoCurrencyGiven",
+                      [](TFattura& d, TTransazioneDocumento& tx, int codice) {
+                          d.RegistraMovPag(tx, codice, 11, Eur(42), QStringLiteral("Banco"), 0, -1, {}, 0,
+                                           Currency::fromUnits(-1), -1);
+                      },
+                      {QStringLiteral("11 42 - - -")}},
+        PagamentoCase{"UnpaidGoodsAndServicesOfTheIssueWindow",
+                      [](TFattura& d, TTransazioneDocumento& tx, int codice) {
+                          TScelteDocumento s;
+                          s.pagamenti.push_back({11, u'P', Eur(20)});
+                          s.pagamenti.push_back({12, u'D', Eur(5)});
+                          d.RegistraMovPag(tx, codice, s, QStringLiteral("Banco"), 700, {}, 0, Eur(30), Eur(12), 701, 702);
+                      },
+                      {QStringLiteral("11 20 - - -"), QStringLiteral("12 5 - 700 -"), QStringLiteral("14 30 - 701 -"),
+                       QStringLiteral("15 12 - 702 -")}},
+        PagamentoCase{"ReturnOfARegisterReceipt",
+                      [](TFattura& d, TTransazioneDocumento& tx, int codice) {
+                          d.tipo = tdScontrino;
+                          d.RegistraMovPag(tx, codice, 11, Eur(42), QStringLiteral("Banco"), 0, -1, {}, 0,
+                                           Currency::fromUnits(-1), -1, true);
+                      },
+                      {QStringLiteral("11 -42 - - -")}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScritturaTest, OpenItemKeepsTheCardCode)
+{
+    azi();
+    TFattura1 d;
+    TTransazioneDocumento tx(*azienda, conn(), imp);
+    d.ParametriComuni(tx, scelte(1, 0));
+    d.totale = Eur(10);
+    const int conCarta = d.AggiungiSospeso(tx, Eur(10), false, 0, false, 0, 4000000000123LL);
+    const int senzaCarta = d.AggiungiSospeso(tx, Eur(10), true, 3, false, 0, 0);
+    tx.Commit();
+    EXPECT_EQ(row(QStringLiteral("SELECT TIPO, CODTESSERA FROM SOSPESI WHERE PROGR = %1").arg(conCarta)),
+              (std::map<QString, QString>{{QStringLiteral("TIPO"), QStringLiteral("S")},
+                                          {QStringLiteral("CODTESSERA"), QStringLiteral("4000000000123")}}));
+    EXPECT_EQ(row(QStringLiteral("SELECT TIPO, TIPOCLI, CODCLI, CODTESSERA FROM SOSPESI WHERE PROGR = %1").arg(senzaCarta)),
+              (std::map<QString, QString>{{QStringLiteral("TIPO"), QStringLiteral("S")},
+                                          {QStringLiteral("TIPOCLI"), QStringLiteral("P")},
+                                          {QStringLiteral("CODCLI"), QStringLiteral("3")},
+                                          {QStringLiteral("CODTESSERA"), QStringLiteral("<null>")}}));
+}
+
+TEST_F(ScritturaTest, LinesAreStoredAsQuantityTimesPrice)
+{
+    azi();
+    TFattura1 d;
+    const int codice = scrivi(d, scelte(2, 0), TScritturaDocumento{}, [](TFattura1& doc) {
+        doc.AggiungiLinea(QStringLiteral("Pernottamento"), Eur(122), Eur(22), Eur(22), false, 1, {}, {});
+        doc.AggiungiLineaEx(QStringLiteral("Caffè"), 2, Eur(1.2), false, 1, Eur(10), Eur(10), 0, 0, false, false, 0);
+        doc.AggiungiLineaDescrittiva(QStringLiteral("Soggiorno dal 3 al 5"));
+    });
+    QStringList righe;
+    Cursor cur(conn(), QStringLiteral("SELECT QUANT, PREZZO, IMPORTO FROM LINEEFATTURE WHERE CODMOVFISC = %1 "
+                                      "ORDER BY NUMEROLINEA").arg(codice));
+    for (cur.open(); !cur.eof(); cur.next())
+        righe << QStringLiteral("%1 x %2 = %3").arg(cur.field(0).toString(), cur.field(1).toString(), cur.field(2).toString());
+    EXPECT_EQ(righe, (QStringList{QStringLiteral("1 x 122 = 122"), QStringLiteral("2 x 1.2 = 2.4"),
+                                  QStringLiteral("0 x 0 = 0")}))
+        << "an amount-only line is one unit at its amount; a text line has neither";
+}
 
 struct ProformaCase
 {

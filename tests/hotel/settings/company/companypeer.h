@@ -1,6 +1,7 @@
 #pragma once
-// CompanyPeer: the company_peer executable, started on a database and driven through its
-// standard input and output (see peer/company_peer.cpp).
+// CompanyPeer: a peer program - the company_peer executable (see peer/company_peer.cpp) or
+// another built beside it - started on a database and driven through its standard input
+// and output: it prints "ready", starts on "go", and prints its results one per line.
 #include <QProcess>
 #include <QStringList>
 
@@ -10,8 +11,12 @@ class CompanyPeer
 {
 public:
     CompanyPeer(const QString& db, const QStringList& args)
+        : CompanyPeer(QStringLiteral("company_peer"), db, args)
     {
-        m_proc.setProgram(QStringLiteral(VARIZ_BIN_DIR "/company_peer"));
+    }
+    CompanyPeer(const QString& program, const QString& db, const QStringList& args)
+    {
+        m_proc.setProgram(QStringLiteral(VARIZ_BIN_DIR "/") + program);
         m_proc.setArguments(QStringList{db} + args);
         m_proc.start();
     }

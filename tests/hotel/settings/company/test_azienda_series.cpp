@@ -202,6 +202,41 @@ TEST_F(SeriesTest, SetProxNumeroRefusesASeriesThatAnotherSessionHolds)
     EXPECT_EQ(prossimo(id), 7);
 }
 
+// A writer holds a series for its transaction: the series protocol of another session
+// meets it as a held series until the transaction ends, and the row is as it was.
+TEST_F(SeriesTest, SeriesHeldByATransactionIsHeldUntilItEnds)
+{
+    TAzienda& a = makeAzienda();
+    const int id = addSeries(QStringLiteral("RF"), QStringLiteral("R"), 7);
+    auto other = newConnection();
+    TAziendaContext c = a.context();
+    c.company = other.get();
+    c.host = QStringLiteral("ALTRO");
+    TAzienda b(c);
+    Transaction tr(conn());
+    tr.start();
+    const TSezionale s = a.TieniSezionale(conn(), tr, id);
+    EXPECT_TRUE(s.trovato);
+    EXPECT_EQ(s.prossimo.toInt(), 7);
+    EXPECT_EQ(s.codice, QStringLiteral("RF"));
+    try {
+        b.LockSezionale(id);
+        ADD_FAILURE() << "locked";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.message(), kLockMsg);
+    }
+    Transaction trb(*other);
+    trb.start();
+    EXPECT_THROW(b.TieniSezionale(*other, trb, id), Exception);
+    a.AvanzaSezionale(conn(), tr, id, 7, EncodeDate(2024, 3, 5));
+    tr.commit();
+    EXPECT_EQ(b.TieniSezionale(*other, trb, id).prossimo.toInt(), 8);
+    trb.rollback();
+    EXPECT_TRUE(lockedBy(id).isEmpty());
+    EXPECT_EQ(a.GetUltimaData(id), EncodeDate(2024, 3, 5));
+    EXPECT_FALSE(a.TieniSezionale(conn(), tr, 999).trovato) << "a missing series holds nothing";
+}
+
 TEST_F(SeriesTest, ReadsOfSeriesMinusOneAndMissingSeries)
 {
     TAzienda& a = makeAzienda();

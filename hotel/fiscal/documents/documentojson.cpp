@@ -2,21 +2,168 @@
 #include "common/json/jsonvalue.h"
 #include "hotel/fiscal/documents/fattura1.h"
 #include "hotel/fiscal/documents/scritturadocumento.h"
+#include <type_traits>
 
 namespace variz {
 
 namespace {
+
+// The kept fields, each named once: the writer and the reader walk the same lists.
+// Amounts are kept as text with a point, dates as day numbers, kinds as their numbers.
+template <class V, class D>
+void CampiDocumento(V& v, D& d)
+{
+    v("tipo", d.tipo);
+    v("tipocliente", d.tipocliente);
+    v("cod_cliente", d.cod_cliente);
+    v("cod_agenzia", d.cod_agenzia);
+    v("id_sede", d.id_sede);
+    v("num", d.num);
+    v("numeroRiutilizzato", d.numeroRiutilizzato);
+    v("suffix", d.suffix);
+    v("sezionale", d.sezionale);
+    v("data", d.data);
+    v("notaCredito", d.notaCredito);
+    v("ristorante", d.ristorante);
+    v("beauty", d.beauty);
+    v("documentobeach", d.documentobeach);
+    v("splitPayment", d.splitPayment);
+    v("tipoFattura", d.tipoFattura);
+    v("FSezione", d.FSezione);
+    v("FIdDocumento", d.FIdDocumento);
+    v("FCodiceCUP", d.FCodiceCUP);
+    v("FCodiceCIG", d.FCodiceCIG);
+    v("FRifAmministrazione", d.FRifAmministrazione);
+    v("FAllegati", d.FAllegati);
+    v("tipoAsporto", d.tipoAsporto);
+    v("intestaz", d.intestaz);
+    v("note", d.note);
+    v("FNoteFattura", d.FNoteFattura);
+    v("lotteriaScontriniCodice", d.lotteriaScontriniCodice);
+    v("perciva", d.perciva);
+    v("imponibile", d.imponibile);
+    v("iva", d.iva);
+    v("omaggio", d.omaggio);
+    v("totale", d.totale);
+    v("totimponibile", d.totimponibile);
+    v("totiva", d.totiva);
+    v("esente", d.esente);
+    v("pagato", d.pagato);
+    v("nonpagato", d.nonpagato);
+    v("totbuoni", d.totbuoni);
+    v("fiscalReceiptNumber", d.fiscalReceiptNumber);
+    v("ZReportNumber", d.ZReportNumber);
+    v("fiscalReceiptDate", d.fiscalReceiptDate);
+    v("matricolaRT", d.matricolaRT);
+    v("stampaScontrinoFattura", d.stampaScontrinoFattura);
+    v("FExternalUniqueId_Codice", d.FExternalUniqueId_Codice);
+}
+
+template <class V, class L>
+void CampiLinea(V& v, L& l)
+{
+    v("descrizione", l.descrizione);
+    v("articolo", l.articolo);
+    v("quant", l.quant);
+    v("prezzo", l.prezzo);
+    v("importo", l.importo);
+    v("aliquota", l.aliquota);
+    v("aliquotaVoc", l.aliquotaVoc);
+    v("tassaSoggiorno", l.tassaSoggiorno);
+    v("reparto", l.reparto);
+    v("rifSospeso", l.rifSospeso);
+    v("naturaEsenzione", l.naturaEsenzione);
+    v("tipobase", l.tipobase);
+    v("formato", l.formato);
+    v("variazione", l.variazione);
+    v("CodicePiatto", l.CodicePiatto);
+    v("omaggio", l.omaggio);
+    v("piattoCopertoNonStampare", l.piattoCopertoNonStampare);
+    v("idCameriere", l.idCameriere);
+}
+
+template <class V, class S>
+void CampiScrittura(V& v, S& sc)
+{
+    auto& a = sc.movFisc;
+    v("confermato", a.confermato);
+    v("num_cam", a.num_cam);
+    v("codClienteAgenzia", a.codClienteAgenzia);
+    v("cameriere", a.cameriere);
+    v("idSede", a.idSede);
+    v("moreContab", a.moreContab);
+    v("dalle", a.dalle);
+    v("alle", a.alle);
+    v("docOrlevo", a.docOrlevo);
+    v("codTessera", a.codTessera);
+    v("promoCode", a.promoCode);
+    v("digitalTicketUrl", a.digitalTicketUrl);
+    v("tipoPag", a.tipoPag);
+    v("ksqOrderId", a.ksqOrderId);
+    v("externalRiderId", a.externalRiderId);
+    v("orderSource", a.orderSource);
+    v("reso", a.reso);
+    v("documentTypeExternalAlias", a.documentTypeExternalAlias);
+    v("warehouseCauseId", a.warehouseCauseId);
+    v("goodsTotal", a.goodsTotal);
+    v("idPrzTLR", a.idPrzTLR);
+    v("contabilizzaScontrini", a.contabilizzaScontrini);
+    v("idScontrino", a.idScontrino);
+    v("channelDescription", a.channelDescription);
+    v("deliverectPhoneAccessCode", a.deliverectPhoneAccessCode);
+    v("channelOrderDisplayId", a.channelOrderDisplayId);
+    v("channelOrderId", a.channelOrderId);
+    v("deliverectOrderId", a.deliverectOrderId);
+    v("deliverectOrderStatus", a.deliverectOrderStatus);
+    v("ecrAggiuntivo", a.ecrAggiuntivo);
+    v("registraLinee", sc.registraLinee);
+    v("docOrlevoLinee", sc.docOrlevo);
+    v("contoRomana", sc.contoRomana);
+    v("sospeso", sc.sospeso);
+    v("incrementaProgressivo", sc.incrementaProgressivo);
+}
+
+template <class V, class P>
+void CampiPagamento(V& v, P& p)
+{
+    v("idTipoPagamento", p.idTipoPagamento);
+    v("importo", p.importo);
+    v("cliente", p.cliente);
+    v("cameriere", p.cameriere);
+    v("sospeso", p.sospeso);
+    v("note", p.note);
+}
+
+QString Importo(Currency c) { return c.toString(u'.'); }
 
 // Writing: one object, its pairs added by type.
 class Scrittore
 {
 public:
     JsonValue o = JsonValue::object();
-    void s(const QString& k, const QString& v) { o.add(k, JsonValue::string(v)); }
-    void i(const QString& k, int64_t v) { o.add(k, JsonValue::number(v)); }
-    void b(const QString& k, bool v) { o.add(k, JsonValue::boolean(v)); }
-    void c(const QString& k, Currency v) { o.add(k, JsonValue::string(v.toString(u'.'))); }
-    void d(const QString& k, double v) { o.add(k, JsonValue::number(v)); }
+
+    void operator()(const char* k, const QString& v) { add(k, JsonValue::string(v)); }
+    void operator()(const char* k, bool v) { add(k, JsonValue::boolean(v)); }
+    void operator()(const char* k, double v) { add(k, JsonValue::number(v)); }
+    void operator()(const char* k, Currency v) { add(k, JsonValue::string(Importo(v))); }
+    template <class T, std::enable_if_t<std::is_integral_v<T> || std::is_enum_v<T>, int> = 0>
+    void operator()(const char* k, T v) { add(k, JsonValue::number(int64_t(v))); }
+    template <size_t N>
+    void operator()(const char* k, const std::array<QString, N>& a)
+    {
+        JsonValue arr = JsonValue::array();
+        for (const QString& s : a)
+            arr.append(JsonValue::string(s));
+        add(k, arr);
+    }
+    void operator()(const char* k, const TImportiIva& v)
+    {
+        JsonValue arr = JsonValue::array();
+        for (int j = 1; j <= TImportiIva::Slots; ++j)
+            arr.append(JsonValue::string(Importo(v[j])));
+        add(k, arr);
+    }
+    void add(const char* k, const JsonValue& v) { o.add(QString::fromLatin1(k), v); }
 };
 
 // Reading: a missing pair leaves the field as it is.
@@ -28,187 +175,71 @@ public:
         if (!o.isObject())
             throw Exception(QStringLiteral("Documento del giornale delle stampe non valido"));
     }
+
+    void operator()(const char* k, QString& v) const { if (auto* p = find(k)) v = p->text(); }
+    void operator()(const char* k, bool& v) const { if (auto* p = find(k)) v = p->boolValue(); }
+    void operator()(const char* k, double& v) const { if (auto* p = find(k)) v = p->text().toDouble(); }
+    void operator()(const char* k, Currency& v) const
+    {
+        if (auto* p = find(k))
+            v = importo(p->text());
+    }
+    template <class T, std::enable_if_t<std::is_integral_v<T> || std::is_enum_v<T>, int> = 0>
+    void operator()(const char* k, T& v) const
+    {
+        if (auto* p = find(k))
+            v = T(p->text().toLongLong());
+    }
+    template <size_t N>
+    void operator()(const char* k, std::array<QString, N>& a) const
+    {
+        if (const JsonValue* arr = find(k))
+            for (int j = 0; j < arr->count() && j < int(N); ++j)
+                a[size_t(j)] = arr->at(j).text();
+    }
+    void operator()(const char* k, TImportiIva& v) const
+    {
+        if (const JsonValue* arr = find(k))
+            for (int j = 0; j < arr->count() && j < TImportiIva::Slots; ++j)
+                v[j + 1] = importo(arr->at(j).text());
+    }
+    const JsonValue* find(const char* k) const { return o.find(QString::fromLatin1(k)); }
+
+private:
+    static Currency importo(const QString& text)
+    {
+        const auto parsed = Currency::parse(text);
+        if (!parsed)
+            throw Exception(QStringLiteral("Importo non valido nel giornale delle stampe: %1").arg(text));
+        return *parsed;
+    }
     const JsonValue& o;
-    void s(const QString& k, QString& v) const { if (auto* p = o.find(k)) v = p->text(); }
-    void i(const QString& k, int& v) const { if (auto* p = o.find(k)) v = p->text().toInt(); }
-    void i64(const QString& k, int64_t& v) const { if (auto* p = o.find(k)) v = p->text().toLongLong(); }
-    void b(const QString& k, bool& v) const { if (auto* p = o.find(k)) v = p->boolValue(); }
-    void d(const QString& k, double& v) const { if (auto* p = o.find(k)) v = p->text().toDouble(); }
-    void c(const QString& k, Currency& v) const
-    {
-        if (auto* p = o.find(k)) {
-            const auto parsed = Currency::parse(p->text());
-            if (!parsed)
-                throw Exception(QStringLiteral("Importo non valido nel giornale delle stampe: %1").arg(p->text()));
-            v = *parsed;
-        }
-    }
-    template <typename E>
-    void e(const QString& k, E& v) const
-    {
-        int n = int(v);
-        i(k, n);
-        v = E(n);
-    }
 };
-
-template <size_t N>
-JsonValue Testi(const std::array<QString, N>& a)
-{
-    JsonValue arr = JsonValue::array();
-    for (const QString& s : a)
-        arr.append(JsonValue::string(s));
-    return arr;
-}
-
-template <size_t N>
-void LeggiTesti(const JsonValue& o, const QString& k, std::array<QString, N>& a)
-{
-    if (const JsonValue* arr = o.find(k))
-        for (int j = 0; j < arr->count() && j < int(N); ++j)
-            a[size_t(j)] = arr->at(j).text();
-}
-
-JsonValue Slot(const TImportiIva& v)
-{
-    JsonValue arr = JsonValue::array();
-    for (int j = 1; j <= TImportiIva::Slots; ++j)
-        arr.append(JsonValue::string(v[j].toString(u'.')));
-    return arr;
-}
-
-void LeggiSlot(const JsonValue& o, const QString& k, TImportiIva& v)
-{
-    if (const JsonValue* arr = o.find(k))
-        for (int j = 0; j < arr->count() && j < TImportiIva::Slots; ++j)
-            v[j + 1] = Currency::parse(arr->at(j).text()).value_or(Currency());
-}
 
 } // namespace
 
 QString DocumentoToJson(const TFattura1& d, const TScritturaDocumento& sc)
 {
     Scrittore w;
-    w.i(QStringLiteral("tipo"), d.tipo);
-    w.i(QStringLiteral("tipocliente"), d.tipocliente);
-    w.i(QStringLiteral("cod_cliente"), d.cod_cliente);
-    w.i(QStringLiteral("cod_agenzia"), d.cod_agenzia);
-    w.i(QStringLiteral("id_sede"), d.id_sede);
-    w.i(QStringLiteral("num"), d.num);
-    w.s(QStringLiteral("suffix"), d.suffix);
-    w.i(QStringLiteral("sezionale"), d.sezionale);
-    w.d(QStringLiteral("data"), d.data);
-    w.b(QStringLiteral("notaCredito"), d.notaCredito);
-    w.b(QStringLiteral("ristorante"), d.ristorante);
-    w.b(QStringLiteral("beauty"), d.beauty);
-    w.b(QStringLiteral("documentobeach"), d.documentobeach);
-    w.b(QStringLiteral("splitPayment"), d.splitPayment);
-    w.s(QStringLiteral("tipoFattura"), d.tipoFattura);
-    w.i(QStringLiteral("FSezione"), d.FSezione);
-    w.s(QStringLiteral("FIdDocumento"), d.FIdDocumento);
-    w.s(QStringLiteral("FCodiceCUP"), d.FCodiceCUP);
-    w.s(QStringLiteral("FCodiceCIG"), d.FCodiceCIG);
-    w.s(QStringLiteral("FRifAmministrazione"), d.FRifAmministrazione);
-    w.b(QStringLiteral("FAllegati"), d.FAllegati);
-    w.i(QStringLiteral("tipoAsporto"), d.tipoAsporto);
-    w.o.add(QStringLiteral("intestaz"), Testi(d.intestaz));
-    w.o.add(QStringLiteral("note"), Testi(d.note));
-    w.s(QStringLiteral("FNoteFattura"), d.FNoteFattura);
-    w.s(QStringLiteral("lotteriaScontriniCodice"), d.lotteriaScontriniCodice);
-    w.o.add(QStringLiteral("perciva"), Slot(d.perciva));
-    w.o.add(QStringLiteral("imponibile"), Slot(d.imponibile));
-    w.o.add(QStringLiteral("iva"), Slot(d.iva));
-    w.o.add(QStringLiteral("omaggio"), Slot(d.omaggio));
-    w.c(QStringLiteral("totale"), d.totale);
-    w.c(QStringLiteral("totimponibile"), d.totimponibile);
-    w.c(QStringLiteral("totiva"), d.totiva);
-    w.c(QStringLiteral("esente"), d.esente);
-    w.c(QStringLiteral("pagato"), d.pagato);
-    w.c(QStringLiteral("nonpagato"), d.nonpagato);
-    w.c(QStringLiteral("totbuoni"), d.totbuoni);
-    w.i(QStringLiteral("fiscalReceiptNumber"), d.fiscalReceiptNumber);
-    w.i(QStringLiteral("ZReportNumber"), d.ZReportNumber);
-    w.d(QStringLiteral("fiscalReceiptDate"), d.fiscalReceiptDate);
-    w.s(QStringLiteral("matricolaRT"), d.matricolaRT);
-    w.b(QStringLiteral("stampaScontrinoFattura"), d.stampaScontrinoFattura);
-    w.i(QStringLiteral("FExternalUniqueId_Codice"), d.FExternalUniqueId_Codice);
-
+    CampiDocumento(w, d);
     JsonValue linee = JsonValue::array();
     for (int n = 0; n < d.NumLinee(); ++n) {
-        const TLineaFattura1& l = d.Get(n);
         Scrittore lw;
-        lw.s(QStringLiteral("descrizione"), l.descrizione);
-        lw.s(QStringLiteral("articolo"), l.articolo);
-        lw.d(QStringLiteral("quant"), l.quant);
-        lw.c(QStringLiteral("prezzo"), l.prezzo);
-        lw.c(QStringLiteral("importo"), l.importo);
-        lw.c(QStringLiteral("aliquota"), l.aliquota);
-        lw.c(QStringLiteral("aliquotaVoc"), l.aliquotaVoc);
-        lw.b(QStringLiteral("tassaSoggiorno"), l.tassaSoggiorno);
-        lw.i(QStringLiteral("reparto"), l.reparto);
-        lw.s(QStringLiteral("rifSospeso"), l.rifSospeso);
-        lw.s(QStringLiteral("naturaEsenzione"), l.naturaEsenzione);
-        lw.i(QStringLiteral("tipobase"), l.tipobase);
-        lw.i(QStringLiteral("formato"), l.formato);
-        lw.b(QStringLiteral("variazione"), l.variazione);
-        lw.i(QStringLiteral("CodicePiatto"), l.CodicePiatto);
-        lw.b(QStringLiteral("omaggio"), l.omaggio);
-        lw.b(QStringLiteral("piattoCopertoNonStampare"), l.piattoCopertoNonStampare);
-        lw.i(QStringLiteral("idCameriere"), l.idCameriere);
+        CampiLinea(lw, d.Get(n));
         linee.append(lw.o);
     }
-    w.o.add(QStringLiteral("linee"), linee);
+    w.add("linee", linee);
 
-    const TArgomentiMovFisc& a = sc.movFisc;
     Scrittore mw;
-    mw.b(QStringLiteral("confermato"), a.confermato);
-    mw.i(QStringLiteral("num_cam"), a.num_cam);
-    mw.i(QStringLiteral("codClienteAgenzia"), a.codClienteAgenzia);
-    mw.i(QStringLiteral("cameriere"), a.cameriere);
-    mw.i(QStringLiteral("idSede"), a.idSede);
-    mw.s(QStringLiteral("moreContab"), a.moreContab);
-    mw.d(QStringLiteral("dalle"), a.dalle);
-    mw.d(QStringLiteral("alle"), a.alle);
-    mw.b(QStringLiteral("docOrlevo"), a.docOrlevo);
-    mw.i(QStringLiteral("codTessera"), a.codTessera);
-    mw.s(QStringLiteral("promoCode"), a.promoCode);
-    mw.s(QStringLiteral("digitalTicketUrl"), a.digitalTicketUrl);
-    mw.s(QStringLiteral("tipoPag"), a.tipoPag);
-    mw.i(QStringLiteral("ksqOrderId"), a.ksqOrderId);
-    mw.b(QStringLiteral("externalRiderId"), a.externalRiderId);
-    mw.i(QStringLiteral("orderSource"), a.orderSource);
-    mw.b(QStringLiteral("reso"), a.reso);
-    mw.s(QStringLiteral("documentTypeExternalAlias"), a.documentTypeExternalAlias);
-    mw.i(QStringLiteral("warehouseCauseId"), a.warehouseCauseId);
-    mw.c(QStringLiteral("goodsTotal"), a.goodsTotal);
-    mw.i(QStringLiteral("idPrzTLR"), a.idPrzTLR);
-    mw.b(QStringLiteral("contabilizzaScontrini"), a.contabilizzaScontrini);
-    mw.i(QStringLiteral("idScontrino"), a.idScontrino);
-    mw.s(QStringLiteral("channelDescription"), a.channelDescription);
-    mw.s(QStringLiteral("deliverectPhoneAccessCode"), a.deliverectPhoneAccessCode);
-    mw.s(QStringLiteral("channelOrderDisplayId"), a.channelOrderDisplayId);
-    mw.s(QStringLiteral("channelOrderId"), a.channelOrderId);
-    mw.s(QStringLiteral("deliverectOrderId"), a.deliverectOrderId);
-    mw.i(QStringLiteral("deliverectOrderStatus"), a.deliverectOrderStatus);
-    mw.i(QStringLiteral("ecrAggiuntivo"), a.ecrAggiuntivo);
-    mw.b(QStringLiteral("registraLinee"), sc.registraLinee);
-    mw.b(QStringLiteral("docOrlevoLinee"), sc.docOrlevo);
-    mw.b(QStringLiteral("contoRomana"), sc.contoRomana);
-    mw.c(QStringLiteral("sospeso"), sc.sospeso);
-    mw.b(QStringLiteral("incrementaProgressivo"), sc.incrementaProgressivo);
+    CampiScrittura(mw, sc);
     JsonValue pagamenti = JsonValue::array();
     for (const TPagamentoScrittura& p : sc.pagamenti) {
         Scrittore pw;
-        pw.i(QStringLiteral("idTipoPagamento"), p.idTipoPagamento);
-        pw.c(QStringLiteral("importo"), p.importo);
-        pw.s(QStringLiteral("cliente"), p.cliente);
-        pw.i(QStringLiteral("cameriere"), p.cameriere);
-        pw.b(QStringLiteral("sospeso"), p.sospeso);
-        pw.s(QStringLiteral("note"), p.note);
+        CampiPagamento(pw, p);
         pagamenti.append(pw.o);
     }
-    mw.o.add(QStringLiteral("pagamenti"), pagamenti);
-    w.o.add(QStringLiteral("scrittura"), mw.o);
+    mw.add("pagamenti", pagamenti);
+    w.add("scrittura", mw.o);
     return w.o.toJSON();
 }
 
@@ -216,127 +247,27 @@ void DocumentoFromJson(const QString& json, TFattura1& d, TScritturaDocumento& s
 {
     const JsonValue root = JsonValue::parse(json);
     Lettore r(root);
-    r.e(QStringLiteral("tipo"), d.tipo);
-    r.e(QStringLiteral("tipocliente"), d.tipocliente);
-    r.i(QStringLiteral("cod_cliente"), d.cod_cliente);
-    r.i(QStringLiteral("cod_agenzia"), d.cod_agenzia);
-    r.i(QStringLiteral("id_sede"), d.id_sede);
-    r.i(QStringLiteral("num"), d.num);
-    r.s(QStringLiteral("suffix"), d.suffix);
-    r.i(QStringLiteral("sezionale"), d.sezionale);
-    r.d(QStringLiteral("data"), d.data);
-    r.b(QStringLiteral("notaCredito"), d.notaCredito);
-    r.b(QStringLiteral("ristorante"), d.ristorante);
-    r.b(QStringLiteral("beauty"), d.beauty);
-    r.b(QStringLiteral("documentobeach"), d.documentobeach);
-    r.b(QStringLiteral("splitPayment"), d.splitPayment);
-    r.s(QStringLiteral("tipoFattura"), d.tipoFattura);
-    r.i(QStringLiteral("FSezione"), d.FSezione);
-    r.s(QStringLiteral("FIdDocumento"), d.FIdDocumento);
-    r.s(QStringLiteral("FCodiceCUP"), d.FCodiceCUP);
-    r.s(QStringLiteral("FCodiceCIG"), d.FCodiceCIG);
-    r.s(QStringLiteral("FRifAmministrazione"), d.FRifAmministrazione);
-    r.b(QStringLiteral("FAllegati"), d.FAllegati);
-    r.i(QStringLiteral("tipoAsporto"), d.tipoAsporto);
-    LeggiTesti(root, QStringLiteral("intestaz"), d.intestaz);
-    LeggiTesti(root, QStringLiteral("note"), d.note);
-    r.s(QStringLiteral("FNoteFattura"), d.FNoteFattura);
-    r.s(QStringLiteral("lotteriaScontriniCodice"), d.lotteriaScontriniCodice);
-    LeggiSlot(root, QStringLiteral("perciva"), d.perciva);
-    LeggiSlot(root, QStringLiteral("imponibile"), d.imponibile);
-    LeggiSlot(root, QStringLiteral("iva"), d.iva);
-    LeggiSlot(root, QStringLiteral("omaggio"), d.omaggio);
-    r.c(QStringLiteral("totale"), d.totale);
-    r.c(QStringLiteral("totimponibile"), d.totimponibile);
-    r.c(QStringLiteral("totiva"), d.totiva);
-    r.c(QStringLiteral("esente"), d.esente);
-    r.c(QStringLiteral("pagato"), d.pagato);
-    r.c(QStringLiteral("nonpagato"), d.nonpagato);
-    r.c(QStringLiteral("totbuoni"), d.totbuoni);
-    r.i(QStringLiteral("fiscalReceiptNumber"), d.fiscalReceiptNumber);
-    r.i(QStringLiteral("ZReportNumber"), d.ZReportNumber);
-    r.d(QStringLiteral("fiscalReceiptDate"), d.fiscalReceiptDate);
-    r.s(QStringLiteral("matricolaRT"), d.matricolaRT);
-    r.b(QStringLiteral("stampaScontrinoFattura"), d.stampaScontrinoFattura);
-    r.i(QStringLiteral("FExternalUniqueId_Codice"), d.FExternalUniqueId_Codice);
-
-    if (const JsonValue* linee = root.find(QStringLiteral("linee"))) {
+    CampiDocumento(r, d);
+    if (const JsonValue* linee = r.find("linee")) {
         for (int n = 0; n < linee->count(); ++n) {
-            Lettore lr(linee->at(n));
             TLineaFattura1 l;
-            lr.s(QStringLiteral("descrizione"), l.descrizione);
-            lr.s(QStringLiteral("articolo"), l.articolo);
-            lr.d(QStringLiteral("quant"), l.quant);
-            lr.c(QStringLiteral("prezzo"), l.prezzo);
-            lr.c(QStringLiteral("importo"), l.importo);
-            lr.c(QStringLiteral("aliquota"), l.aliquota);
-            lr.c(QStringLiteral("aliquotaVoc"), l.aliquotaVoc);
-            lr.b(QStringLiteral("tassaSoggiorno"), l.tassaSoggiorno);
-            lr.i(QStringLiteral("reparto"), l.reparto);
-            lr.s(QStringLiteral("rifSospeso"), l.rifSospeso);
-            lr.s(QStringLiteral("naturaEsenzione"), l.naturaEsenzione);
-            lr.e(QStringLiteral("tipobase"), l.tipobase);
-            lr.e(QStringLiteral("formato"), l.formato);
-            lr.b(QStringLiteral("variazione"), l.variazione);
-            lr.i(QStringLiteral("CodicePiatto"), l.CodicePiatto);
-            lr.b(QStringLiteral("omaggio"), l.omaggio);
-            lr.b(QStringLiteral("piattoCopertoNonStampare"), l.piattoCopertoNonStampare);
-            lr.i(QStringLiteral("idCameriere"), l.idCameriere);
+            Lettore lr(linee->at(n));
+            CampiLinea(lr, l);
             d.AggiungiLineaRipristinata(l);
         }
     }
 
-    const JsonValue* s = root.find(QStringLiteral("scrittura"));
+    const JsonValue* s = r.find("scrittura");
     if (!s)
         throw Exception(QStringLiteral("Documento del giornale delle stampe senza dati di registrazione"));
     Lettore m(*s);
-    TArgomentiMovFisc& a = sc.movFisc;
-    m.b(QStringLiteral("confermato"), a.confermato);
-    m.i(QStringLiteral("num_cam"), a.num_cam);
-    m.i(QStringLiteral("codClienteAgenzia"), a.codClienteAgenzia);
-    m.i(QStringLiteral("cameriere"), a.cameriere);
-    m.i(QStringLiteral("idSede"), a.idSede);
-    m.s(QStringLiteral("moreContab"), a.moreContab);
-    m.d(QStringLiteral("dalle"), a.dalle);
-    m.d(QStringLiteral("alle"), a.alle);
-    m.b(QStringLiteral("docOrlevo"), a.docOrlevo);
-    m.i64(QStringLiteral("codTessera"), a.codTessera);
-    m.s(QStringLiteral("promoCode"), a.promoCode);
-    m.s(QStringLiteral("digitalTicketUrl"), a.digitalTicketUrl);
-    m.s(QStringLiteral("tipoPag"), a.tipoPag);
-    m.i(QStringLiteral("ksqOrderId"), a.ksqOrderId);
-    m.b(QStringLiteral("externalRiderId"), a.externalRiderId);
-    m.i(QStringLiteral("orderSource"), a.orderSource);
-    m.b(QStringLiteral("reso"), a.reso);
-    m.s(QStringLiteral("documentTypeExternalAlias"), a.documentTypeExternalAlias);
-    m.i(QStringLiteral("warehouseCauseId"), a.warehouseCauseId);
-    m.c(QStringLiteral("goodsTotal"), a.goodsTotal);
-    m.i64(QStringLiteral("idPrzTLR"), a.idPrzTLR);
-    m.b(QStringLiteral("contabilizzaScontrini"), a.contabilizzaScontrini);
-    m.i(QStringLiteral("idScontrino"), a.idScontrino);
-    m.s(QStringLiteral("channelDescription"), a.channelDescription);
-    m.s(QStringLiteral("deliverectPhoneAccessCode"), a.deliverectPhoneAccessCode);
-    m.s(QStringLiteral("channelOrderDisplayId"), a.channelOrderDisplayId);
-    m.s(QStringLiteral("channelOrderId"), a.channelOrderId);
-    m.s(QStringLiteral("deliverectOrderId"), a.deliverectOrderId);
-    m.i(QStringLiteral("deliverectOrderStatus"), a.deliverectOrderStatus);
-    m.i(QStringLiteral("ecrAggiuntivo"), a.ecrAggiuntivo);
-    m.b(QStringLiteral("registraLinee"), sc.registraLinee);
-    m.b(QStringLiteral("docOrlevoLinee"), sc.docOrlevo);
-    m.b(QStringLiteral("contoRomana"), sc.contoRomana);
-    m.c(QStringLiteral("sospeso"), sc.sospeso);
-    m.b(QStringLiteral("incrementaProgressivo"), sc.incrementaProgressivo);
+    CampiScrittura(m, sc);
     sc.pagamenti.clear();
-    if (const JsonValue* pagamenti = s->find(QStringLiteral("pagamenti"))) {
+    if (const JsonValue* pagamenti = m.find("pagamenti")) {
         for (int n = 0; n < pagamenti->count(); ++n) {
-            Lettore pr(pagamenti->at(n));
             TPagamentoScrittura p;
-            pr.i(QStringLiteral("idTipoPagamento"), p.idTipoPagamento);
-            pr.c(QStringLiteral("importo"), p.importo);
-            pr.s(QStringLiteral("cliente"), p.cliente);
-            pr.i(QStringLiteral("cameriere"), p.cameriere);
-            pr.b(QStringLiteral("sospeso"), p.sospeso);
-            pr.s(QStringLiteral("note"), p.note);
+            Lettore pr(pagamenti->at(n));
+            CampiPagamento(pr, p);
             sc.pagamenti.push_back(p);
         }
     }

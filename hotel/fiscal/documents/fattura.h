@@ -190,6 +190,7 @@ public:
     // Printing.
     QString exportPdfFileName;
     int FLastIdMovFisc = -1;
+    TDateTime FAlleMovFisc = 0;       // the closing time (ALLE) written with that head
 
     // The kind letter ("R", "F", "D", "P", "C", "W", "S").
     QString Gettipodocumento() const { return LetteraTipoDocumento(tipo); }

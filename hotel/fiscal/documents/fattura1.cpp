@@ -50,8 +50,8 @@ QStringList PreparaDettaglio(const QString& testo)
 
 Currency Aliquota(TTransazioneDocumento& tx, const QString& sql, int id)
 {
-    const Variant v = LeggiValore(tx, sql, {{QStringLiteral("ID"), id}});
-    return v.isNullOrUnassigned() ? Currency() : v.toCurrency();
+    const Variant v = Letto(tx, sql, id);
+    return v.isNull() ? Currency() : v.toCurrency();
 }
 
 } // namespace
@@ -70,80 +70,71 @@ const TLineaFattura1& TFattura1::Get(int index) const
     return const_cast<TFattura1*>(this)->Get(index);
 }
 
-TLineaFattura1* TFattura1::nuovaLinea()
+TLineaFattura1* TFattura1::nuovaLinea(const QString& descr, TTipoLineaFormato formato)
 {
     if (FNonAggiungere)
         return nullptr;
-    m_linee.emplace_back();
-    return &m_linee.back();
+    TLineaFattura1& l = m_linee.emplace_back();
+    l.descrizione = descr;
+    l.articolo = descr;
+    l.formato = formato;
+    return &l;
+}
+
+TLineaFattura1* TFattura1::nuovaLineaImporto(const QString& descr, TTipoLineaFormato formato, Currency imp,
+                                             Currency aliquota, Currency aliquotaVoc, bool tassaSoggiorno, int reparto)
+{
+    TLineaFattura1* l = nuovaLinea(descr, formato);
+    if (l) {
+        l->importo = imp;
+        l->aliquota = aliquota;
+        l->aliquotaVoc = aliquotaVoc;
+        l->tassaSoggiorno = tassaSoggiorno;
+        l->reparto = reparto;
+    }
+    return l;
 }
 
 void TFattura1::AggiungiLinea(const QString& descr, Currency imp, Currency aliquota, Currency aliquotaVoc,
                               bool tassaSoggiorno, int reparto, const QString& rifSospeso,
                               const QString& naturaEsenzione, TTipoLinea tipolineabase)
 {
-    TLineaFattura1* l = nuovaLinea();
-    if (!l)
-        return;
-    l->descrizione = descr;
-    l->articolo = descr;
-    l->importo = imp;
-    l->aliquota = aliquota;
-    l->aliquotaVoc = aliquotaVoc;
-    l->tassaSoggiorno = tassaSoggiorno;
-    l->reparto = reparto;
-    l->rifSospeso = rifSospeso;
-    l->naturaEsenzione = naturaEsenzione;
-    l->tipobase = tipolineabase;
-    l->formato = tlfSoloDescr;
+    if (TLineaFattura1* l = nuovaLineaImporto(descr, tlfSoloDescr, imp, aliquota, aliquotaVoc, tassaSoggiorno, reparto)) {
+        l->rifSospeso = rifSospeso;
+        l->naturaEsenzione = naturaEsenzione;
+        l->tipobase = tipolineabase;
+    }
 }
 
 void TFattura1::AggiungiLineaPr(TDateTime giorno, const QString& voce, const QString& descr, Currency imp,
                                 Currency aliquota, Currency aliquotaVoc, bool tassaSoggiorno, int reparto)
 {
-    TLineaFattura1* l = nuovaLinea();
-    if (!l)
-        return;
-    l->giorno = giorno;
-    l->voce = voce;
-    l->descrizione = descr;
-    l->articolo = descr;
-    l->importo = imp;
-    l->aliquota = aliquota;
-    l->aliquotaVoc = aliquotaVoc;
-    l->tassaSoggiorno = tassaSoggiorno;
-    l->reparto = reparto;
-    l->formato = tlfProforma;
+    if (TLineaFattura1* l = nuovaLineaImporto(descr, tlfProforma, imp, aliquota, aliquotaVoc, tassaSoggiorno, reparto)) {
+        l->giorno = giorno;
+        l->voce = voce;
+    }
 }
 
 void TFattura1::AggiungiLineaAg(const QString& voucher, const QString& tipoDoc, const QString& numDoc,
                                 const QString& descr, TDateTime arrivo, TDateTime partenza, int pax, Currency imp,
                                 Currency aliquota, Currency aliquotaVoc, bool tassaSoggiorno, int reparto)
 {
-    TLineaFattura1* l = nuovaLinea();
-    if (!l)
-        return;
-    l->voucher = voucher;
-    l->tipoDocAg = tipoDoc;
-    l->numDocAg = numDoc;
-    l->descrizione = descr;
-    l->articolo = descr;
-    l->arrivo = arrivo;
-    l->partenza = partenza;
-    l->pax = pax;
-    l->importo = imp;
-    l->aliquota = aliquota;
-    l->aliquotaVoc = aliquotaVoc;
-    l->tassaSoggiorno = tassaSoggiorno;
-    l->reparto = reparto;
-    l->formato = tlfAgenzia;
+    if (TLineaFattura1* l = nuovaLineaImporto(descr, tlfAgenzia, imp, aliquota, aliquotaVoc, tassaSoggiorno, reparto)) {
+        l->voucher = voucher;
+        l->tipoDocAg = tipoDoc;
+        l->numDocAg = numDoc;
+        l->arrivo = arrivo;
+        l->partenza = partenza;
+        l->pax = pax;
+    }
 }
 
 void TFattura1::AggiungiLineaEx(const QString& descr, double quant, Currency prezzo, bool variaz, int reparto,
                                 Currency aliquota, Currency aliquotaVoc, int codIoConto, int codicePiatto,
                                 bool omaggioLinea, bool piattoCopertoNonStampare, int idCameriere)
 {
-    TLineaFattura1* l = nuovaLinea();
+    const Currency importo = RoundCurrency(prezzo.mulDouble(quant), RoundNearest);
+    TLineaFattura1* l = nuovaLineaImporto(descr, tlfQuantita, importo, aliquota, aliquotaVoc, false, reparto);
     if (!l)
         return;
     if (variaz) {
@@ -152,41 +143,28 @@ void TFattura1::AggiungiLineaEx(const QString& descr, double quant, Currency pre
     } else {
         l->descrizione = Format(QStringLiteral("%6g"), {Variant(quant)}, TFormatSettings::Italian()) + u' ' + descr;
     }
-    l->articolo = descr;
     l->quant = quant;
     l->prezzo = prezzo;
-    l->importo = RoundCurrency(prezzo.mulDouble(quant), RoundNearest);
     l->variazione = variaz;
-    l->reparto = reparto;
-    l->aliquota = aliquota;
-    l->aliquotaVoc = aliquotaVoc;
     l->CodIoConto = codIoConto;
     l->CodicePiatto = codicePiatto;
     l->omaggio = omaggioLinea;
     l->piattoCopertoNonStampare = piattoCopertoNonStampare;
     l->idCameriere = idCameriere;
-    l->formato = tlfQuantita;
 }
 
 void TFattura1::AggiungiLineaDescrittiva(const QString& descr, const QString& rifSospeso)
 {
-    TLineaFattura1* l = nuovaLinea();
-    if (!l)
-        return;
-    l->descrizione = descr;
-    l->articolo = descr;
-    l->rifSospeso = rifSospeso;
-    l->tipobase = tlDescrittiva;
+    if (TLineaFattura1* l = nuovaLinea(descr, tlfSoloDescr)) {
+        l->rifSospeso = rifSospeso;
+        l->tipobase = tlDescrittiva;
+    }
 }
 
 void TFattura1::AggiungiLineaFatturaCortesia(const QString& descr)
 {
-    TLineaFattura1* l = nuovaLinea();
-    if (!l)
-        return;
-    l->descrizione = descr;
-    l->articolo = descr;
-    l->tipobase = tlFatturaCortesia;
+    if (TLineaFattura1* l = nuovaLinea(descr, tlfSoloDescr))
+        l->tipobase = tlFatturaCortesia;
 }
 
 void TFattura1::setDettaglioRettaHotelArray(const QString& testo)
@@ -256,9 +234,8 @@ Currency TFattura1::GetAliquotaAddebito(TTransazioneDocumento& tx, int idAddebit
 
 int TFattura1::GetCodIoConto(TTransazioneDocumento& tx, int idPiatto)
 {
-    const Variant v = LeggiValore(tx, QStringLiteral("SELECT CODICEIOCONTO FROM PIATTI WHERE CODICE = :ID"),
-                                  {{QStringLiteral("ID"), idPiatto}});
-    return v.isNullOrUnassigned() ? 0 : v.toInt();
+    const Variant v = Letto(tx, QStringLiteral("SELECT CODICEIOCONTO FROM PIATTI WHERE CODICE = :ID"), idPiatto);
+    return v.isNull() ? 0 : v.toInt();
 }
 
 QString TFattura1::NormalizzaTestoECR(const QString& testo)
@@ -313,21 +290,14 @@ void TFattura1::RegistraLineeFattura(TTransazioneDocumento& tx, int codMovFisc, 
 {
     QString naturaCliente;
     if (tipocliente == tcAgenzia && cod_agenzia > 0) {
-        const Variant v = LeggiValore(tx, QStringLiteral("SELECT NATURAESENZIONE FROM AGENZIE WHERE CODICE = :C"),
-                                      {{QStringLiteral("C"), cod_agenzia}});
-        naturaCliente = v.isNullOrUnassigned() ? QString() : v.toString().trimmed();
+        const Variant v = Letto(tx, QStringLiteral("SELECT NATURAESENZIONE FROM AGENZIE WHERE CODICE = :C"), cod_agenzia);
+        naturaCliente = v.isNull() ? QString() : v.toString().trimmed();
     }
     int numero = 0;
     for (const TLineaFattura1& l : m_linee) {
         ++numero;
         const bool descrittiva = l.tipobase == tlDescrittiva || l.tipobase == tlFatturaCortesia;
-        Variant idAliquota = Variant::null();
-        if (!descrittiva) {
-            const Variant id = LeggiValore(tx, QStringLiteral("SELECT FIRST 1 ID FROM ALIQUOTEIVA WHERE ALIQUOTA = :A ORDER BY ID"),
-                                           {{QStringLiteral("A"), l.aliquota}});
-            if (!id.isUnassigned())
-                idAliquota = id;
-        }
+        const Variant idAliquota = descrittiva ? Variant::null() : IdAliquota(tx, l.aliquota);
         // An exemption nature says why no VAT is charged: it belongs to lines at rate 0.
         QString natura = l.naturaEsenzione;
         if (natura.isEmpty() && !descrittiva && l.aliquota == Currency())

@@ -88,7 +88,11 @@ public:
     void RegistraLineeFattura(TTransazioneDocumento& tx, int codMovFisc, bool docOrlevo, bool contoRomana) override;
 
 private:
-    TLineaFattura1* nuovaLinea();
+    // A new line with its text (nullptr while the document refuses lines).
+    TLineaFattura1* nuovaLinea(const QString& descr, TTipoLineaFormato formato);
+    // The same with the amount, the VAT rates, the tourist-tax mark and the department.
+    TLineaFattura1* nuovaLineaImporto(const QString& descr, TTipoLineaFormato formato, Currency imp, Currency aliquota,
+                                      Currency aliquotaVoc, bool tassaSoggiorno, int reparto);
     std::vector<TLineaFattura1> m_linee;
     int m_idPagamentoValuta = -1;
 };

@@ -106,8 +106,6 @@ QString TFattura::RecordContabile(TTransazioneDocumento& tx, int codMovFisc, con
 int TFattura::AggiornaMovFisc(TTransazioneDocumento& tx, const TArgomentiMovFisc& a)
 {
     const TImpostazioniDocumenti& imp = tx.impostazioni();
-    const int codice = FExternalUniqueId_Codice > 0 ? FExternalUniqueId_Codice
-                                                    : NuovoCodice(tx, QStringLiteral("MOVFISC_CODICE_GEN"));
     const int segno = Segno(a.reso);
     const TDateTime adesso = Now();
 
@@ -117,7 +115,10 @@ int TFattura::AggiornaMovFisc(TTransazioneDocumento& tx, const TArgomentiMovFisc
         cols << col;
         p.insert(col, v);
     };
-    set(QStringLiteral("CODICE"), codice);
+    // The document's external unique code, or the next of MOVFISC_CODICE_GEN (the key's
+    // trigger) returned by the insert.
+    if (FExternalUniqueId_Codice > 0)
+        set(QStringLiteral("CODICE"), FExternalUniqueId_Codice);
     set(QStringLiteral("TIPO"), LetteraMovFisc(tipo, a.confermato, a.contabilizzaScontrini));
     set(QStringLiteral("NUMERO"), num);
     set(QStringLiteral("DATA"), Variant::fromDateTime(DateOf(data)));
@@ -141,7 +142,8 @@ int TFattura::AggiornaMovFisc(TTransazioneDocumento& tx, const TArgomentiMovFisc
     set(QStringLiteral("IDCAMERIERE"), NullSeZero(a.cameriere));
     set(QStringLiteral("UTENTE"), NullSeVuoto(imp.utente.left(12)));
     set(QStringLiteral("DALLE"), Variant::fromDateTime(a.dalle == 0 ? adesso : a.dalle));
-    set(QStringLiteral("ALLE"), Variant::fromDateTime(a.alle == 0 ? adesso : a.alle));
+    const TDateTime alle = a.alle == 0 ? adesso : a.alle;
+    set(QStringLiteral("ALLE"), Variant::fromDateTime(alle));
     set(QStringLiteral("IDSETTORE"), NullSeZero(imp.idSettore, true));
     set(QStringLiteral("DOCORLEVO"), a.docOrlevo ? QStringLiteral("S") : QStringLiteral(" "));
     set(QStringLiteral("MAGAZZINO"), NullSeZero(imp.magazzinoScarico, true));
@@ -191,11 +193,13 @@ int TFattura::AggiornaMovFisc(TTransazioneDocumento& tx, const TArgomentiMovFisc
     QStringList markers;
     for (const QString& c : cols)
         markers << u':' + c;
-    EseguiScrittura(tx, QStringLiteral("MOVFISC"),
-                    QStringLiteral("INSERT INTO MOVFISC (%1) VALUES (%2)").arg(cols.join(QStringLiteral(", ")),
-                                                                             markers.join(QStringLiteral(", "))),
-                    p);
+    const int codice = EseguiScrittura(tx, QStringLiteral("MOVFISC"),
+                                       QStringLiteral("INSERT INTO MOVFISC (%1) VALUES (%2) RETURNING CODICE")
+                                           .arg(cols.join(QStringLiteral(", ")), markers.join(QStringLiteral(", "))),
+                                       p)
+                           .toInt();
     FLastIdMovFisc = codice;
+    FAlleMovFisc = alle;
     if (tipo == tdScontrino && stampaScontrinoFattura)
         fiscalReceiptId = codice;
 

@@ -25,18 +25,15 @@ struct TipoPagamento
 
 TipoPagamento LeggiTipoPagamento(TTransazioneDocumento& tx, int id)
 {
-    Cursor cur(tx.connection(), QStringLiteral("SELECT GIORNISCADENZA, SCADENZAFINEMESE, TASSOCAMBIO FROM TIPIPAGAMENTO "
-                                               "WHERE ID = :ID"),
-               &tx.transaction());
-    cur.setParam(QStringLiteral("ID"), Variant(id));
-    cur.open();
-    if (cur.eof())
+    const std::vector<Variant>& r = tx.Cerca(QStringLiteral("SELECT GIORNISCADENZA, SCADENZAFINEMESE, TASSOCAMBIO "
+                                                            "FROM TIPIPAGAMENTO WHERE ID = :ID"),
+                                             id);
+    if (r.empty())
         throw Exception(QStringLiteral("Tipo pagamento %1 sconosciuto!").arg(id));
     TipoPagamento t;
-    t.giorni = cur.field(0).isNullOrUnassigned() ? -1 : cur.field(0).toInt();
-    t.fineMese = cur.field(1).toString().trimmed() == QStringLiteral("S");
-    t.tassoCambio = cur.field(2).isNullOrUnassigned() ? Currency() : cur.field(2).toCurrency();
-    cur.close();
+    t.giorni = r[0].isNull() ? -1 : r[0].toInt();
+    t.fineMese = r[1].toString().trimmed() == QStringLiteral("S");
+    t.tassoCambio = r[2].isNull() ? Currency() : r[2].toCurrency();
     return t;
 }
 
@@ -54,8 +51,12 @@ void TFattura::RegistraMovPag(TTransazioneDocumento& tx, int codMovFisc, int idT
 
     TDateTime giorno = DateOf(dataOra);
     TDateTime ora = TimeOf(dataOra);
-    if (dataOra == 0) {
-        // The document's own date and closing time.
+    if (dataOra == 0 && codMovFisc == FLastIdMovFisc && codMovFisc > 0) {
+        // The document's own date and closing time, as its head was just written.
+        giorno = DateOf(data);
+        ora = TimeOf(FAlleMovFisc);
+    } else if (dataOra == 0) {
+        // The date and closing time of another head.
         Cursor cur(tx.connection(), QStringLiteral("SELECT DATA, ALLE FROM MOVFISC WHERE CODICE = :C"), &tx.transaction());
         cur.setParam(QStringLiteral("C"), Variant(codMovFisc));
         cur.open();
@@ -120,7 +121,6 @@ void TFattura::RegistraMovPag(TTransazioneDocumento& tx, int codMovFisc, const T
 int TFattura::AggiungiSospeso(TTransazioneDocumento& tx, Currency importoSospeso, bool cliente_selezionato,
                               int codCliente, bool card_aziendale, int codAzienda, int64_t codTessera, bool reso)
 {
-    const int progr = NuovoCodice(tx, QStringLiteral("SOSPESI_PROGR_GEN"));
     const int segno = Segno(reso);
     Variant tipocli = Variant::null();
     Variant codcli = Variant::null();
@@ -137,8 +137,7 @@ int TFattura::AggiungiSospeso(TTransazioneDocumento& tx, Currency importoSospeso
         tipocli = QStringLiteral("P");
         codcli = cod_cliente;
     }
-    SqlParamMap p{{QStringLiteral("PROGR"), progr},
-                  {QStringLiteral("TIPOCLI"), tipocli},
+    SqlParamMap p{{QStringLiteral("TIPOCLI"), tipocli},
                   {QStringLiteral("CODCLI"), codcli},
                   {QStringLiteral("TIPODOC"), Gettipodocumento()},
                   {QStringLiteral("NUMDOC"), num},
@@ -153,15 +152,16 @@ int TFattura::AggiungiSospeso(TTransazioneDocumento& tx, Currency importoSospeso
         p.insert(QStringLiteral("IMPO%1").arg(i), imponibile[i] * segno);
         p.insert(QStringLiteral("IVA%1").arg(i), iva[i] * segno);
     }
-    // TIPO "S": an amount still to collect, the open items every reader selects.
-    EseguiScrittura(tx, QStringLiteral("SOSPESI"),
-                    QStringLiteral("INSERT INTO SOSPESI (PROGR, TIPO, TIPOCLI, CODCLI, TIPODOC, NUMDOC, DATADOC, IMPORTO, "
-                                   "SOSPESO, INTESTAZ, SUFFISSO, IMPO1, IVA1, IMPO2, IVA2, IMPO3, IVA3, IMPO4, IVA4, IDSEDE, "
-                                   "CODTESSERA) VALUES (:PROGR, 'S', :TIPOCLI, :CODCLI, :TIPODOC, :NUMDOC, :DATADOC, :IMPORTO, "
-                                   ":SOSPESO, :INTESTAZ, :SUFFISSO, :IMPO1, :IVA1, :IMPO2, :IVA2, :IMPO3, :IVA3, :IMPO4, :IVA4, "
-                                   ":IDSEDE, :TESSERA)"),
-                    p);
-    return progr;
+    // TIPO "S": an amount still to collect, the open items every reader selects. PROGR is
+    // the next of SOSPESI_PROGR_GEN (the key's trigger).
+    return EseguiScrittura(tx, QStringLiteral("SOSPESI"),
+                           QStringLiteral("INSERT INTO SOSPESI (TIPO, TIPOCLI, CODCLI, TIPODOC, NUMDOC, DATADOC, IMPORTO, "
+                                          "SOSPESO, INTESTAZ, SUFFISSO, IMPO1, IVA1, IMPO2, IVA2, IMPO3, IVA3, IMPO4, IVA4, IDSEDE, "
+                                          "CODTESSERA) VALUES ('S', :TIPOCLI, :CODCLI, :TIPODOC, :NUMDOC, :DATADOC, :IMPORTO, "
+                                          ":SOSPESO, :INTESTAZ, :SUFFISSO, :IMPO1, :IVA1, :IMPO2, :IVA2, :IMPO3, :IVA3, :IMPO4, "
+                                          ":IVA4, :IDSEDE, :TESSERA) RETURNING PROGR"),
+                           p)
+        .toInt();
 }
 
 void TFattura::AggiornaBuoniSospesi(TTransazioneDocumento& tx)

@@ -13,15 +13,14 @@ namespace {
 // The dish's VAT-rate id: its own, else that of its category's charge heading.
 Variant AliquotaPiatto(TTransazioneDocumento& tx, int piatto)
 {
-    const Variant propria = LeggiValore(tx, QStringLiteral("SELECT IDALIQUOTAIVA FROM PIATTI WHERE CODICE = :P"),
-                                        {{QStringLiteral("P"), piatto}});
-    if (!propria.isNullOrUnassigned() && propria.toInt() > 0)
+    const Variant propria = Letto(tx, QStringLiteral("SELECT IDALIQUOTAIVA FROM PIATTI WHERE CODICE = :P"), piatto);
+    if (!propria.isNull() && propria.toInt() > 0)
         return propria;
-    const Variant voce = LeggiValore(tx, QStringLiteral("SELECT v.IDALIQUOTAIVA FROM PIATTI p JOIN CPIATTI c ON "
-                                                        "c.CODICE = p.CATEGORIA JOIN VOC v ON v.CODICE = c.VOCEADD "
-                                                        "WHERE p.CODICE = :P"),
-                                     {{QStringLiteral("P"), piatto}});
-    return voce.isNullOrUnassigned() || voce.toInt() <= 0 ? Variant::null() : voce;
+    const Variant voce = Letto(tx, QStringLiteral("SELECT v.IDALIQUOTAIVA FROM PIATTI p JOIN CPIATTI c ON "
+                                                  "c.CODICE = p.CATEGORIA JOIN VOC v ON v.CODICE = c.VOCEADD "
+                                                  "WHERE p.CODICE = :P"),
+                               piatto);
+    return voce.isNull() || voce.toInt() <= 0 ? Variant::null() : voce;
 }
 
 } // namespace
@@ -64,22 +63,15 @@ void TFattura::AggiornaStMovTav(TTransazioneDocumento& tx, const TArgomentiStMov
 
     int listino = a.listinoTavolo;
     if (card.Codice() != -1) {
-        const Variant l = LeggiValore(tx, QStringLiteral("SELECT LISTINO FROM TESSERE WHERE TCODE = :C"),
-                                      {{QStringLiteral("C"), Variant(card.Codice())}});
-        if (!l.isUnassigned())
-            listino = l.isNull() ? 0 : l.toInt();
+        const std::vector<Variant>& r = tx.Cerca(QStringLiteral("SELECT LISTINO FROM TESSERE WHERE TCODE = :C"),
+                                                 Variant(card.Codice()));
+        if (!r.empty())
+            listino = r[0].isNull() ? 0 : r[0].toInt();
     }
 
     Variant idAliquota = Variant::null();
-    if (a.piatto > 0) {
-        if (a.aliquotaIva == Currency::fromUnits(-1)) {
-            idAliquota = AliquotaPiatto(tx, a.piatto);
-        } else {
-            const Variant id = LeggiValore(tx, QStringLiteral("SELECT FIRST 1 ID FROM ALIQUOTEIVA WHERE ALIQUOTA = :A ORDER BY ID"),
-                                           {{QStringLiteral("A"), a.aliquotaIva}});
-            idAliquota = id.isUnassigned() ? Variant::null() : id;
-        }
-    }
+    if (a.piatto > 0)
+        idAliquota = a.aliquotaIva == Currency::fromUnits(-1) ? AliquotaPiatto(tx, a.piatto) : IdAliquota(tx, a.aliquotaIva);
 
     Variant sconto = Variant::null();
     if (a.omaggio) {
@@ -92,18 +84,17 @@ void TFattura::AggiornaStMovTav(TTransazioneDocumento& tx, const TArgomentiStMov
     const bool perTavolo = a.tav < 0;
     EseguiScrittura(
         tx, QStringLiteral("STMOVTAV"),
-        QStringLiteral("INSERT INTO STMOVTAV (ID, TIPODOC, NUMDOC, DATADOC, TAVOLO, PIATTO, PREZZO, DESCRIZIONE, UNMIS, QUANT, "
+        QStringLiteral("INSERT INTO STMOVTAV (TIPODOC, NUMDOC, DATADOC, TAVOLO, PIATTO, PREZZO, DESCRIZIONE, UNMIS, QUANT, "
                        "IDCAMERIERE, ORAARRIVO, DURATA, MOVCARD, CODCLI, CODAGENZIA, CODTESSERA, CONTABILIZZAPROFORMA, "
                        "AZIONETRIGGER, IDCENTRORICAVO, IDSETTORE, IDALIQUOTAIVA, SCONTORIPARTITO, DATAORACOMANDA, "
                        "IDPRZPIENISSIMO, KSQORDERID, IDPRZTLR, IDSEDE, SUFFISSO, IDSEZIONALE, TIPOASPORTO, EXTERNALRIDERID, "
                        "ORDERSOURCE, NOTE, EXTERNALID, CHANNELDESCRIPTION, DELIVERECTPHONEACCESSCODE, CHANNELORDERDISPLAYID, "
-                       "CHANNELORDERID, DELIVERECTORDERID, DELIVERECTORDERSTATUS, UTENTE, LISTINO, IDMOTIVAZIONESCONTO) VALUES (:ID, :TIPODOC, :NUMDOC, "
+                       "CHANNELORDERID, DELIVERECTORDERID, DELIVERECTORDERSTATUS, UTENTE, LISTINO, IDMOTIVAZIONESCONTO) VALUES (:TIPODOC, :NUMDOC, "
                        ":DATADOC, :TAVOLO, :PIATTO, :PREZZO, :DESCR, :UNMIS, :QUANT, :CAM, :ARRIVO, :DURATA, :MOVCARD, "
                        ":CODCLI, :CODAG, :TESSERA, :CONTPROF, :AZIONE, :CENTRO, :SETTORE, :ALIQ, :SCONTO, :COMANDA, "
                        ":PIENISSIMO, :KSQ, :TLR, :SEDE, :SUFFISSO, :SEZIONALE, :ASPORTO, :RIDER, :SOURCE, :NOTE, :EXTID, "
                        ":CHDESCR, :PHONE, :CHDISPLAY, :CHORDER, :DLVORDER, :DLVSTATUS, :UTENTE, :LISTINO, :MOTIVO)"),
-        {{QStringLiteral("ID"), NuovoCodice(tx, QStringLiteral("STMOVTAV_ID_GEN"))},
-         {QStringLiteral("TIPODOC"), tipodoc},
+        {{QStringLiteral("TIPODOC"), tipodoc},
          {QStringLiteral("NUMDOC"), num},
          {QStringLiteral("DATADOC"), Variant::fromDateTime(DateOf(data))},
          {QStringLiteral("TAVOLO"), a.tav},

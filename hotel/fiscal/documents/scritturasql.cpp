@@ -1,7 +1,6 @@
 #include "hotel/fiscal/documents/scritturasql.h"
 #include "common/core/errors.h"
 #include "common/db/connection.h"
-#include "common/db/generators.h"
 #include "common/db/programcontext.h"
 #include "common/db/statement.h"
 #include "hotel/fiscal/documents/impostazionidocumenti.h"
@@ -9,8 +8,8 @@
 
 namespace variz {
 
-void EseguiScrittura(TTransazioneDocumento& tx, const QString& tabella, const QString& sql,
-                     const SqlParamMap& params)
+Variant EseguiScrittura(TTransazioneDocumento& tx, const QString& tabella, const QString& sql,
+                        const SqlParamMap& params)
 {
     try {
         Statement st(tx.connection(), sql, &tx.transaction());
@@ -20,6 +19,7 @@ void EseguiScrittura(TTransazioneDocumento& tx, const QString& tabella, const QS
             st.execute();
         else
             TryDSQLExecute(st, tentativi);
+        return st.hasRow() ? st.field(0) : Variant();
     } catch (const Exception& e) {
         WriteLog(QStringLiteral("INSERT INTO %1: %2").arg(tabella, e.message()), true);
         throw Exception(QStringLiteral("Errore durante l'aggiornamento di %1: %2").arg(tabella, e.message()));
@@ -36,9 +36,15 @@ Variant LeggiValore(TTransazioneDocumento& tx, const QString& sql, const SqlPara
     return st.field(0);
 }
 
-int NuovoCodice(TTransazioneDocumento& tx, const QString& generatore)
+Variant Letto(TTransazioneDocumento& tx, const QString& sql, const Variant& chiave)
 {
-    return int(GenId(tx.connection(), generatore, 1, &tx.transaction()));
+    const std::vector<Variant>& r = tx.Cerca(sql, chiave);
+    return r.empty() ? Variant::null() : r[0];
+}
+
+Variant IdAliquota(TTransazioneDocumento& tx, Currency aliquota)
+{
+    return Letto(tx, QStringLiteral("SELECT FIRST 1 ID FROM ALIQUOTEIVA WHERE ALIQUOTA = :A ORDER BY ID"), aliquota);
 }
 
 Variant NullSeZero(int64_t value, bool below)

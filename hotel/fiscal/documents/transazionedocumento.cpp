@@ -2,6 +2,7 @@
 #include "common/core/errors.h"
 #include "common/db/connection.h"
 #include "common/db/programcontext.h"
+#include "common/db/statement.h"
 #include "common/db/transaction.h"
 #include "hotel/fiscal/documents/impostazionidocumenti.h"
 
@@ -125,6 +126,22 @@ int TTransazioneDocumento::prenotazione(int id) const
 {
     const auto it = m_serie.find(id);
     return it == m_serie.end() ? -1 : it->second.prenotazione;
+}
+
+const std::vector<Variant>& TTransazioneDocumento::Cerca(const QString& sql, const Variant& chiave)
+{
+    const QString k = sql + u'\x1f' + (chiave.isNullOrUnassigned() ? QString() : chiave.toString());
+    auto it = m_lette.find(k);
+    if (it != m_lette.end())
+        return *it;
+    std::vector<Variant> riga;
+    Statement st(m_conn, sql, &transaction());
+    st.setParam(0, chiave);
+    st.execute();
+    if (st.hasRow())
+        for (int i = 0; i < st.fieldCount(); ++i)
+            riga.push_back(st.field(i));
+    return *m_lette.insert(k, std::move(riga));
 }
 
 void TTransazioneDocumento::EsportaContabilita(const QString& record)

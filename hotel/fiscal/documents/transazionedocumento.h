@@ -15,11 +15,14 @@
 // is then given back (once). The destructor rolls back a write that was not committed.
 #include "common/core/datetime.h"
 #include "hotel/settings/company/azienda.h"
+#include "common/core/variant.h"
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace variz {
 
@@ -64,6 +67,11 @@ public:
     // The hub's reservation for series id in this write; -1 none.
     int prenotazione(int id) const;
 
+    // The row that sql (one parameter, bound to chiave) reads, remembered for the rest of
+    // the write: a fact the write needs again (a VAT rate, a payment type) is read once.
+    // Empty when there is no row.
+    const std::vector<Variant>& Cerca(const QString& sql, const Variant& chiave);
+
     // Queues an accounting export record: written in this transaction when it runs on
     // the company connection, else handed to the export queue right after the commit.
     void EsportaContabilita(const QString& record);
@@ -97,6 +105,7 @@ private:
     const TImpostazioniDocumenti& m_impostazioni;
     bool m_alternativo;
     std::map<int, Serie> m_serie;
+    QHash<QString, std::vector<Variant>> m_lette;
     std::unique_ptr<Transaction> m_numerazione;
     QStringList m_esportazioniDifferite;
 };

@@ -23,6 +23,10 @@ const QString kColonne = QStringLiteral("CODICE, TIPODOCUMENTO, PROSSIMONUMERO, 
 // The same columns as they were before an update.
 const QString kColonnePrima = QStringLiteral("OLD.CODICE, OLD.TIPODOCUMENTO, OLD.PROSSIMONUMERO, OLD.NUMERAZIONECENT, "
                                              "OLD.SUFFISSO, OLD.ULTIMADATA");
+// Not an invoice series numbered centrally (those take no series lock).
+const QString kNonFatturaCentrale = QStringLiteral("NOT (TIPODOCUMENTO = 'F' AND COALESCE(NUMERAZIONECENT, ' ') = 'S')");
+// Not a series marked for the hub's numbering.
+const QString kNonCentrale = QStringLiteral("NOT (TIPODOCUMENTO IN ('F', 'P') AND COALESCE(NUMERAZIONECENT, ' ') = 'S')");
 // A series this session may number: free, held by this session, or an invoice series that
 // the hub numbers (it takes no series lock).
 const QString kPerQuestaSessione = QStringLiteral("(LOCKEDBY IS NULL OR LOCKEDBY = '' OR LOCKEDBY = :OWNER "
@@ -144,6 +148,16 @@ bool TAzienda::tryLockSezionale(Connection& conn, int id)
 
 void TAzienda::LockSezionale(Connection& conn, int id)
 {
+    // A free series is claimed by the first statement; the row is read only when it is not.
+    try {
+        if (execCounted(conn, QStringLiteral("UPDATE SEZIONALI SET LOCKEDBY = :OWNER WHERE ID = :ID AND "
+                                             "(LOCKEDBY IS NULL OR LOCKEDBY = '') AND %1").arg(kNonFatturaCentrale),
+                        {{QStringLiteral("OWNER"), sessionOwner(conn)}, {QStringLiteral("ID"), id}}, -1) == 1)
+            return;
+    } catch (const EDatabaseError& e) {
+        if (!e.isLockConflict())
+            throw;
+    }
     if (readSeries(conn, id).FatturaCentrale())
         return;
     if (!conAttesa([&] { return tryLockSezionale(conn, id); }))
@@ -189,15 +203,17 @@ void TAzienda::UnLockSezionale(Connection& conn, int id, bool all, bool noLocalH
                     retries);
         return;
     }
-    if (id != -1) {
-        if (readSeries(conn, id).FatturaCentrale())
-            return;
-    }
     const QString me = sessionOwner(conn);
     if (!all) {
-        ExecSQLConn(conn, QStringLiteral("UPDATE SEZIONALI SET LOCKEDBY = NULL WHERE ID = :ID AND LOCKEDBY = :OWNER"),
+        // Only the holder frees a series; an invoice series numbered centrally is left alone.
+        ExecSQLConn(conn, QStringLiteral("UPDATE SEZIONALI SET LOCKEDBY = NULL WHERE ID = :ID AND LOCKEDBY = :OWNER AND %1")
+                              .arg(kNonFatturaCentrale),
                     {{QStringLiteral("ID"), id}, {QStringLiteral("OWNER"), me}}, retries);
-    } else if (noLocalHostName) {
+        return;
+    }
+    if (id != -1 && readSeries(conn, id).FatturaCentrale())
+        return;
+    if (noLocalHostName) {
         ExecSQLConn(conn, QStringLiteral("UPDATE SEZIONALI SET LOCKEDBY = NULL"), retries);
     } else {
         // This session's series, plus those that ended sessions of this workstation (or
@@ -295,6 +311,24 @@ int TAzienda::GetProxNumero(Connection& conn, int id, int defaultValue, bool pre
 
 void TAzienda::SetProxNumero(Connection& conn, int id, TDateTime ultimaData, int prossimoNumero)
 {
+    // The series is advanced only by the session that holds it (or while nobody does):
+    // advancing a series that another session has locked would hand its number out twice.
+    auto avanza = [&](const QString& condizione) {
+        SqlParamMap params{{QStringLiteral("DATA"), Variant::fromDateTime(DateOf(ultimaData))},
+                           {QStringLiteral("ID"), id},
+                           {QStringLiteral("OWNER"), sessionOwner(conn)}};
+        QString sql = QStringLiteral("UPDATE SEZIONALI SET PROSSIMONUMERO = PROSSIMONUMERO + 1, ULTIMADATA = :DATA ");
+        if (prossimoNumero != -1) {
+            sql = QStringLiteral("UPDATE SEZIONALI SET PROSSIMONUMERO = :NUM, ULTIMADATA = :DATA ");
+            params.insert(QStringLiteral("NUM"), prossimoNumero);
+        }
+        sql += QStringLiteral("WHERE ID = :ID AND (LOCKEDBY IS NULL OR LOCKEDBY = '' OR LOCKEDBY = :OWNER)") + condizione;
+        return execCounted(conn, sql, params, TentativiSQL()) == 1;
+    };
+    // With no reservation pending, a series the hub does not number is advanced at once;
+    // otherwise the row decides.
+    if (lockRecordId_Nimbara == -1 && avanza(QStringLiteral(" AND ") + kNonCentrale))
+        return;
     const TSezionale s = readSeries(conn, id);
     const std::optional<TNimbaraAccess> access = lockRecordId_Nimbara != 0 ? AccessoCentrale(s) : std::nullopt;
     if (access) {
@@ -304,20 +338,7 @@ void TAzienda::SetProxNumero(Connection& conn, int id, TDateTime ultimaData, int
         lockRecordId_Nimbara = -1;
         return;
     }
-    // The series is advanced only by the session that holds it (or while nobody does):
-    // advancing a series that another session has locked would hand its number out twice.
-    SqlParamMap params{{QStringLiteral("DATA"), Variant::fromDateTime(DateOf(ultimaData))},
-                       {QStringLiteral("ID"), id},
-                       {QStringLiteral("OWNER"), sessionOwner(conn)}};
-    QString sql;
-    if (prossimoNumero == -1) {
-        sql = QStringLiteral("UPDATE SEZIONALI SET PROSSIMONUMERO = PROSSIMONUMERO + 1, ULTIMADATA = :DATA ");
-    } else {
-        sql = QStringLiteral("UPDATE SEZIONALI SET PROSSIMONUMERO = :NUM, ULTIMADATA = :DATA ");
-        params.insert(QStringLiteral("NUM"), prossimoNumero);
-    }
-    sql += QStringLiteral("WHERE ID = :ID AND (LOCKEDBY IS NULL OR LOCKEDBY = '' OR LOCKEDBY = :OWNER)");
-    if (execCounted(conn, sql, params, TentativiSQL()) == 0 && s.trovato)
+    if (!avanza(QString()) && s.trovato)
         throw Exception(MessaggioInUso());
 }
 

@@ -107,6 +107,18 @@ TEST_F(CentralTest, NumbersComeFromTheHubAndAreConfirmed)
     EXPECT_TRUE(hub.invalidated.empty());
 }
 
+TEST_F(CentralTest, PrendiNumeroTakesTheHubsNumberAndConfirmsIt)
+{
+    activateHub();
+    TAzienda& a = makeAzienda();
+    const int id = addSeries(QStringLiteral("FTR"), QStringLiteral("F"), 5, true);
+    hub.next[QStringLiteral("FTR")] = 40;
+    EXPECT_EQ(a.PrendiNumero(conn(), id, Date()), 40);
+    EXPECT_EQ(hub.confirmed, std::vector<int>{101});
+    EXPECT_EQ(a.lockRecordId_Nimbara, -1) << "nothing left to confirm";
+    EXPECT_EQ(prossimo(id), 5) << "the local counter is not touched";
+}
+
 TEST_F(CentralTest, SealedHubPasswordIsOpenedForTheClient)
 {
     QTemporaryDir keys;

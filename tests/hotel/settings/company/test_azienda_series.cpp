@@ -18,6 +18,18 @@ const QString kLockMsg = QStringLiteral(
 
 class SeriesTest : public CompanyFixture
 {
+public:
+    QString owner() { return azienda->SessionOwner(); }
+    // The owner text of a live session of another computer.
+    QString liveOwner()
+    {
+        if (!m_live)
+            m_live = newConnection();
+        return QStringLiteral("ALTRO|") + QString::number(m_live->attachmentId());
+    }
+
+private:
+    std::unique_ptr<Connection> m_live;
 };
 
 TEST_F(SeriesTest, LockSezionaleTakesAFreeSeriesForThisSession)
@@ -260,16 +272,18 @@ TEST_F(SeriesTest, ReleaseDeadSezionaliLocksKeepsLiveOnes)
     EXPECT_EQ(lockedBy(live), a.SessionOwner());
 }
 
-// Two processes started together take 300 numbers each through the series protocol.
-TEST_F(SeriesTest, TwoProcessesTakeDistinctConsecutiveNumbers)
+// Two processes started together take 300 numbers each: through the series protocol (lock,
+// read, advance, unlock) or by PrendiNumero.
+class TwoProcessesTest : public SeriesTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TwoProcessesTest, TakeDistinctConsecutiveNumbers)
 {
     makeAzienda();
     const int id = addSeries(QStringLiteral("RF"), QStringLiteral("R"), 1);
     const int each = 300;
-    CompanyPeer p1(dbPath(), {QStringLiteral("series"), QString::number(id), QString::number(each),
-                              QStringLiteral("20000"), QStringLiteral("PC-UNO")});
-    CompanyPeer p2(dbPath(), {QStringLiteral("series"), QString::number(id), QString::number(each),
-                              QStringLiteral("20000"), QStringLiteral("PC-DUE")});
+    const QString mode = QString::fromLatin1(GetParam());
+    CompanyPeer p1(dbPath(), {mode, QString::number(id), QString::number(each), QStringLiteral("20000"), QStringLiteral("PC-UNO")});
+    CompanyPeer p2(dbPath(), {mode, QString::number(id), QString::number(each), QStringLiteral("20000"), QStringLiteral("PC-DUE")});
     ASSERT_EQ(p1.readLine(), QStringLiteral("ready"));
     ASSERT_EQ(p2.readLine(), QStringLiteral("ready"));
     p1.go();
@@ -293,6 +307,55 @@ TEST_F(SeriesTest, TwoProcessesTakeDistinctConsecutiveNumbers)
 
     EXPECT_EQ(prossimo(id), 2 * each + 1);
     EXPECT_TRUE(lockedBy(id).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, TwoProcessesTest, ::testing::Values("series", "prendi"),
+                         [](const auto& info) { return std::string(info.param); });
+
+struct PrendiCase
+{
+    const char* name;
+    std::function<Variant(SeriesTest&)> holder; // LOCKEDBY of the series
+    bool taken;
+};
+
+class PrendiNumeroTest : public SeriesTest, public ::testing::WithParamInterface<PrendiCase> {};
+
+TEST_P(PrendiNumeroTest, TakesAndAdvancesInOneStepUnlessAnotherSessionHoldsTheSeries)
+{
+    const PrendiCase c = GetParam();
+    TAzienda& a = makeAzienda();
+    const int id = addSeries(QStringLiteral("RF"), QStringLiteral("R"), 7, false, c.holder(*this));
+    const TDateTime day = EncodeDate(2024, 3, 15);
+    if (c.taken) {
+        EXPECT_EQ(a.PrendiNumero(conn(), id, day), 7);
+        EXPECT_EQ(prossimo(id), 8);
+        EXPECT_EQ(a.GetUltimaData(id), day);
+    } else {
+        try {
+            a.PrendiNumero(conn(), id, day);
+            ADD_FAILURE() << "taken";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.message(), kLockMsg);
+        }
+        EXPECT_EQ(prossimo(id), 7);
+    }
+    EXPECT_FALSE(conn().defaultTransaction().inTransaction());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holders, PrendiNumeroTest,
+    ::testing::Values(
+        PrendiCase{"Free", [](SeriesTest&) { return Variant::null(); }, true},
+        PrendiCase{"HeldByThisSession", [](SeriesTest& t) { return Variant(t.owner()); }, true},
+        PrendiCase{"HeldByAnEndedSession", [](SeriesTest& t) { return Variant(t.deadOwner(QStringLiteral("ALTRO"))); }, true},
+        PrendiCase{"HeldByALiveSession", [](SeriesTest& t) { return Variant(t.liveOwner()); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SeriesTest, PrendiNumeroOfAMissingSeriesGivesTheDefault)
+{
+    TAzienda& a = makeAzienda();
+    EXPECT_EQ(a.PrendiNumero(conn(), 999, Date(), 42), 42);
 }
 
 } // namespace

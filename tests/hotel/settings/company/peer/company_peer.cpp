@@ -1,6 +1,8 @@
 // A second program session for the multi-process tests of the company object. It connects,
 // prints "ready", waits for a line on standard input and then does its work:
-//   company_peer <db> series <id> <count> <timeoutMs> <host>   takes numbers, one per line
+//   company_peer <db> series <id> <count> <timeoutMs> <host>   takes numbers, one per line,
+//                                                            by lock, read, advance, unlock
+//   company_peer <db> prendi <id> <count> <timeoutMs> <host>   the same by PrendiNumero
 //   company_peer <db> lock <tipo> <rif1> <rif2> <host>        takes a record lock and waits
 //   company_peer <db> queue <count> <prefix>                  queues accounting records
 #include "common/core/clock.h"
@@ -30,7 +32,7 @@ void waitGo()
     std::getline(std::cin, line);
 }
 
-int series(Connection& conn, const QStringList& a)
+int series(Connection& conn, const QStringList& a, bool prendi)
 {
     const int id = a.value(0).toInt();
     const int count = a.value(1).toInt();
@@ -45,6 +47,10 @@ int series(Connection& conn, const QStringList& a)
     TAzienda azienda(c);
     waitGo();
     for (int i = 0; i < count; ++i) {
+        if (prendi) {
+            say(QString::number(azienda.PrendiNumero(conn, id, Date())));
+            continue;
+        }
         azienda.LockSezionale(id);
         const int n = azienda.GetProxNumero(id, 0, false);
         azienda.SetProxNumero(id, Date(), -1);
@@ -92,8 +98,8 @@ int main(int argc, char** argv)
         conn.connect();
         const QString mode = args[1];
         const QStringList rest = args.mid(2);
-        if (mode == u"series")
-            return series(conn, rest);
+        if (mode == u"series" || mode == u"prendi")
+            return series(conn, rest, mode == u"prendi");
         if (mode == u"lock")
             return lock(conn, rest);
         if (mode == u"queue")

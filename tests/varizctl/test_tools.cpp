@@ -64,6 +64,7 @@ TEST_F(ToolsCtl, FiscalCodeChecks)
         {"check-cf", "RSSMRA85T10A562S", 0},
         {"check-cf", "RSSMRA85T10A562T", 1},
         {"check-cf", "rssmra85t10a562s", 1},
+        {"check-cf", "RSSMRA85T10A56NH", 0},   // omocodic
         {"check-cf", "00743110157", 0},
         {"check-cf", "", 1},
         {"check-piva", "00743110157", 0},

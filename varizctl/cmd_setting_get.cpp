@@ -42,6 +42,6 @@ int run(varizctl::Context& ctx)
 const varizctl::Registrar reg({QStringLiteral("setting-get"),
                                QStringLiteral("setting-get CHIAVE [--level company|workstation] [--workstation W] "
                                               "[--company C] [--db DB]  il valore di un'impostazione"),
-                               run});
+                               run, variz::DatabaseKind::Cfg});
 
 } // namespace

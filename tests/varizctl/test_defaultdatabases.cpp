@@ -73,6 +73,9 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
         {{QStringLiteral("series-next"), QStringLiteral("1")}, QStringLiteral("1\t12\tB\n")},
         {{QStringLiteral("locks-list")}, {}},
         {{QStringLiteral("locks-remove"), QStringLiteral("--all-dead")}, QStringLiteral("0\n")},
+        // Not stored yet: the key's default, as the program would use it.
+        {{QStringLiteral("setting-get"), QStringLiteral("HR_TentativiSQL")}, QStringLiteral("-1\n")},
+        {{QStringLiteral("setting-get"), QStringLiteral("HR_Sfondo")}, QStringLiteral("si\n")},
         {{QStringLiteral("setting-set"), QStringLiteral("P_Lingua"), QStringLiteral("2")},
          QStringLiteral("impostazione P_Lingua scritta\n")},
         {{QStringLiteral("setting-get"), QStringLiteral("P_Lingua")}, QStringLiteral("2\n")},

@@ -1,5 +1,6 @@
 #include "common/db/connection.h"
 #include "common/db/cursor.h"
+#include "common/db/engineguard.h"
 #include "common/db/fbstatus.h"
 #include "common/db/firebirdenv.h"
 #include "common/db/statement.h"
@@ -149,10 +150,15 @@ void Connection::attach(bool create, int pageSize)
     }
     st.check();
     const QByteArray path = m_database.toUtf8();
+    // An engine instance with another lock folder on the same file would lose writes.
+    if (isEmbedded())
+        EngineGuard::acquire(this, databasePath(), create);
     Firebird::IProvider* prov = FirebirdEnv::provider();
     Firebird::IAttachment* att = create
         ? prov->createDatabase(st.get(), path.constData(), dpb->getBufferLength(st.get()), dpb->getBuffer(st.get()))
         : prov->attachDatabase(st.get(), path.constData(), dpb->getBufferLength(st.get()), dpb->getBuffer(st.get()));
+    if (st.failed())
+        EngineGuard::release(this);
     st.check();
     m_attachment = att;
 
@@ -183,6 +189,7 @@ void Connection::disconnect()
     }
     m_attachment = nullptr;
     m_attachmentId = 0;
+    EngineGuard::release(this);
 }
 
 void Connection::dropDatabase()
@@ -200,6 +207,7 @@ void Connection::dropDatabase()
     }
     m_attachment = nullptr;
     m_attachmentId = 0;
+    EngineGuard::release(this, true);
 }
 
 void Connection::ping()

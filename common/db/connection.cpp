@@ -3,6 +3,7 @@
 #include "common/db/fbstatus.h"
 #include "common/db/firebirdenv.h"
 #include "common/db/statement.h"
+#include "common/db/statementcache.h"
 #include "common/db/transaction.h"
 #include "common/core/errors.h"
 #include <firebird/Interface.h>
@@ -29,6 +30,7 @@ int serverSeparator(const QString& db)
 } // namespace
 
 Connection::Connection()
+    : m_statementCache(std::make_unique<StatementCache>())
 {
     m_default.reset(new Transaction(*this, true));
 }
@@ -39,6 +41,7 @@ Connection::Connection(const QString& database, const QString& user, const QStri
     , m_user(user)
     , m_password(password)
     , m_role(role)
+    , m_statementCache(std::make_unique<StatementCache>())
 {
     m_default.reset(new Transaction(*this, true));
 }
@@ -171,6 +174,7 @@ void Connection::disconnect()
 {
     if (!m_attachment)
         return;
+    m_statementCache->clear();
     for (Statement* s : std::vector<Statement*>(m_statements))
         s->connectionGone();
     for (Transaction* t : std::vector<Transaction*>(m_transactions))
@@ -188,6 +192,7 @@ void Connection::disconnect()
 void Connection::dropDatabase()
 {
     checkConnected();
+    m_statementCache->clear();
     for (Statement* s : std::vector<Statement*>(m_statements))
         s->connectionGone();
     for (Transaction* t : std::vector<Transaction*>(m_transactions))
@@ -208,6 +213,11 @@ void Connection::ping()
     FbStatus st;
     m_attachment->ping(st.get());
     st.check();
+}
+
+void Connection::clearStatementCache()
+{
+    m_statementCache->clear();
 }
 
 Transaction& Connection::defaultTransaction()

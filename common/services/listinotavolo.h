@@ -4,7 +4,9 @@
 // the limit is in use), else the table's own list unless it is obsolete, else the default
 // (1, or 0 when a price list is mandatory). Table 0 stands for no particular table.
 //
-// Calls from different threads are served one at a time. Database errors and a table of a
+// Calls from different threads are served one at a time. GetListinoTavolo(int) reads the
+// calling thread's company connection (dbAzienda()), so any thread may call it; the form
+// that takes a connection must be given one that the calling thread may use. Database errors and a table of a
 // slot that is not a number reach the caller. A start or end time that is not a valid time
 // leaves that slot without a window.
 #include "common/core/datetime.h"

@@ -3,6 +3,7 @@
 // schema updater. Days are around Monday 1 July 2024.
 #include "common/core/clock.h"
 #include "common/core/errors.h"
+#include "common/db/lookuplists.h"
 #include "common/db/programcontext.h"
 #include "common/db/statement.h"
 #include "common/services/ilistiniatemposettings.h"
@@ -12,6 +13,7 @@
 
 #include <QMap>
 #include <atomic>
+#include <functional>
 #include <thread>
 
 using namespace variz;
@@ -217,4 +219,35 @@ TEST_F(ListinoTavoloTest, CallsFromSeveralThreadsRunOneAtATime)
     EXPECT_EQ(wrong, 0);
     // Reads within one call are sequential; an overlap means two calls ran together.
     EXPECT_FALSE(overlapped);
+}
+
+TEST_F(ListinoTavoloTest, ThreadsAskWhileOthersUseTheCompanyDatabase)
+{
+    // The table's own list is read from the database at every call; the lookups of another
+    // thread and the registering thread use the company database at the same time.
+    exec("DELETE FROM SETTORI");
+    SetListiniATempoSettings(&settings);
+    SetDbAzienda(&conn());
+    std::atomic<int> wrong{0};
+    std::atomic<int> failures{0};
+    auto loop = [&](std::function<bool()> ok) {
+        return [&, ok] {
+            try {
+                for (int i = 0; i < 100; ++i)
+                    if (!ok())
+                        ++wrong;
+            } catch (const Exception&) {
+                ++failures;
+            }
+        };
+    };
+    std::thread listino(loop([] { return GetListinoTavolo(10) == 3; }));
+    std::thread settori(loop([] { return CachedSettore(1).Id == -1; }));
+    loop([] { return GetListinoTavolo(11) == 0; })();
+    listino.join();
+    settori.join();
+    EXPECT_EQ(wrong.load(), 0);
+    EXPECT_EQ(failures.load(), 0);
+    SetDbAzienda(nullptr);
+    SetListiniATempoSettings(nullptr);
 }

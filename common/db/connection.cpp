@@ -4,6 +4,7 @@
 #include "common/db/fbstatus.h"
 #include "common/db/firebirdenv.h"
 #include "common/db/statement.h"
+#include "common/db/statementcache.h"
 #include "common/db/transaction.h"
 #include "common/core/errors.h"
 #include <firebird/Interface.h>
@@ -30,6 +31,7 @@ int serverSeparator(const QString& db)
 } // namespace
 
 Connection::Connection()
+    : m_statementCache(std::make_unique<StatementCache>())
 {
     m_default.reset(new Transaction(*this, true));
 }
@@ -40,6 +42,7 @@ Connection::Connection(const QString& database, const QString& user, const QStri
     , m_user(user)
     , m_password(password)
     , m_role(role)
+    , m_statementCache(std::make_unique<StatementCache>())
 {
     m_default.reset(new Transaction(*this, true));
 }
@@ -177,6 +180,7 @@ void Connection::disconnect()
 {
     if (!m_attachment)
         return;
+    m_statementCache->clear();
     for (Statement* s : std::vector<Statement*>(m_statements))
         s->connectionGone();
     for (Transaction* t : std::vector<Transaction*>(m_transactions))
@@ -195,6 +199,7 @@ void Connection::disconnect()
 void Connection::dropDatabase()
 {
     checkConnected();
+    m_statementCache->clear();
     for (Statement* s : std::vector<Statement*>(m_statements))
         s->connectionGone();
     for (Transaction* t : std::vector<Transaction*>(m_transactions))
@@ -216,6 +221,11 @@ void Connection::ping()
     FbStatus st;
     m_attachment->ping(st.get());
     st.check();
+}
+
+void Connection::clearStatementCache()
+{
+    m_statementCache->clear();
 }
 
 Transaction& Connection::defaultTransaction()

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
@@ -51,6 +52,22 @@ protected:
 
     // Starts varizctl without waiting (servers, or a run that must meet a held lock).
     void start(QProcess& p, const QStringList& args) { StartVarizctl(p, args, env()); }
+
+    // Starts "udp-serve" on a free port and returns the port it reports (0 when it does not start).
+    int startUdpServer(QProcess& server, const QStringList& options)
+    {
+        start(server, QStringList{QStringLiteral("udp-serve"), QStringLiteral("--port"), QStringLiteral("0")} + options);
+        QByteArray err;
+        const QRegularExpression re(QStringLiteral("in ascolto sulla porta UDP (\\d+)"));
+        for (int i = 0; i < 100; ++i) {
+            server.waitForReadyRead(100);
+            err += server.readAllStandardError();
+            const auto m = re.match(QString::fromUtf8(err));
+            if (m.hasMatch())
+                return m.captured(1).toInt();
+        }
+        return 0;
+    }
 
     // A fresh copy, in the test's folder, of a database of the kind made by the updater.
     QString copyOf(DatabaseKind kind, const QString& name = {})

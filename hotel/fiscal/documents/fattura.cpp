@@ -84,7 +84,7 @@ void TFattura::ParametriComuni(TTransazioneDocumento& tx, const TScelteDocumento
     }
 
     numeroRiutilizzato = s.riutilizzatoNumero && tipo != tdScontrino;
-    LeggiSezionale(tx, numeroRiutilizzato ? s.numeroRiutilizzato : -1, false);
+    ImpostaSezionale(tx, numeroRiutilizzato ? s.numeroRiutilizzato : -1, false);
 
     pagato = s.importoRiscosso;
     nonpagato = s.importoSospeso;
@@ -142,7 +142,7 @@ void TFattura::ParametriDefault(TTransazioneDocumento& tx, const TArgomentiDefau
         sezionale = serie.ricevuta;
     }
     numeroRiutilizzato = a.riutilizzatoNumero;
-    LeggiSezionale(tx, numeroRiutilizzato ? a.numeroRiutilizzato : -1, true);
+    ImpostaSezionale(tx, numeroRiutilizzato ? a.numeroRiutilizzato : -1, true);
 
     pagato = a.importoRiscosso;
     nonpagato = a.importoSospeso;
@@ -163,7 +163,7 @@ void TFattura::ParametriDefault(TTransazioneDocumento& tx, const TArgomentiDefau
     note = a.note;
 }
 
-void TFattura::LeggiSezionale(TTransazioneDocumento& tx, int numeroRichiamato, bool anteprima)
+void TFattura::ImpostaSezionale(TTransazioneDocumento& tx, int numeroRichiamato, bool anteprima)
 {
     suffix.clear();
     ultimaData = Date();

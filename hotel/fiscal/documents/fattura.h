@@ -281,7 +281,7 @@ protected:
     // Suffix, last date and number of the document's series, read in tx: the series' next
     // number (the series then held by tx) when the document is numbered there and its
     // number is not recalled; with anteprima a number of the hub is previewed, not reserved.
-    void LeggiSezionale(TTransazioneDocumento& tx, int numeroRichiamato, bool anteprima);
+    void ImpostaSezionale(TTransazioneDocumento& tx, int numeroRichiamato, bool anteprima);
 
     QString Fstampante;
 };

@@ -1,18 +1,12 @@
 #include "hotel/settings/company/azienda.h"
-#include "hotel/settings/params/secretreseal.h"
-#include "common/core/clock.h"
 #include "common/core/errors.h"
 #include "common/core/formatsettings.h"
 #include "common/db/connection.h"
 #include "common/db/cursor.h"
 #include "common/db/dbhelpers.h"
-#include "common/db/programcontext.h"
-#include "common/db/statement.h"
-#include "common/db/transaction.h"
 #include "common/net/networkaddress.h"
 #include "hotel/settings/params/lockowner.h"
 #include "hotel/settings/params/parametriazienda.h"
-#include <QElapsedTimer>
 
 namespace variz {
 

@@ -175,6 +175,19 @@ TEST_F(NumerazioneTest, SeriesLockedByAnotherSessionRefusesTheWriteWithTheLockMe
     EXPECT_EQ(prossimo(id), 7);
 }
 
+// The check-out builders lock the series for the session before the write and free it after.
+TEST_F(NumerazioneTest, SeriesLockedByThisSessionIsNumberedByItsWrite)
+{
+    azi();
+    const int id = serie(QStringLiteral("RF"), QStringLiteral("R"), 7, QString());
+    azienda->LockSezionale(id);
+    EXPECT_EQ(completa(*inizia(*azienda, conn(), id)), 7);
+    EXPECT_EQ(lockedBy(id), azienda->SessionOwner());
+    azienda->UnLockSezionale(id);
+    EXPECT_EQ(prossimo(id), 8);
+    EXPECT_TRUE(lockedBy(id).isEmpty());
+}
+
 TEST_F(NumerazioneTest, SeriesLockOfAnEndedSessionIsTakenOver)
 {
     azi();

@@ -2,6 +2,7 @@
 // leaves, the one transaction of a write, and the numbering.
 #include "common/core/errors.h"
 #include "common/core/formatsettings.h"
+#include "common/db/statementcache.h"
 #include "documentfixture.h"
 #include "hotel/fiscal/documents/fattura1.h"
 #include "hotel/fiscal/documents/sceltedocumento.h"
@@ -129,6 +130,31 @@ TEST_F(ScritturaTest, ReceiptLeavesItsHeadLinesPaymentAndExportRecord)
     // A receipt paid in full carries no customer part.
     EXPECT_EQ(exportRecords(), QStringList{QStringLiteral("1~%1~7/AB~R~122,00~0,00~0~100,00~22,00~0,00~0,00~0,00~0,00~0,00~0,00")
                                                .arg(oggi(d))});
+}
+
+// Every statement of a write is prepared once per connection: the next receipt of the same
+// shape prepares nothing and reads no fact twice.
+TEST_F(ScritturaTest, NextReceiptPreparesNoStatement)
+{
+    azi();
+    const int serieR = serie(QStringLiteral("RF"), QStringLiteral("R"), 1, QString());
+    auto ricevuta = [&] {
+        TFattura1 d;
+        TScelteDocumento s = scelte(1, serieR);
+        s.importoRiscosso = Eur(12.2);
+        TScritturaDocumento sc;
+        sc.pagamenti.push_back(Pag(11, Eur(12.2), QStringLiteral("Banco")));
+        scrivi(d, s, sc, [](TFattura1& doc) {
+            totali(doc, Eur(10), Eur(2.2));
+            for (int i = 0; i < 5; ++i)
+                doc.AggiungiLineaEx(QStringLiteral("Caffè"), 1, Eur(2.44), false, 1, Eur(22), Eur(22), 0, 0, false, false, 0);
+        });
+    };
+    ricevuta();
+    const int64_t prima = conn().statementCache().prepares();
+    ricevuta();
+    EXPECT_EQ(conn().statementCache().prepares(), prima);
+    EXPECT_EQ(prossimo(serieR), 3);
 }
 
 struct InvoiceCase

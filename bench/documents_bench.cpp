@@ -214,41 +214,27 @@ void BM_Receipt(benchmark::State& state)
 }
 BENCHMARK(BM_Receipt)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
 
-// Receipts written at N and at 4N documents already stored (the same rows, put in by the
-// limit's statements): the time per receipt must not grow with the tables.
+// Receipts written into a database holding N documents and into one holding 4N (filled with
+// the same rows by the limit's statements), in turn: the time per receipt must not grow
+// with the tables. Both databases grow by one receipt per iteration.
 void BM_ReceiptAtSize(benchmark::State& state)
 {
     const int n = int(state.range(0));
-    const int timed = int(state.range(1));
-    Documents f;
-    if (!f.start(state))
+    Documents small, large;
+    if (!small.start(state) || !large.start(state))
         return;
-    Documents::Limit fill(f, f.receipt());
-    int stored = 1;
-    auto fillTo = [&](int count) {
-        for (; stored < count; ++stored)
-            fill.write();
+    auto fill = [](Documents& f, int count) {
+        Documents::Limit rows(f, f.receipt());
+        for (int stored = 1; stored < count; ++stored)
+            rows.write();
     };
-    auto perReceipt = [&] {
-        const Sample s = Measure([&] {
-            for (int i = 0; i < timed; ++i)
-                f.receipt();
-        });
-        stored += timed;
-        return s.wall / timed;
-    };
-    for (auto _ : state) {
-        fillTo(n);
-        const double atN = perReceipt();
-        fillTo(4 * n);
-        const double at4N = perReceipt();
-        state.SetIterationTime(at4N);
-        state.counters["at_N_ms"] = atN * 1e3;
-        state.counters["at_4N_ms"] = at4N * 1e3;
-        state.counters["ratio"] = at4N / atN;
-    }
+    fill(small, n);
+    fill(large, 4 * n);
+    PairedRun run(state, 1, "at_4N", "at_N");
+    for (auto _ : state)
+        run.iteration([&] { large.receipt(); }, [&] { small.receipt(); });
 }
-BENCHMARK(BM_ReceiptAtSize)->Args({500, 200})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReceiptAtSize)->Arg(1000)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // One number of a series as a caller that issues a document takes it: lock the series,
 // read the next number, advance it, unlock. The limit takes the next number of another

@@ -6,11 +6,13 @@
 // own), and their ratios:
 //   path_ms, limit_ms, ratio            wall time per item, path / limit
 //   path_cpu_ms, limit_cpu_ms, cpu_ratio
+// (other names than "path" and "limit" where the two sides are something else).
 // The order alternates from one iteration to the next, so neither side always runs on the
 // caches the other warmed.
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <ctime>
+#include <string>
 
 namespace variz::bench {
 
@@ -43,7 +45,11 @@ class PairedRun
 {
 public:
     // items: how many items one call of the path (and of the limit) handles.
-    explicit PairedRun(benchmark::State& state, int items = 1) : m_state(state), m_items(items) {}
+    explicit PairedRun(benchmark::State& state, int items = 1, std::string pathName = "path",
+                       std::string limitName = "limit")
+        : m_state(state), m_items(items), m_pathName(std::move(pathName)), m_limitName(std::move(limitName))
+    {
+    }
 
     // One iteration: both sides, in alternating order.
     template <class Path, class Limit>
@@ -70,11 +76,11 @@ public:
         if (m_count == 0)
             return;
         const double n = double(m_count) * m_items;
-        m_state.counters["path_ms"] = m_path.wall / n * 1e3;
-        m_state.counters["limit_ms"] = m_limit.wall / n * 1e3;
+        m_state.counters[m_pathName + "_ms"] = m_path.wall / n * 1e3;
+        m_state.counters[m_limitName + "_ms"] = m_limit.wall / n * 1e3;
         m_state.counters["ratio"] = m_limit.wall > 0 ? m_path.wall / m_limit.wall : 0;
-        m_state.counters["path_cpu_ms"] = m_path.cpu / n * 1e3;
-        m_state.counters["limit_cpu_ms"] = m_limit.cpu / n * 1e3;
+        m_state.counters[m_pathName + "_cpu_ms"] = m_path.cpu / n * 1e3;
+        m_state.counters[m_limitName + "_cpu_ms"] = m_limit.cpu / n * 1e3;
         m_state.counters["cpu_ratio"] = m_limit.cpu > 0 ? m_path.cpu / m_limit.cpu : 0;
         m_state.SetItemsProcessed(int64_t(n));
     }
@@ -82,6 +88,7 @@ public:
 private:
     benchmark::State& m_state;
     int m_items;
+    std::string m_pathName, m_limitName;
     long m_count = 0;
     Sample m_path, m_limit;
 };

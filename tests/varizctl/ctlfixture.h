@@ -6,8 +6,8 @@
 //   TEST_F(CtlFixture, Works) { const QString db = copyOf(DatabaseKind::Cfg); auto r = ctl({"sql", "--db", db, "..."}); }
 #include "common/core/variant.h"
 #include "common/db/connection.h"
-#include "hotel/settings/schema/newdatabase.h"
 #include "support/isolatedenvironment.h"
+#include "support/schematemplate.h"
 #include "support/varizctlrun.h"
 #include <QDir>
 #include <QFile>
@@ -73,8 +73,7 @@ protected:
     QString copyOf(DatabaseKind kind, const QString& name = {})
     {
         const QString target = path(name.isEmpty() ? KindSection(kind) + QStringLiteral(".fdb") : name);
-        EXPECT_TRUE(QFile::copy(templateOf(kind), target)) << target.toStdString();
-        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+        CopyTemplateDatabase([kind] { return SchemaTemplate(kind); }, target);
         return target;
     }
 
@@ -92,21 +91,6 @@ protected:
     }
 
 private:
-    static QString templateOf(DatabaseKind kind)
-    {
-        static QTemporaryDir root;
-        static std::map<DatabaseKind, QString> built;
-        auto it = built.find(kind);
-        if (it != built.end())
-            return it->second;
-        const QString file = root.filePath(KindSection(kind) + QStringLiteral(".fdb"));
-        NewDatabaseOptions options;
-        options.workstation = workstation();
-        options.update.reconnectDelayMs = 0;
-        CreateNewDatabase(file, kind, options);
-        return built[kind] = file;
-    }
-
     QTemporaryDir m_dir;
     std::optional<IsolatedEnvironment> m_isolated;
 };

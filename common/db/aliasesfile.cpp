@@ -130,9 +130,14 @@ public:
         if (!f.commit())
             throw Exception(QStringLiteral("Impossibile scrivere il file degli alias %1: %2")
                                 .arg(m_fileName, f.errorString()));
+        const QByteArray path = QFile::encodeName(m_fileName);
+        // The replacement is a new file: it keeps the owner and group of the old one (a
+        // server's databases.conf is read by the server's own user through its group).
+        if (existed && ::chown(path.constData(), before.st_uid, before.st_gid) != 0) {
+            // Only root can give a file away; anyone else wrote a file of his own anyway.
+        }
         // The engine reloads the file only when its time in seconds has changed.
         struct stat after{};
-        const QByteArray path = QFile::encodeName(m_fileName);
         if (existed && ::stat(path.constData(), &after) == 0 && after.st_mtim.tv_sec <= before.st_mtim.tv_sec) {
             struct timespec times[2];
             times[0].tv_sec = 0;

@@ -1,6 +1,8 @@
 #!/bin/sh
 # Installs every Debian package that the build, the programs and the tests need.
 # Idempotent: packages already present are left alone.
+#   --server  also the Firebird server (firebird3.0-server), for the computer that serves the
+#             databases to several workstations; then run "varizctl server-setup".
 set -eu
 
 PACKAGES="
@@ -11,6 +13,9 @@ libssl-dev zlib1g-dev libcurl4-openssl-dev libqrencode-dev nlohmann-json3-dev
 libgtest-dev libgmock-dev googletest libbenchmark-dev
 dbus xauth xdg-utils acl
 "
+if [ "${1:-}" = "--server" ]; then
+    PACKAGES="$PACKAGES firebird3.0-server"
+fi
 
 missing=""
 for p in $PACKAGES; do

@@ -2,6 +2,8 @@
 #include "common/core/errors.h"
 #include "common/db/connection.h"
 #include "common/db/cursor.h"
+#include "common/db/engineguard.h"
+#include "common/db/firebirdenv.h"
 #include "hotel/shell/startup/programpaths.h"
 #include <QFileInfo>
 #include <QSet>
@@ -71,7 +73,11 @@ void RequireDatabaseKind(variz::Connection& conn, variz::DatabaseKind kind)
 
 void RequireDatabaseFile(const variz::Connection& conn)
 {
-    if (conn.isEmbedded() && !QFileInfo::exists(conn.databasePath()))
+    if (!conn.isEmbedded())
+        return;
+    // An alias of the private Firebird root names the file it leads to.
+    variz::FirebirdEnv::ensure();
+    if (!QFileInfo::exists(variz::EngineGuard::resolve(conn.databasePath())))
         throw variz::Exception(QStringLiteral("database non trovato: ") + conn.databasePath());
 }
 

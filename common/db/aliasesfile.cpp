@@ -96,8 +96,9 @@ bool hasBlock(const std::vector<Line>& lines, size_t i)
 class Writer
 {
 public:
-    explicit Writer(const QString& fileName)
+    Writer(const QString& fileName, bool sharedReadable)
         : m_fileName(fileName)
+        , m_sharedReadable(sharedReadable)
         , m_lock(fileName + QStringLiteral(".lock"))
     {
         m_lock.setStaleLockTime(30000);
@@ -107,24 +108,36 @@ public:
 
     void write(const std::vector<Line>& lines)
     {
-        struct stat before{};
-        const bool existed = ::stat(QFile::encodeName(m_fileName).constData(), &before) == 0;
         QByteArray content;
         for (const Line& l : lines)
             content += l.raw + '\n';
+        write(content);
+    }
+
+    void write(const QByteArray& content)
+    {
+        struct stat before{};
+        const bool existed = ::stat(QFile::encodeName(m_fileName).constData(), &before) == 0;
         QSaveFile f(m_fileName);
         if (!f.open(QIODevice::WriteOnly))
             throw Exception(QStringLiteral("Impossibile scrivere il file degli alias %1: %2")
                                 .arg(m_fileName, f.errorString()));
         if (!existed)
-            f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+            f.setPermissions(m_sharedReadable
+                                 ? QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther
+                                 : QFile::ReadOwner | QFile::WriteOwner);
         f.write(content);
         if (!f.commit())
             throw Exception(QStringLiteral("Impossibile scrivere il file degli alias %1: %2")
                                 .arg(m_fileName, f.errorString()));
+        const QByteArray path = QFile::encodeName(m_fileName);
+        // The replacement is a new file: it keeps the owner and group of the old one (a
+        // server's databases.conf is read by the server's own user through its group).
+        if (existed && ::chown(path.constData(), before.st_uid, before.st_gid) != 0) {
+            // Only root can give a file away; anyone else wrote a file of his own anyway.
+        }
         // The engine reloads the file only when its time in seconds has changed.
         struct stat after{};
-        const QByteArray path = QFile::encodeName(m_fileName);
         if (existed && ::stat(path.constData(), &after) == 0 && after.st_mtim.tv_sec <= before.st_mtim.tv_sec) {
             struct timespec times[2];
             times[0].tv_sec = 0;
@@ -137,6 +150,7 @@ public:
 
 private:
     QString m_fileName;
+    bool m_sharedReadable;
     QLockFile m_lock;
 };
 
@@ -170,7 +184,7 @@ bool AliasesFile::add(const QString& alias, const QString& path)
         throw Exception(QStringLiteral("Alias non valido per il file degli alias: \"%1\"").arg(alias));
     if (!isValidPath(path))
         throw Exception(QStringLiteral("Percorso del database non valido per il file degli alias: \"%1\"").arg(path));
-    Writer writer(m_fileName);
+    Writer writer(m_fileName, m_sharedReadable);
     std::vector<Line> lines = parse(readAll(m_fileName));
     for (const Line& l : lines) {
         if (l.name.compare(alias, Qt::CaseInsensitive) != 0)
@@ -186,7 +200,7 @@ bool AliasesFile::add(const QString& alias, const QString& path)
 
 bool AliasesFile::remove(const QString& alias)
 {
-    Writer writer(m_fileName);
+    Writer writer(m_fileName, m_sharedReadable);
     std::vector<Line> lines = parse(readAll(m_fileName));
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].name.isEmpty() || lines[i].name.compare(alias, Qt::CaseInsensitive) != 0)
@@ -198,6 +212,32 @@ bool AliasesFile::remove(const QString& alias)
         return true;
     }
     return false;
+}
+
+bool AliasesFile::mergeFrom(const AliasesFile& source)
+{
+    const auto wanted = source.entries();
+    Writer writer(m_fileName, m_sharedReadable);
+    std::vector<Line> lines = parse(readAll(m_fileName));
+    bool changed = false;
+    for (const auto& [alias, path] : wanted) {
+        if (!isValidAlias(alias) || !isValidPath(path))
+            continue;
+        const Line entry{(alias + QStringLiteral(" = ") + path).toUtf8(), alias, path, false};
+        auto it = std::find_if(lines.begin(), lines.end(), [&](const Line& l) {
+            return l.name.compare(alias, Qt::CaseInsensitive) == 0;
+        });
+        if (it == lines.end())
+            lines.push_back(entry);
+        else if (it->value != path && !it->opensBlock)
+            *it = entry;
+        else
+            continue;
+        changed = true;
+    }
+    if (changed)
+        writer.write(lines);
+    return changed;
 }
 
 bool AliasesFile::isValidAlias(const QString& alias)

@@ -32,6 +32,15 @@ public:
     // Removes the alias; false when it is not there. An alias with its own settings block
     // is the administrator's and is not removed (Exception).
     bool remove(const QString& alias);
+    // Brings in every "alias = path" entry of source: missing ones are added, one that
+    // leads elsewhere here is made to lead where source says; the other entries stay (the
+    // settings blocks of source are not copied). Entries the format cannot hold are skipped.
+    // True when the file was written.
+    bool mergeFrom(const AliasesFile& source);
+
+    // Whether a file made by add() or copyFrom() is readable by other users (a kept file
+    // shared by every user of the machine) or by its owner only (the default).
+    void setSharedReadable(bool shared) { m_sharedReadable = shared; }
 
     // Letters, digits and ! $ % & ' ( ) + , - . ; [ ] ^ _ ~ @ (what company aliases are made
     // of, less the braces, which open a settings block).
@@ -42,6 +51,7 @@ public:
 
 private:
     QString m_fileName;
+    bool m_sharedReadable = false;
 };
 
 } // namespace variz

@@ -543,16 +543,38 @@ QString TDBAccess::LocalIPAddress()
     return {};
 }
 
+namespace {
+
+// The kept aliases file, readable by every user of the machine (paths are no secret, and
+// every user's programs copy it into their own Firebird root).
+AliasesFile keptAliases()
+{
+    const QString dir = TDBAccess::ConfigDir();
+    if (!QDir().mkpath(dir))
+        throw Exception(QStringLiteral("Impossibile creare la cartella di configurazione %1 per gli alias dei "
+                                       "database (VARIZ_CONFIG_DIR la sposta)").arg(dir));
+    AliasesFile kept(FirebirdEnv::keptAliasesFile());
+    kept.setSharedReadable(true);
+    return kept;
+}
+
+} // namespace
+
 bool TDBAccess::RegisterAlias(const QString& alias, const QString& path)
 {
     FirebirdEnv::ensure();
-    return AliasesFile(FirebirdEnv::databasesConf()).add(alias, path);
+    const bool added = keptAliases().add(alias, path);
+    FirebirdEnv::syncAliases();
+    return added;
 }
 
 bool TDBAccess::UnregisterAlias(const QString& alias)
 {
     FirebirdEnv::ensure();
-    return AliasesFile(FirebirdEnv::databasesConf()).remove(alias);
+    const bool kept = keptAliases().remove(alias);
+    // Also from this user's root (the merge at start-up never removes).
+    const bool root = AliasesFile(FirebirdEnv::databasesConf()).remove(alias);
+    return kept || root;
 }
 
 } // namespace variz

@@ -108,9 +108,11 @@ public:
     static QString SettingsFile();                      // "<ConfigDir>/variz.ini"
     static QString DBAccessIniFile(const QString& installPath);
 
-    // Makes alias lead to the embedded database at path (absolute) in the private Firebird
-    // root's databases.conf. False when it already did; raises when the alias leads to
-    // another database or cannot be written safely (see AliasesFile).
+    // Makes alias lead to the embedded database at path (absolute): written into the kept
+    // aliases of the configuration folder, which every start copies into the private
+    // Firebird root (see FirebirdEnv), and copied into this user's root at once. False when
+    // it already did; raises when the alias leads to another database or cannot be written
+    // safely (see AliasesFile), or when the configuration folder cannot be written.
     static bool RegisterAlias(const QString& alias, const QString& path);
     static bool UnregisterAlias(const QString& alias);
 

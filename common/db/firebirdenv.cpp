@@ -1,5 +1,7 @@
 #include "common/db/firebirdenv.h"
 #include "common/core/errors.h"
+#include "common/db/aliasesfile.h"
+#include "common/db/dbaccess.h"
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -218,6 +220,7 @@ void setup()
     ::setenv("FIREBIRD_LOCK", enc(lock).constData(), 1);
     g_root = root;
     g_lock = lock;
+    FirebirdEnv::syncAliases();
     g_master = Firebird::fb_get_master_interface();
     g_provider = g_master->getDispatcher();
 }
@@ -280,6 +283,23 @@ void FirebirdEnv::ensure()
 QString FirebirdEnv::rootDir() { return g_root; }
 QString FirebirdEnv::lockDir() { return g_lock; }
 QString FirebirdEnv::databasesConf() { return g_root + QStringLiteral("/databases.conf"); }
+
+QString FirebirdEnv::keptAliasesFile()
+{
+    return QDir(TDBAccess::ConfigDir()).filePath(QStringLiteral("databases.conf"));
+}
+
+void FirebirdEnv::syncAliases()
+{
+    const QString kept = keptAliasesFile();
+    if (g_root.isEmpty() || !QFileInfo::exists(kept))
+        return;
+    try {
+        AliasesFile(databasesConf()).mergeFrom(AliasesFile(kept));
+    } catch (const Exception& e) {
+        fail(QStringLiteral("alias del database non copiati da %1: %2").arg(kept, e.message()));
+    }
+}
 
 QString FirebirdEnv::shellExports()
 {

@@ -9,8 +9,10 @@
 // ($XDG_RUNTIME_DIR is missing in services and cron jobs). The folder is created 0700 and
 // refused when it is a symlink, belongs to someone else or is open to other users. It holds
 // firebird.conf (ServerMode = SuperClassic, DeadlockTimeout = 2), links to the engine's
-// plugins, intl, UDF, firebird.msg and plugins.conf, and databases.conf (created empty
-// when missing, never overwritten). It is volatile: a reboot may empty it.
+// plugins, intl, UDF, firebird.msg and plugins.conf, and databases.conf. It is volatile: a
+// reboot may empty it. So the aliases are kept in the configuration folder
+// (<ConfigDir>/databases.conf, shared by every user of the machine) and merged into the
+// root's databases.conf at every start (the kept path wins for an alias in both).
 //
 // Lock folder (FIREBIRD_LOCK, one for the whole machine): /var/lib/variz/firebird-lock, or
 // $VARIZ_FIREBIRD_LOCK (tests). Every user's programs must share it: two engine instances
@@ -43,6 +45,11 @@ public:
     static QString rootDir();        // valid after ensure()
     static QString lockDir();        // valid after ensure()
     static QString databasesConf();  // <root>/databases.conf
+    // <ConfigDir>/databases.conf: the aliases that survive a reboot (see above).
+    static QString keptAliasesFile();
+    // Merges the kept aliases into the root's databases.conf (nothing when there is no kept
+    // file). ensure() does it once per process; RegisterAlias after every change.
+    static void syncAliases();
     static QString shellExports();   // "FIREBIRD=... FIREBIRD_LOCK=..." for a shell
 
     // The client library's entry points; ensure() is called first.

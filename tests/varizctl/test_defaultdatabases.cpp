@@ -106,7 +106,8 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
          QStringLiteral("ok\n")},
         {{QStringLiteral("help")}, QStringLiteral("senza --db")},
     };
-    std::set<QString> ran{QStringLiteral("udp-serve")}; // started above, stopped by its --count below
+    std::set<QString> ran{QStringLiteral("udp-serve"), // started above, stopped by its --count below
+                          QStringLiteral("server-setup")}; // needs a Firebird server: tests/server runs it
     for (const auto& c : runs) {
         SCOPED_TRACE(c.args.join(u' ').toStdString());
         if (c.args.first() == u"mail-test")

@@ -4,6 +4,9 @@
 #include "common/db/dbaccess.h"
 #include "common/db/firebirdenv.h"
 #include "dbfixture.h"
+#include "support/isolatedenvironment.h"
+#include "support/varizctlrun.h"
+#include <QDir>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -108,9 +111,78 @@ TEST_F(AliasesFileTest, ModificationTimeMovesForward)
     EXPECT_GT(after.st_mtim.tv_sec, before.st_mtim.tv_sec) << "the engine compares whole seconds";
 }
 
+TEST_F(AliasesFileTest, MergeBringsInTheKeptEntriesAndLeavesTheOthers)
+{
+    write("# mine\nH_OLD = /srv/old.fdb\nH_CFG = /srv/stale.fdb\nH_BLK = /srv/blk.fdb\n{\n  DefaultDbCachePages = 64\n}\n");
+    QTemporaryDir keptDir;
+    const QString keptFile = keptDir.filePath(QStringLiteral("databases.conf"));
+    {
+        QFile f(keptFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("H_CFG = /srv/cfg.fdb\nH_NEW = /srv/new.fdb\nH_BAD = relative.fdb\nH_OLD = /srv/old.fdb\n");
+    }
+    AliasesFile root(file());
+    EXPECT_TRUE(root.mergeFrom(AliasesFile(keptFile)));
+    EXPECT_EQ(content(), QByteArray("# mine\nH_OLD = /srv/old.fdb\nH_CFG = /srv/cfg.fdb\nH_BLK = /srv/blk.fdb\n{\n"
+                                    "  DefaultDbCachePages = 64\n}\nH_NEW = /srv/new.fdb\n"));
+    EXPECT_FALSE(root.mergeFrom(AliasesFile(keptFile))) << "nothing left to bring in";
+    EXPECT_FALSE(root.mergeFrom(AliasesFile(keptDir.filePath(QStringLiteral("missing.conf")))));
+}
+
 class RegisterAliasTest : public DbFixture
 {
+protected:
+    void SetUp() override
+    {
+        DbFixture::SetUp();
+        ASSERT_TRUE(m_config.isValid());
+        TDBAccess::SetConfigDir(m_config.filePath(QStringLiteral("etc")));
+    }
+    void TearDown() override
+    {
+        TDBAccess::SetConfigDir({});
+        DbFixture::TearDown();
+    }
+    QTemporaryDir m_config;
 };
+
+// A reboot empties the private Firebird root; the next start must find the databases by
+// their aliases again, from the copy kept in the configuration folder.
+TEST_F(RegisterAliasTest, AnAliasSurvivesAnEmptiedFirebirdRoot)
+{
+    if (!QFileInfo::exists(VarizctlProgram()))
+        GTEST_SKIP() << "varizctl not built";
+    const QString alias = QStringLiteral("H_KEPT%1X%2")
+                              .arg(QCoreApplication::applicationPid())
+                              .arg(QRandomGenerator::global()->generate());
+    ASSERT_TRUE(TDBAccess::RegisterAlias(alias, dbPath()));
+    const QString kept = FirebirdEnv::keptAliasesFile();
+    EXPECT_EQ(kept, TDBAccess::ConfigDir() + QStringLiteral("/databases.conf"));
+    EXPECT_EQ(AliasesFile(kept).lookup(alias), dbPath());
+    EXPECT_TRUE(QFileInfo(kept).permissions() & QFile::ReadOther) << "every user's programs read it";
+
+    QTemporaryDir tmp;
+    IsolatedEnvironment isolated(tmp.path());
+    ASSERT_TRUE(isolated.valid());
+    isolated.env().insert(QStringLiteral("VARIZ_CONFIG_DIR"), TDBAccess::ConfigDir());
+    const QString freshRoot = tmp.filePath(QStringLiteral("firebird-after-reboot"));
+    isolated.env().insert(QStringLiteral("VARIZ_FIREBIRD_ROOT"), freshRoot);
+    const QStringList query{QStringLiteral("sql"), QStringLiteral("--db"), alias,
+                            QStringLiteral("SELECT MON$DATABASE_NAME FROM MON$DATABASE")};
+    const CtlRun found = RunVarizctl(query, isolated.env());
+    ASSERT_EQ(found.code, 0) << found;
+    EXPECT_TRUE(found.out.contains(dbPath())) << found;
+    EXPECT_EQ(AliasesFile(freshRoot + QStringLiteral("/databases.conf")).lookup(alias), dbPath());
+
+    // Removed from the kept file, it is gone after the next reboot too.
+    EXPECT_TRUE(TDBAccess::UnregisterAlias(alias));
+    EXPECT_EQ(AliasesFile(kept).lookup(alias), QString());
+    EXPECT_EQ(AliasesFile(FirebirdEnv::databasesConf()).lookup(alias), QString());
+    QDir(freshRoot).removeRecursively();
+    const CtlRun gone = RunVarizctl(query, isolated.env());
+    EXPECT_EQ(gone.code, 1) << gone;
+    EXPECT_TRUE(gone.err.contains(QStringLiteral("database non trovato"))) << gone;
+}
 
 TEST_F(RegisterAliasTest, EmbeddedEngineOpensTheAliasAtOnce)
 {

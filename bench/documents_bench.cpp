@@ -239,20 +239,17 @@ BENCHMARK(BM_ReceiptAtSize)->Arg(1000)->Iterations(200)->UseManualTime()->Unit(b
 // One number of a series as a caller that issues a document takes it: lock the series,
 // read the next number, advance it, unlock. The limit takes the next number of another
 // series by one UPDATE ... RETURNING prepared once, in one transaction.
-void BM_SeriesNumber(benchmark::State& state)
+// One number of a series against a bare UPDATE ... RETURNING prepared once, one transaction
+// per number, on another series of the same table.
+template <typename TakeNumber>
+void SeriesNumberAgainstLimit(benchmark::State& state, TakeNumber takeNumber)
 {
     Documents f;
     if (!f.start(state))
         return;
     TAzienda& a = *f.azienda;
     const int id = f.m_serie;
-    auto number = [&] {
-        a.LockSezionale(id);
-        const int n = a.GetProxNumero(id, 0, false);
-        a.SetProxNumero(id, Date(), -1);
-        a.UnLockSezionale(id);
-        benchmark::DoNotOptimize(n);
-    };
+    auto number = [&] { benchmark::DoNotOptimize(takeNumber(a, id)); };
     auto conn = f.newConnection();
     const int other = f.serie(QStringLiteral("FT"), QStringLiteral("F"), 1, QString());
     Transaction tr(*conn, Transaction::Isolation::ReadCommitted, Transaction::LockResolution::Wait);
@@ -275,7 +272,29 @@ void BM_SeriesNumber(benchmark::State& state)
     for (auto _ : state)
         run.iteration(number, limit);
 }
+
+// The number a caller takes when it needs nothing else: taken and advanced in one transaction.
+void BM_SeriesNumber(benchmark::State& state)
+{
+    SeriesNumberAgainstLimit(state, [](TAzienda& a, int id) {
+        return a.PrendiNumero(a.companyConnection(), id, Date());
+    });
+}
 BENCHMARK(BM_SeriesNumber)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The four steps of a caller that holds the series across other work (lock, read, advance,
+// unlock), each its own autocommit statement: for reference, not a target.
+void BM_SeriesNumberLockedSteps(benchmark::State& state)
+{
+    SeriesNumberAgainstLimit(state, [](TAzienda& a, int id) {
+        a.LockSezionale(id);
+        const int n = a.GetProxNumero(id, 0, false);
+        a.SetProxNumero(id, Date(), -1);
+        a.UnLockSezionale(id);
+        return n;
+    });
+}
+BENCHMARK(BM_SeriesNumberLockedSteps)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
 } // namespace
 } // namespace variz::bench

@@ -64,6 +64,35 @@ QString decodeText(const QByteArray& bytes)
     return DecodeCodePage(bytes, CodePage::Windows1252);
 }
 
+// The company-level rows and the workstation's rows (of the company, then those for every
+// company) with one statement. A key stored both for the company and for every company on
+// the workstation: the company's row comes first, so it wins. Each condition names both
+// columns, so that each is one lookup in the index of company and workstation.
+void readSettingsRows(Connection& conn, Transaction& tr, const QString& azienda, const QString& host,
+                      TParamList& company, TParamList& workstation)
+{
+    Cursor c(conn, QStringLiteral(
+        "SELECT ID_AZIENDA, ID_POSTAZIONE, ID_PARAMETRO, VAL_PARAMETRO FROM PARAMETRI\n"
+        "WHERE (ID_AZIENDA = :AZIENDA AND ID_POSTAZIONE IS NULL)\n"
+        "   OR (ID_AZIENDA = :AZIENDA AND ID_POSTAZIONE = :POSTAZIONE)\n"
+        "   OR (ID_AZIENDA IS NULL AND ID_POSTAZIONE = :POSTAZIONE)"), &tr);
+    c.setParam(kAzienda, azienda);
+    c.setParam(kPostazione, host);
+    std::vector<std::pair<QString, QString>> everyCompany;
+    for (c.open(); !c.eof(); c.next()) {
+        QString key = c.field(2).toString();
+        QString value = c.field(3).toString();
+        if (c.isNull(1))
+            company.Append(key, value);
+        else if (!c.isNull(0))
+            workstation.Append(key, value);
+        else
+            everyCompany.emplace_back(std::move(key), std::move(value));
+    }
+    for (const auto& [key, value] : everyCompany)
+        workstation.Append(key, value);
+}
+
 QStringList splitLines(const QString& text)
 {
     QStringList lines = text.split(u'\n');
@@ -92,10 +121,15 @@ TParametriAzienda::TParametriAzienda(const QString& nomeAzienda, Connection& ibC
 {
     const QString host = options.postazione.isEmpty() ? NomePostazione() : options.postazione;
     p_ConfigAzienda = std::make_unique<TConfigAzienda>(&ibConn, nomeAzienda);
-    p_ConfStampanti = std::make_unique<TConfStampanti>(ibConn, host);
+    // Everything is read in one read-only transaction: one view of the settings, and no
+    // commit after each statement.
+    Transaction tr(ibConn);
+    tr.setReadOnly(true);
+    tr.start();
+    p_ConfStampanti = std::make_unique<TConfStampanti>(ibConn, host, &tr);
 
     {
-        Cursor c(ibConn, QStringLiteral("SELECT * FROM AZIENDE WHERE NOME = :AZIENDA"));
+        Cursor c(ibConn, QStringLiteral("SELECT * FROM AZIENDE WHERE NOME = :AZIENDA"), &tr);
         c.setParam(kAzienda, nomeAzienda);
         c.open();
         // Without its company the store has no workstation part, which nearly every caller
@@ -104,29 +138,19 @@ TParametriAzienda::TParametriAzienda(const QString& nomeAzienda, Connection& ibC
             throw Exception(QStringLiteral("L'Azienda specificata è inesistente"));
         p_ConfigAzienda->LoadFromRow(c);
     }
-    {
-        Cursor c(ibConn, QStringLiteral(
-            "SELECT ID_PARAMETRO, VAL_PARAMETRO FROM PARAMETRI\n"
-            "WHERE ID_AZIENDA = :AZIENDA AND ID_POSTAZIONE IS NULL"));
-        c.setParam(kAzienda, nomeAzienda);
-        c.open();
-        if (c.eof() && !options.allowEmpty)
-            throw Exception(QStringLiteral("L'Azienda specificata non possiede parametri validi."));
-        for (; !c.eof(); c.next())
-            p_ListaParametri.Append(c.field(0).toString(), c.field(1).toString());
-    }
-    p_Destinazioni = std::make_unique<TDestinazione>(ibConn);
-    p_Abbinamenti = std::make_unique<TConfigAbbinamenti>(host, ibConn);
-    try {
-        p_Postazione = std::make_unique<TPostazione>(host, nomeAzienda, ibConn);
-    } catch (const Exception&) {
-        if (!options.allowEmpty)
-            throw;
-        p_Postazione = std::make_unique<TPostazione>(host, nomeAzienda, &ibConn, TParamList());
-    }
+    TParamList workstation;
+    readSettingsRows(ibConn, tr, nomeAzienda, host, p_ListaParametri, workstation);
+    if (p_ListaParametri.IsEmpty() && !options.allowEmpty)
+        throw Exception(QStringLiteral("L'Azienda specificata non possiede parametri validi."));
+    p_Destinazioni = std::make_unique<TDestinazione>(ibConn, &tr);
+    p_Abbinamenti = std::make_unique<TConfigAbbinamenti>(host, ibConn, &tr);
+    if (workstation.IsEmpty() && !options.allowEmpty)
+        throw Exception(QStringLiteral("La postazione corrente non possiede parametri validi"));
+    p_Postazione = std::make_unique<TPostazione>(host, nomeAzienda, &ibConn, workstation);
     m_locks = std::make_unique<TNamedLocks>(ibConn, nomeAzienda, host, [this] { return TentativiSQL(); });
     if (options.releaseLocks)
-        m_locks->ReleaseDeadSessionLocks();
+        m_locks->ReleaseDeadSessionLocks(&tr);
+    tr.commit();
 }
 
 TParametriAzienda::TParametriAzienda(const QString& nomeAzienda, const TParamList& company,
@@ -318,9 +342,9 @@ int TParametriAzienda::TranslateTriStateVar(const QString& value, int def)
     return def;
 }
 
-int TParametriAzienda::getNumeroPostazioni() const
+int TParametriAzienda::getNumeroPostazioni(Transaction* transaction) const
 {
-    return SQLValueConn(conn(), QStringLiteral("SELECT COUNT(HOST) FROM POSTAZIONI")).toInt();
+    return conn().selectValue(QStringLiteral("SELECT COUNT(HOST) FROM POSTAZIONI"), {}, transaction).toInt();
 }
 
 int TParametriAzienda::GetIdRete()

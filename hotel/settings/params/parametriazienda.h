@@ -1,7 +1,8 @@
 #pragma once
-// TParametriAzienda: the company's settings store. Reads once per run the company's
-// registry data (AZIENDE) and its company-level rows of PARAMETRI into memory, and owns the
-// workstation's settings (TPostazione), printers, destinations and destination bindings.
+// TParametriAzienda: the company's settings store. Reads once per run, in one read-only
+// transaction, the company's registry data (AZIENDE) and its company-level rows of PARAMETRI
+// into memory, and owns the workstation's settings (TPostazione, read by the same statement),
+// printers, destinations and destination bindings.
 // Typed getters answer from memory; the writers change the database only (callers that
 // save a setting also call SetParam / TPostazione::SetValues). Named locks and progressive
 // numbers are read and written in the database directly.
@@ -23,6 +24,7 @@
 namespace variz {
 
 class Connection;
+class Transaction;
 
 using ArrayOfString = QStringList;
 
@@ -119,7 +121,8 @@ public:
     static ArrayOfString TranslateStringaColonna(const QString& value);
     // "si" 1, "no" 0, "grayed" 2, def otherwise.
     static int TranslateTriStateVar(const QString& value, int def);
-    int getNumeroPostazioni() const;
+    // In the transaction given, or in the connection's default one.
+    int getNumeroPostazioni(Transaction* transaction = nullptr) const;
     // The last part of this machine's IPv4 address, 0 when it cannot be told.
     static int GetIdRete();
     // A temporary restaurant table code, -32767..-1.

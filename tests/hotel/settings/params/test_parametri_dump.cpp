@@ -137,5 +137,50 @@ TEST_F(ParametriDbTest, ArchiveSynchronisationOnAnotherWorkstation)
     EXPECT_EQ(tokens, 1);
 }
 
+TEST_F(ParametriDbTest, LookupsOverTheCompanysWorkstationsCompareAsTheDatabaseDoes)
+{
+    TParametriHooks h;
+    h.createTokenManager = [](TTokenManager::Kind, const QString&, const QString&, bool) {
+        struct Hook : TTokenManager {};
+        return std::make_shared<Hook>();
+    };
+    SetParametriHooks(h);
+    // Two servers: the first by name serves, and "si " is "si" as the database compares it.
+    putParam(company(), QStringLiteral("WS_B"), QStringLiteral("HR_NimbaraSyncArchivi_Attivo"), QStringLiteral("si"));
+    putParam(company(), QStringLiteral("WS_A"), QStringLiteral("HR_NimbaraSyncArchivi_Attivo"), QStringLiteral("si "));
+    putParam(company(), QStringLiteral("WS_A"), QStringLiteral("HR_NimbaraSyncArchivi_Magazzino"), QStringLiteral("7"));
+    putParam(company(), QStringLiteral("WS_B"), QStringLiteral("HR_NimbaraSyncArchivi_Magazzino"), QStringLiteral("9"));
+    putParam(company(), QStringLiteral("WS_A"), QStringLiteral("HR_NimbaraSyncArchivi_CouponScarico"), QStringLiteral("si"));
+    putParam(company(), QStringLiteral("WS_B"), QStringLiteral("HR_NimbaraSyncArchivi_CouponScaricoSoloCI"), QStringLiteral("si"));
+    putParam(company(), QStringLiteral("WS_A"), QStringLiteral("HR_NimbaraSyncArchivi_CouponScaricoSoloCI"), QStringLiteral("si"));
+    putParam(company(), QStringLiteral("WS_C"), QStringLiteral("HR_NimbaraSyncArchivi_CouponScaricoSoloCI"), QStringLiteral("no"));
+    putParam(company(), QStringLiteral("WS_B"), QStringLiteral("R_TavContoImmed"), QStringLiteral("12"));
+    putParam(company(), QStringLiteral("WS_C"), QStringLiteral("R_TavContoImmed"), QStringLiteral("x"));
+    putCompany(QStringLiteral("R_TavContoImmed2"), QStringLiteral("5"));
+    // A value of blanks is empty; the key's case and other companies' rows do not count.
+    putParam(company(), QStringLiteral("WS_C"), QStringLiteral("HR_ZNH_WSDLURL"), QStringLiteral("   "));
+    putParam(company(), QStringLiteral("WS_C"), QStringLiteral("hr_nimbara_attivo"), QStringLiteral("si"));
+    putParam(QStringLiteral("ALTRA"), QStringLiteral("WS_A"), QStringLiteral("HR_Nimbara_Attivo"), QStringLiteral("si"));
+    putParam(QStringLiteral("ALTRA"), QStringLiteral("WS_A"), QStringLiteral("R_TavContoImmed"), QStringLiteral("99"));
+
+    auto p = load();
+    EXPECT_EQ(p->nimbaraSyncArchivi_PostazioneServer, QStringLiteral("WS_A"));
+    EXPECT_EQ(p->nimbaraSyncArchiviMagazzino, 7);
+    EXPECT_TRUE(p->nimbaraSyncArchivi_CouponScarico);
+    EXPECT_EQ(p->nimbaraSyncArchivi_CouponScaricoSoloCIPostazioni, (QStringList{QStringLiteral("WS_A"), QStringLiteral("WS_B")}));
+    EXPECT_EQ(p->nimbaraSyncArchivi_TavContoImmed, (QList<int>{5, 12}));
+    EXPECT_TRUE(p->zentrivoAcademyRss_NBR_Enabled);
+    EXPECT_FALSE(p->zentrivoAcademyRss_KSQ_Enabled);
+    EXPECT_FALSE(p->zentrivoAcademyRss_LDG_Enabled);
+
+    // A later load adds to the workstation lists and keeps each entry once.
+    putParam(company(), QStringLiteral("WS_0"), QStringLiteral("HR_NimbaraSyncArchivi_CouponScaricoSoloCI"), QStringLiteral("si"));
+    p->Refresh();
+    SetParametriHooks({});
+    EXPECT_EQ(p->nimbaraSyncArchivi_CouponScaricoSoloCIPostazioni,
+              (QStringList{QStringLiteral("WS_0"), QStringLiteral("WS_A"), QStringLiteral("WS_B")}));
+    EXPECT_EQ(p->nimbaraSyncArchivi_PostazioneServer, QStringLiteral("WS_A"));
+}
+
 } // namespace
 } // namespace variz

@@ -206,13 +206,13 @@ namespace {
 // Updates the row of the key (found without regard to case, as the unique index and the
 // getters see keys) or inserts it. A row inserted meanwhile by someone else is updated.
 void writeRow(Connection& conn, const QString& azienda, const Variant& postazione,
-              const QString& param, const QString& value)
+              const QString& param, const QString& value, Transaction* tr = nullptr)
 {
     const bool noWs = postazione.isNullOrUnassigned();
     Statement update(conn, QStringLiteral(
         "UPDATE PARAMETRI SET VAL_PARAMETRO = :VALORE\n"
         "WHERE UPPER(ID_PARAMETRO) = :CHIAVEU AND ID_AZIENDA = :AZIENDA AND ")
-        + columnCondition(QStringLiteral("ID_POSTAZIONE"), postazione, kPostazione));
+        + columnCondition(QStringLiteral("ID_POSTAZIONE"), postazione, kPostazione), tr);
     update.setParam(kValore, value);
     update.setParam(kChiaveU, param.toUpper());
     update.setParam(kAzienda, azienda);
@@ -220,7 +220,7 @@ void writeRow(Connection& conn, const QString& azienda, const Variant& postazion
 
     Statement insert(conn, QStringLiteral(
         "INSERT INTO PARAMETRI (ID_AZIENDA, ID_POSTAZIONE, ID_PARAMETRO, VAL_PARAMETRO)\n"
-        "VALUES (:AZIENDA, :POSTAZIONE, :CHIAVE, :VALORE)"));
+        "VALUES (:AZIENDA, :POSTAZIONE, :CHIAVE, :VALORE)"), tr);
     insert.setParam(kAzienda, azienda);
     insert.setParam(kPostazione, noWs ? Variant::null() : Variant(postazione.toString()));
     insert.setParam(kChiave, param);
@@ -252,6 +252,21 @@ void TParametriAzienda::WriteParamAzienda(const QString& param, const QString& v
     if (param.isEmpty())
         return;
     writeRow(conn(), p_Azienda, Variant::null(), param, value);
+}
+
+void TParametriAzienda::WriteParamsAzienda(const std::vector<std::pair<QString, QString>>& values)
+{
+    Transaction tr(conn());
+    tr.start();
+    try {
+        for (const auto& [param, value] : values)
+            if (!param.isEmpty())
+                writeRow(conn(), p_Azienda, Variant::null(), param, value, &tr);
+        tr.commit();
+    } catch (...) {
+        tr.rollback();
+        throw;
+    }
 }
 
 QString TParametriAzienda::GetGenericParam(const QString& param, const Variant& azienda,

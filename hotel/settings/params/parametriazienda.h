@@ -20,6 +20,8 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace variz {
 
@@ -102,6 +104,9 @@ public:
     void WriteParamPostazione(const QString& param, const QString& value);
     // Updates or inserts the company-level row.
     void WriteParamAzienda(const QString& param, const QString& value);
+    // The same for several rows in one transaction: all of them, or none when one fails (the
+    // failure is raised after the rollback). Empty keys are skipped.
+    void WriteParamsAzienda(const std::vector<std::pair<QString, QString>>& values);
 
     // Any row: a null variant means a null column, any other its text.
     // Raises "Non esiste alcun valore per il parametro specificato.[<key>]" without row.

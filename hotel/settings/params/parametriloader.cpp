@@ -696,10 +696,17 @@ bool TParametriLoader::loadSequenceColours()
         const auto answer = fetch(p);
         if (!answer)
             return false;
+        // The colour settings as the answer leaves them, written together: all of them or, on a
+        // failure, none (and the store's list keeps the colours it had).
+        std::vector<std::pair<QString, QString>> values;
         auto set = [&](const QString& key, const QString& value) {
-            az.SetParam(key, value);
-            if (ctx.configConn)
-                az.WriteParamAzienda(key, value);
+            for (auto& v : values) {
+                if (v.first == key) {
+                    v.second = value;
+                    return;
+                }
+            }
+            values.emplace_back(key, value);
         };
         set(QStringLiteral("R_ColoriSequenza"), QStringLiteral("no"));
         for (int i = 0; i < 10; ++i)
@@ -716,6 +723,10 @@ bool TParametriLoader::loadSequenceColours()
                         parts[i].trimmed() == u"null" ? QString() : parts[i].trimmed());
             }
         }
+        if (ctx.configConn)
+            az.WriteParamsAzienda(values);
+        for (const auto& [key, value] : values)
+            az.SetParam(key, value);
         return true;
     } catch (...) {
         return false;

@@ -3,6 +3,8 @@
 // in the dump, and the values read straight from PARAMETRI.
 #include "settingsfixture.h"
 #include "common/db/dbhelpers.h"
+#include "common/db/statement.h"
+#include "common/db/transaction.h"
 #include "hotel/settings/params/parametri.h"
 #include "hotel/settings/params/parametriazienda.h"
 #include "hotel/settings/params/parametridump.h"
@@ -180,6 +182,64 @@ TEST_F(ParametriDbTest, LookupsOverTheCompanysWorkstationsCompareAsTheDatabaseDo
     EXPECT_EQ(p->nimbaraSyncArchivi_CouponScaricoSoloCIPostazioni,
               (QStringList{QStringLiteral("WS_0"), QStringLiteral("WS_A"), QStringLiteral("WS_B")}));
     EXPECT_EQ(p->nimbaraSyncArchivi_PostazioneServer, QStringLiteral("WS_A"));
+}
+
+class SequenceColoursTest : public ParametriDbTest
+{
+protected:
+    void SetUp() override
+    {
+        ParametriDbTest::SetUp();
+        putWorkstation(QStringLiteral("HR_NimbaraSyncArchivi_Attivo"), QStringLiteral("si"));
+        putCompany(QStringLiteral("R_ColoriSequenza"), QStringLiteral("no"));
+        putCompany(QStringLiteral("R_ColoreSequenza3"), QStringLiteral("old"));
+        TParametriHooks h;
+        h.fetchSequenceColours = [](const TParametri&) {
+            return std::optional<std::vector<std::pair<QString, QString>>>(std::vector<std::pair<QString, QString>>{
+                {QStringLiteral("SetSequenceColours"), QStringLiteral("1")},
+                {QStringLiteral("SequenceColours"), QStringLiteral("[\"#FF0000\",null,\"#00FF00\"]")}});
+        };
+        SetParametriHooks(h);
+    }
+    void TearDown() override
+    {
+        SetParametriHooks({});
+        ParametriDbTest::TearDown();
+    }
+    QString stored(const QString& key) { return value(company(), Variant::null(), key).toString(); }
+    QString inMemory(const QString& key) { return stores.back()->GetStringParam(key, QStringLiteral("-")); }
+};
+
+TEST_F(SequenceColoursTest, TheAnswerIsWrittenToTheTableAndTheStore)
+{
+    load();
+    const struct { const char* key; const char* value; } expected[] = {
+        {"R_ColoriSequenza", "si"}, {"R_ColoreSequenza0", "FF0000"}, {"R_ColoreSequenza1", ""},
+        {"R_ColoreSequenza2", "00FF00"}, {"R_ColoreSequenza3", ""}, {"R_ColoreSequenza9", ""}};
+    for (const auto& e : expected) {
+        const QString key = QString::fromLatin1(e.key);
+        const QString value = QString::fromLatin1(e.value);
+        EXPECT_EQ(stored(key), value) << e.key;
+        EXPECT_EQ(inMemory(key), value.isEmpty() ? QStringLiteral("-") : value) << e.key;
+    }
+}
+
+TEST_F(SequenceColoursTest, ARowThatCannotBeWrittenLeavesEveryColourAsItWas)
+{
+    auto other = connectAsProgram();
+    Transaction holder(*other);
+    holder.start();
+    Statement st(*other, QStringLiteral("UPDATE PARAMETRI SET VAL_PARAMETRO = 'held' WHERE ID_PARAMETRO = 'R_ColoreSequenza3'"),
+                 &holder);
+    st.execute();
+    auto p = load();
+    holder.rollback();
+    EXPECT_TRUE(p->nimbaraSyncArchivi_NBRWebView); // the load went on
+    EXPECT_EQ(stored(QStringLiteral("R_ColoriSequenza")), QStringLiteral("no"));
+    EXPECT_EQ(stored(QStringLiteral("R_ColoreSequenza3")), QStringLiteral("old"));
+    EXPECT_EQ(countKey(QStringLiteral("R_ColoreSequenza0")), 0);
+    EXPECT_EQ(inMemory(QStringLiteral("R_ColoriSequenza")), QStringLiteral("no"));
+    EXPECT_EQ(inMemory(QStringLiteral("R_ColoreSequenza3")), QStringLiteral("old"));
 }
 
 } // namespace

@@ -10,7 +10,8 @@ function(varizLibrary name)
 endfunction()
 
 # varizTests(<name> DEPS <targets...>)
-# One GoogleTest executable from every .cpp of the calling folder, discovered by CTest.
+# One GoogleTest executable from every .cpp of the calling folder, discovered by CTest; its
+# tests require the fixture that starts each run with no template databases (tests/CMakeLists.txt).
 function(varizTests name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
@@ -23,5 +24,5 @@ function(varizTests name)
   target_compile_definitions(${name} PRIVATE
     VARIZ_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
     VARIZ_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 FIXTURES_REQUIRED templates)
 endfunction()

@@ -9,7 +9,7 @@ qt6-base-dev qt6-base-dev-tools libqt6dbus6 libqt6network6 libqt6sql6
 firebird-dev firebird3.0-server-core firebird3.0-utils firebird3.0-common
 libssl-dev zlib1g-dev libcurl4-openssl-dev libqrencode-dev nlohmann-json3-dev
 libgtest-dev libgmock-dev googletest libbenchmark-dev
-dbus xauth xdg-utils
+dbus xauth xdg-utils acl
 "
 
 missing=""
@@ -27,4 +27,24 @@ if [ -n "$missing" ]; then
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -q
     apt-get install -y -q --no-install-recommends $missing
+fi
+
+# The Firebird lock folder shared by every program of every user on this machine: engine
+# instances with different lock folders on one database lose committed writes (the programs
+# refuse such a database). The users of the programs join the group:
+#   usermod -aG variz <utente>
+# Setgid, so that the engine's files inside take the group; the default ACL keeps them
+# group-writable whatever the umask of the program that makes them; closed to everyone else.
+LOCKDIR=/var/lib/variz/firebird-lock
+if [ "$(id -u)" -eq 0 ]; then
+    getent group variz >/dev/null || groupadd --system variz
+    mkdir -p "$LOCKDIR"
+    chown root:variz "$LOCKDIR"
+    chmod 2770 "$LOCKDIR"
+    setfacl -d -m u::rwx,g::rwx,o::- "$LOCKDIR"
+    # Files made before the group existed.
+    find "$LOCKDIR" -mindepth 1 ! -group variz -exec chgrp variz {} +
+elif [ ! -d "$LOCKDIR" ]; then
+    echo "Missing $LOCKDIR (run this script as root to create it)" >&2
+    exit 1
 fi

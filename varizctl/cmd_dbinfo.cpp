@@ -1,6 +1,8 @@
 // dbinfo: shows the program's databases (or the one named) with their schema version and the
 // engine's figures. With --create the default databases that are missing (configuration and
-// company) are created through the schema updater, as the program's first start does.
+// company) are created through the schema updater, as the program's first start does. A
+// database of another kind than the one expected is refused; a database named without
+// --kind is shown with the kind its tables tell.
 #include "varizctl/command.h"
 #include "common/db/connection.h"
 #include "common/db/cursor.h"
@@ -9,6 +11,7 @@
 #include "hotel/settings/schema/newdatabase.h"
 #include "hotel/shell/startup/programpaths.h"
 #include "varizctl/cmd_schemaprogress.h"
+#include "varizctl/databasecheck.h"
 #include "varizctl/dbpasswordoption.h"
 #include <QDir>
 #include <QFileInfo>
@@ -43,8 +46,15 @@ QString schemaVersion(variz::Connection& conn, const std::optional<variz::Databa
     return text;
 }
 
-void show(varizctl::Context& ctx, const Target& target, variz::Connection& conn, bool created)
+void show(varizctl::Context& ctx, Target target, variz::Connection& conn, bool created)
 {
+    const bool named = !target.kind;
+    if (target.kind) {
+        if (const auto found = varizctl::DetectDatabaseKind(conn); found && found != target.kind && !created)
+            varizctl::RequireDatabaseKind(conn, *target.kind);
+    } else {
+        target.kind = varizctl::DetectDatabaseKind(conn);
+    }
     variz::Cursor info(conn, QStringLiteral(
         "SELECT RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION'), D.MON$ODS_MAJOR, D.MON$ODS_MINOR, "
         "D.MON$PAGE_SIZE, TRIM(R.RDB$CHARACTER_SET_NAME) "
@@ -53,6 +63,8 @@ void show(varizctl::Context& ctx, const Target& target, variz::Connection& conn,
     ctx.out << target.label << ": " << conn.database() << "\n";
     if (created)
         ctx.out << "creato\n";
+    if (named)
+        ctx.out << "tipo: " << (target.kind ? varizctl::KindName(*target.kind) : QStringLiteral("sconosciuto")) << "\n";
     ctx.out << "versione dello schema: " << schemaVersion(conn, target.kind) << "\n";
     ctx.out << "versione Firebird: " << info.field(0).toString() << "\n";
     ctx.out << "ODS: " << info.field(1).toString() << "." << info.field(2).toString() << "\n";

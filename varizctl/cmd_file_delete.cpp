@@ -10,7 +10,7 @@ const char* const UsageText =
 int run(varizctl::Context& ctx)
 {
     QStringList args = ctx.args;
-    varizctl::FileStoreOptions o;
+    varizctl::FileStoreOptions o(ctx);
     if (!o.take(args, ctx.err))
         return varizctl::Usage;
     if (args.size() != 1 || varizctl::hasOption(args)) {
@@ -31,6 +31,6 @@ int run(varizctl::Context& ctx)
 const varizctl::Registrar reg({QStringLiteral("file-delete"),
                                QStringLiteral("file-delete [--company A] [--workstation P] [--language N] NOME  "
                                               "elimina un file dall'archivio del database"),
-                               run});
+                               run, variz::DatabaseKind::Cfg});
 
 } // namespace

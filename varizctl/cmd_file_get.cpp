@@ -11,7 +11,7 @@ const char* const UsageText =
 int run(varizctl::Context& ctx)
 {
     QStringList args = ctx.args;
-    varizctl::FileStoreOptions o;
+    varizctl::FileStoreOptions o(ctx);
     if (!o.take(args, ctx.err))
         return varizctl::Usage;
     const bool fallback = !varizctl::takeFlag(args, QStringLiteral("--no-fallback"));
@@ -40,6 +40,6 @@ int run(varizctl::Context& ctx)
 const varizctl::Registrar reg({QStringLiteral("file-get"),
                                QStringLiteral("file-get [--company A] [--workstation P] [--language N] [--no-fallback] "
                                               "NOME [FILE]  legge un file dall'archivio del database"),
-                               run});
+                               run, variz::DatabaseKind::Cfg});
 
 } // namespace

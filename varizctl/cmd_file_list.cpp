@@ -12,7 +12,7 @@ const char* const UsageText =
 int run(varizctl::Context& ctx)
 {
     QStringList args = ctx.args;
-    varizctl::DatabaseOption database;
+    varizctl::DatabaseOption database(ctx);
     if (!database.take(args, ctx.err))
         return varizctl::Usage;
     // Without an option the column is not filtered; --no-... selects the shared rows.
@@ -65,6 +65,6 @@ int run(varizctl::Context& ctx)
 const varizctl::Registrar reg({QStringLiteral("file-list"),
                                QStringLiteral("file-list [--company A|--no-company] [--workstation P|--no-workstation] "
                                               "[--kind N,...] [--invert] [MODELLO]  elenca i file dell'archivio del database"),
-                               run});
+                               run, variz::DatabaseKind::Cfg});
 
 } // namespace

@@ -11,7 +11,7 @@ const char* const UsageText =
 int run(varizctl::Context& ctx)
 {
     QStringList args = ctx.args;
-    varizctl::FileStoreOptions o;
+    varizctl::FileStoreOptions o(ctx);
     if (!o.take(args, ctx.err))
         return varizctl::Usage;
     const QString kindText = varizctl::takeOption(args, QStringLiteral("--kind"), QStringLiteral("0"));
@@ -44,6 +44,6 @@ int run(varizctl::Context& ctx)
 const varizctl::Registrar reg({QStringLiteral("file-put"),
                                QStringLiteral("file-put [--company A] [--workstation P] [--language N] [--kind N] "
                                               "[--overwrite] NOME [FILE]  salva un file nell'archivio del database"),
-                               run});
+                               run, variz::DatabaseKind::Cfg});
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "common/core/formatsettings.h"
 #include "common/db/connection.h"
 #include "common/db/cursor.h"
-#include "common/db/programcontext.h"
 #include "hotel/settings/params/lockowner.h"
 #include "varizctl/command.h"
 #include "varizctl/databaseoption.h"
@@ -12,15 +11,9 @@ namespace {
 
 int run(varizctl::Context& ctx)
 {
-    QStringList args = ctx.args;
-    varizctl::DatabaseOption database;
-    if (!database.take(args, ctx.err))
+    varizctl::DatabaseOption database(ctx);
+    if (!database.takeOnly(ctx.args, ctx.err, "locks-list"))
         return varizctl::Usage;
-    if (!args.isEmpty()) {
-        ctx.err << "uso: varizctl locks-list [--db DATABASE] [--db-user U] [--password-file FILE]\n"
-                << varizctl::DbPasswordOption::hint() << "\n";
-        return varizctl::Usage;
-    }
     try {
         const auto connection = database.connect();
         variz::Connection& conn = *connection;
@@ -48,6 +41,6 @@ int run(varizctl::Context& ctx)
 
 const varizctl::Registrar reg({QStringLiteral("locks-list"),
                                QStringLiteral("locks-list  blocchi dei record (tipo/rif1/rif2, postazione, ora, sessione, stato)"),
-                               run});
+                               run, variz::DatabaseKind::Azienda});
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "common/core/errors.h"
 #include "common/db/connection.h"
 #include "common/db/dbhelpers.h"
-#include "common/db/programcontext.h"
 #include "common/db/statement.h"
 #include "hotel/settings/company/lockmanager.h"
 #include "varizctl/command.h"
@@ -14,7 +13,7 @@ namespace {
 int run(varizctl::Context& ctx)
 {
     QStringList args = ctx.args;
-    varizctl::DatabaseOption database;
+    varizctl::DatabaseOption database(ctx);
     if (!database.take(args, ctx.err))
         return varizctl::Usage;
     const bool allDead = varizctl::takeFlag(args, QStringLiteral("--all-dead"));
@@ -59,6 +58,6 @@ int run(varizctl::Context& ctx)
 
 const varizctl::Registrar reg({QStringLiteral("locks-remove"),
                                QStringLiteral("locks-remove <tipo/rif1/rif2|--all-dead>  rimuove un blocco dei record o quelli di sessioni terminate"),
-                               run});
+                               run, variz::DatabaseKind::Azienda});
 
 } // namespace

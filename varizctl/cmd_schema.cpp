@@ -1,5 +1,6 @@
 // Schema commands: update a database to the current version, print its version, dump its
-// schema in a stable text form.
+// schema in a stable text form. Without a database they work on the program's own: the
+// default database of the kind named (update), or the company database.
 #include "common/core/errors.h"
 #include "common/db/connection.h"
 #include "common/db/dbaccess.h"
@@ -8,6 +9,7 @@
 #include "hotel/settings/schema/schemadump.h"
 #include "varizctl/cmd_schemaprogress.h"
 #include "varizctl/command.h"
+#include "varizctl/databasecheck.h"
 #include "varizctl/dbpasswordoption.h"
 #include <memory>
 
@@ -22,9 +24,16 @@ int update(varizctl::Context& ctx)
     if (!password.take(args, ctx.err))
         return varizctl::Usage;
     int kind = 0;
-    if (args.size() != 2 || !varizctl::ParseDatabaseKind(args[0], kind)) {
-        ctx.err << "uso: varizctl schema-update <azienda|cfg|alt> <database> [--user UTENTE] [--password-file FILE]\n"
+    if (args.isEmpty() || args.size() > 2 || !varizctl::ParseDatabaseKind(args[0], kind)
+        || varizctl::hasOption(args)) {
+        ctx.err << "uso: varizctl schema-update <azienda|cfg|alt> [<database>] [--user UTENTE] [--password-file FILE]\n"
+                   "  senza <database>: il database di configurazione o quello dell'azienda del programma\n"
                 << varizctl::DbPasswordOption::hint() << "\n";
+        return varizctl::Usage;
+    }
+    const QString database = args.size() == 2 ? args[1] : varizctl::DefaultDatabaseOf(variz::DatabaseKind(kind));
+    if (database.isEmpty()) {
+        ctx.err << "schema-update: l'archivio non ha un database predefinito, indicarne il percorso\n";
         return varizctl::Usage;
     }
     varizctl::TerminalProgress progress(ctx.err);
@@ -32,8 +41,13 @@ int update(varizctl::Context& ctx)
     options.raiseOnError = true;
     options.progress = &progress;
     try {
-        variz::Connection conn(args[1], user, password.read());
+        variz::Connection conn(database, user, password.read());
+        varizctl::RequireDatabaseFile(conn);
         conn.connect();
+        // The steps of one kind run on a database of another would build that kind's tables
+        // in it. A database without any of the program's tables is the updater's to judge.
+        if (const auto found = varizctl::DetectDatabaseKind(conn); found && *found != variz::DatabaseKind(kind))
+            varizctl::RequireDatabaseKind(conn, variz::DatabaseKind(kind));
         variz::UpdateDatabase(conn, variz::DatabaseKind(kind), options);
         ctx.out << variz::GeneratorValue(conn, QStringLiteral("DBVERSION")) << "\n";
     } catch (const variz::Exception& e) {
@@ -44,8 +58,9 @@ int update(varizctl::Context& ctx)
     return varizctl::Ok;
 }
 
-// The one-database commands: "<database> [--user U] [--password-file F]", connected as the
-// given user (default the kind of program that normally does the work).
+// The one-database commands: "[<database>] [--user U] [--password-file F]" (default the
+// company database), connected as the given user (default the kind of program that
+// normally does the work).
 std::unique_ptr<variz::Connection> openOneDatabase(varizctl::Context& ctx, const char* command,
                                                   variz::TDBUser defaultUser)
 {
@@ -54,12 +69,15 @@ std::unique_ptr<variz::Connection> openOneDatabase(varizctl::Context& ctx, const
     varizctl::DbPasswordOption password;
     if (!password.take(args, ctx.err))
         return nullptr;
-    if (args.size() != 1) {
-        ctx.err << "uso: varizctl " << command << " <database> [--user UTENTE] [--password-file FILE]\n"
+    if (args.size() > 1 || varizctl::hasOption(args)) {
+        ctx.err << "uso: varizctl " << command << " [<database>] [--user UTENTE] [--password-file FILE]\n"
+                   "  senza <database>: il database dell'azienda del programma\n"
                 << varizctl::DbPasswordOption::hint() << "\n";
         return nullptr;
     }
-    auto conn = std::make_unique<variz::Connection>(args[0], user, password.read());
+    const QString database = args.isEmpty() ? varizctl::DefaultDatabaseOf(variz::DatabaseKind::Azienda) : args[0];
+    auto conn = std::make_unique<variz::Connection>(database, user, password.read());
+    varizctl::RequireDatabaseFile(*conn);
     conn->connect();
     return conn;
 }
@@ -87,11 +105,14 @@ int dump(varizctl::Context& ctx)
 }
 
 const varizctl::Registrar regUpdate({QStringLiteral("schema-update"),
-                                     QStringLiteral("schema-update <azienda|cfg|alt> <database>  aggiorna lo schema"),
+                                     QStringLiteral("schema-update <azienda|cfg|alt> [<database>]  aggiorna lo schema "
+                                                    "(senza database: quello del programma di quel tipo)"),
                                      update});
 const varizctl::Registrar regVersion({QStringLiteral("schema-version"),
-                                      QStringLiteral("schema-version <database>  versione dello schema"), version});
+                                      QStringLiteral("schema-version [<database>]  versione dello schema"), version,
+                                      variz::DatabaseKind::Azienda});
 const varizctl::Registrar regDump({QStringLiteral("schema-dump"),
-                                   QStringLiteral("schema-dump <database>  schema in forma di testo stabile"), dump});
+                                   QStringLiteral("schema-dump [<database>]  schema in forma di testo stabile"), dump,
+                                   variz::DatabaseKind::Azienda});
 
 } // namespace

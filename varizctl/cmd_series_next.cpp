@@ -3,7 +3,6 @@
 #include "common/core/errors.h"
 #include "common/db/connection.h"
 #include "common/db/dbhelpers.h"
-#include "common/db/programcontext.h"
 #include "hotel/settings/company/azienda.h"
 #include "varizctl/command.h"
 #include "varizctl/databaseoption.h"
@@ -15,7 +14,7 @@ namespace {
 int run(varizctl::Context& ctx)
 {
     QStringList args = ctx.args;
-    varizctl::DatabaseOption database;
+    varizctl::DatabaseOption database(ctx);
     if (!database.take(args, ctx.err))
         return varizctl::Usage;
     const QString config = varizctl::takeOption(args, QStringLiteral("--config"));
@@ -34,6 +33,7 @@ int run(varizctl::Context& ctx)
         std::unique_ptr<variz::Connection> cfg;
         if (!config.isEmpty()) {
             varizctl::DatabaseOption configDatabase = database;
+            configDatabase.kind = variz::DatabaseKind::Cfg;
             configDatabase.db = config;
             cfg = configDatabase.connect();
         }
@@ -82,6 +82,6 @@ int run(varizctl::Context& ctx)
 
 const varizctl::Registrar reg({QStringLiteral("series-next"),
                                QStringLiteral("series-next <id|codice>...  prossimo numero dei sezionali (anteprima: non consuma numeri)"),
-                               run});
+                               run, variz::DatabaseKind::Azienda});
 
 } // namespace

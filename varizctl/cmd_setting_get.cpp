@@ -26,12 +26,23 @@ int run(varizctl::Context& ctx)
         const auto store = target.load(conn);
         const variz::TParamList& list =
             target.workstationLevel ? store->Postazione().p_PostazioneParamList : store->p_ListaParametri;
-        const std::optional<QString> value = list.Find(key);
-        if (!value) {
+        if (const std::optional<QString> value = list.Find(key)) {
+            ctx.out << *value << "\n";
+            return varizctl::Ok;
+        }
+        // Not stored: the program works with the key's default, so that is the answer.
+        const variz::TCatalogueEntry* entry = variz::FindCatalogueEntry(
+            key, target.workstationLevel ? variz::TCatLevel::Workstation : variz::TCatLevel::Company);
+        if (!entry || entry->Default().startsWith(u'=')) {
             ctx.err << "impostazione non presente: " << key << "\n";
             return varizctl::Failed;
         }
-        ctx.out << *value << "\n";
+        ctx.err << "impostazione non presente, valore predefinito\n";
+        // Stored booleans read "si"/"no"; the catalogue writes their defaults as true/false.
+        const QString shown = entry->type == variz::TCatType::Bool
+                                  ? (entry->Default() == u"true" ? QStringLiteral("si") : QStringLiteral("no"))
+                                  : entry->Default();
+        ctx.out << shown << "\n";
         return varizctl::Ok;
     } catch (const std::exception& e) {
         ctx.err << QString::fromUtf8(e.what()) << "\n";
@@ -42,6 +53,6 @@ int run(varizctl::Context& ctx)
 const varizctl::Registrar reg({QStringLiteral("setting-get"),
                                QStringLiteral("setting-get CHIAVE [--level company|workstation] [--workstation W] "
                                               "[--company C] [--db DB]  il valore di un'impostazione"),
-                               run});
+                               run, variz::DatabaseKind::Cfg});
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "hotel/settings/params/catalogue.h"
 #include "hotel/settings/params/secretcodec.h"
 #include "hotel/settings/params/secretcodecaesgcm.h"
+#include <QFileInfo>
 #include <cstdio>
 
 namespace {
@@ -63,6 +64,6 @@ int run(varizctl::Context& ctx)
 const varizctl::Registrar reg({QStringLiteral("setting-set"),
                                QStringLiteral("setting-set CHIAVE VALORE|- [--level company|workstation] "
                                               "[--workstation W] [--company C] [--db DB]  scrive un'impostazione"),
-                               run});
+                               run, variz::DatabaseKind::Cfg});
 
 } // namespace

@@ -1,12 +1,12 @@
 #include "varizctl/command.h"
 #include "common/core/errors.h"
 #include "common/db/connection.h"
-#include "common/db/programcontext.h"
 #include "hotel/settings/params/nomepostazione.h"
 #include "hotel/settings/params/parametri.h"
 #include "hotel/settings/params/parametriazienda.h"
 #include "hotel/settings/params/parametridump.h"
 #include "hotel/settings/params/secretcodecaesgcm.h"
+#include "varizctl/databasecheck.h"
 #include <QFileInfo>
 
 namespace {
@@ -29,7 +29,8 @@ int prgVersionOf(const QString& edition)
 int run(varizctl::Context& ctx)
 {
     QStringList args = ctx.args;
-    const QString db = varizctl::takeOption(args, QStringLiteral("--db"), variz::DefaultDatabasePath());
+    const QString db =
+        varizctl::takeOption(args, QStringLiteral("--db"), varizctl::DefaultDatabaseOf(variz::DatabaseKind::Cfg));
     const QString company = varizctl::takeOption(args, QStringLiteral("--company"), QStringLiteral("AZIENDA"));
     const QString workstation = varizctl::takeOption(args, QStringLiteral("--workstation"), variz::NomePostazione());
     const QString edition = varizctl::takeOption(args, QStringLiteral("--edition"), QStringLiteral("Rezu"));
@@ -41,11 +42,9 @@ int run(varizctl::Context& ctx)
     }
     try {
         variz::Connection conn(db);
-        if (conn.isEmbedded() && !QFileInfo::exists(conn.databasePath())) {
-            ctx.err << "database non trovato: " << conn.databasePath() << "\n";
-            return varizctl::Failed;
-        }
+        varizctl::RequireDatabaseFile(conn);
         conn.connect();
+        varizctl::RequireDatabaseKind(conn, variz::DatabaseKind::Cfg);
         // Sealed secrets are opened only to be hidden again: without a key they read as empty.
         const QString keyPath = keyFile.isEmpty() ? variz::AesGcmSecretCodec::DefaultKeyFilePath() : keyFile;
         if (QFileInfo::exists(keyPath))
@@ -82,6 +81,6 @@ int run(varizctl::Context& ctx)
 const varizctl::Registrar reg({QStringLiteral("settings-dump"),
                                QStringLiteral("settings-dump [--db DB] [--company C] [--workstation W]  "
                                               "le impostazioni caricate in JSON (segreti nascosti)"),
-                               run});
+                               run, variz::DatabaseKind::Cfg});
 
 } // namespace

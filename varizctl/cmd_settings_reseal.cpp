@@ -1,9 +1,9 @@
 #include "varizctl/command.h"
 #include "common/core/errors.h"
 #include "common/db/connection.h"
-#include "common/db/programcontext.h"
 #include "hotel/settings/params/secretcodecaesgcm.h"
 #include "hotel/settings/params/secretreseal.h"
+#include "varizctl/databasecheck.h"
 #include <QFileInfo>
 
 namespace {
@@ -16,7 +16,8 @@ const char* const Usage =
 int run(varizctl::Context& ctx)
 {
     QStringList args = ctx.args;
-    const QString db = varizctl::takeOption(args, QStringLiteral("--db"), variz::DefaultDatabasePath());
+    const QString db =
+        varizctl::takeOption(args, QStringLiteral("--db"), varizctl::DefaultDatabaseOf(variz::DatabaseKind::Cfg));
     const QString keyFile = varizctl::takeOption(args, QStringLiteral("--key-file"));
     if (!args.isEmpty()) {
         ctx.err << Usage << "\n";
@@ -31,11 +32,9 @@ int run(varizctl::Context& ctx)
     try {
         const auto codec = variz::AesGcmSecretCodec::FromKeyFile(keyPath);
         variz::Connection conn(db);
-        if (conn.isEmbedded() && !QFileInfo::exists(conn.databasePath())) {
-            ctx.err << "database non trovato: " << conn.databasePath() << "\n";
-            return varizctl::Failed;
-        }
+        varizctl::RequireDatabaseFile(conn);
         conn.connect();
+        varizctl::RequireDatabaseKind(conn, variz::DatabaseKind::Cfg);
         const variz::TResealResult r = variz::ResealSecretSettings(conn, *codec);
         ctx.out << "segreti cifrati: " << r.sealed << "\n";
         for (const QString& row : r.undecodable)
@@ -50,6 +49,6 @@ int run(varizctl::Context& ctx)
 const varizctl::Registrar reg({QStringLiteral("settings-reseal"),
                                QStringLiteral("settings-reseal [--db DB] [--key-file K]  "
                                               "cifra i segreti ancora in forma precedente"),
-                               run});
+                               run, variz::DatabaseKind::Cfg});
 
 } // namespace

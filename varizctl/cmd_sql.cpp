@@ -2,8 +2,8 @@
 #include "common/db/connection.h"
 #include "common/db/cursor.h"
 #include "common/db/dbhelpers.h"
-#include "common/db/programcontext.h"
 #include "common/db/statement.h"
+#include "varizctl/databasecheck.h"
 #include "varizctl/dbpasswordoption.h"
 
 namespace {
@@ -44,7 +44,8 @@ void printRow(varizctl::Context& ctx, variz::Statement& st)
 int run(varizctl::Context& ctx)
 {
     QStringList args = ctx.args;
-    const QString db = varizctl::takeOption(args, QStringLiteral("--db"), variz::DefaultDatabasePath());
+    const QString db =
+        varizctl::takeOption(args, QStringLiteral("--db"), varizctl::DefaultDatabaseOf(variz::DatabaseKind::Azienda));
     const QString retriesText = varizctl::takeOption(args, QStringLiteral("--retries"), QStringLiteral("0"));
     const QString user = varizctl::takeOption(args, QStringLiteral("--user"));
     varizctl::DbPasswordOption password;
@@ -59,6 +60,7 @@ int run(varizctl::Context& ctx)
     const QString sql = args.first();
 
     variz::Connection connection(db, user, password.read());
+    varizctl::RequireDatabaseFile(connection);
     connection.connect();
 
     // A query prints its rows; anything else runs under the retry rule and prints the row it
@@ -92,6 +94,6 @@ int run(varizctl::Context& ctx)
 const varizctl::Registrar reg({QStringLiteral("sql"),
                                QStringLiteral("sql [--db P] [--retries N] \"SQL\"  esegue un'istruzione "
                                               "(una SELECT stampa le righe separate da tabulazioni)"),
-                               run});
+                               run, variz::DatabaseKind::Azienda});
 
 } // namespace

@@ -2,7 +2,6 @@
 #include "varizctl/databaseoption.h"
 #include "common/core/formatsettings.h"
 #include "common/db/connection.h"
-#include "common/db/programcontext.h"
 #include "common/log/userlog.h"
 #include "common/log/userlogquery.h"
 #include <QDateTime>
@@ -52,7 +51,7 @@ QString Cell(QString s)
 int run(varizctl::Context& ctx)
 {
     QStringList args = ctx.args;
-    varizctl::DatabaseOption database;
+    varizctl::DatabaseOption database(ctx);
     if (!database.take(args, ctx.err))
         return varizctl::Usage;
     variz::UserLogQuery query;
@@ -105,6 +104,6 @@ int run(varizctl::Context& ctx)
 const varizctl::Registrar reg({QStringLiteral("userlog"),
                                QStringLiteral("userlog [--user U] [--company A] [--kind N] [--from DATA] [--to DATA]  "
                                               "elenca il registro delle attività (TBLOG)"),
-                               run});
+                               run, variz::DatabaseKind::Cfg});
 
 } // namespace

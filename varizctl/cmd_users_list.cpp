@@ -4,7 +4,6 @@
 #include "common/core/errors.h"
 #include "common/db/connection.h"
 #include "common/db/cursor.h"
-#include "common/db/programcontext.h"
 #include "hotel/settings/company/utente.h"
 #include "varizctl/command.h"
 #include "varizctl/databaseoption.h"
@@ -55,15 +54,9 @@ QString describe(const variz::TUtente& u)
 
 int run(varizctl::Context& ctx)
 {
-    QStringList args = ctx.args;
-    varizctl::DatabaseOption database;
-    if (!database.take(args, ctx.err))
+    varizctl::DatabaseOption database(ctx);
+    if (!database.takeOnly(ctx.args, ctx.err, "users-list"))
         return varizctl::Usage;
-    if (!args.isEmpty()) {
-        ctx.err << "uso: varizctl users-list [--db CONFIGDB] [--db-user U] [--password-file FILE]\n"
-                << varizctl::DbPasswordOption::hint() << "\n";
-        return varizctl::Usage;
-    }
     try {
         const auto connection = database.connect();
         variz::Connection& conn = *connection;
@@ -90,6 +83,6 @@ int run(varizctl::Context& ctx)
 
 const varizctl::Registrar reg({QStringLiteral("users-list"),
                                QStringLiteral("users-list  utenti con profilo e diritti (mai le password)"),
-                               run});
+                               run, variz::DatabaseKind::Cfg});
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 // The command table of varizctl. Exit codes: 0 success, 1 refused or failed, 2 bad usage.
+#include "hotel/settings/schema/databasekind.h"
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -15,6 +16,8 @@ struct Context
     QStringList args;   // the command's own arguments, the command name removed
     QTextStream& out;   // stdout, UTF-8
     QTextStream& err;   // stderr, UTF-8
+    // The command's database kind (Command::database), for DatabaseOption.
+    std::optional<variz::DatabaseKind> database = std::nullopt;
 };
 
 struct Command
@@ -22,6 +25,9 @@ struct Command
     QString name;
     QString synopsis;   // one line for the usage text: "crc32  CRC-32 of standard input"
     std::function<int(Context&)> run;
+    // The kind of database the command opens when none is named (the one that holds the
+    // tables it reads); none for the commands that open no database or need it named.
+    std::optional<variz::DatabaseKind> database = std::nullopt;
 };
 
 // Registers a command at static-initialisation time.

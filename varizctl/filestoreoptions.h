@@ -11,6 +11,8 @@ namespace varizctl {
 
 struct FileStoreOptions
 {
+    explicit FileStoreOptions(const Context& ctx) : database(ctx) {}
+
     DatabaseOption database;
     variz::Variant company = variz::Variant::null();
     variz::Variant workstation = variz::Variant::null();

@@ -1,4 +1,5 @@
 #include "varizctl/command.h"
+#include "varizctl/databasecheck.h"
 #include "common/core/errors.h"
 #include "hotel/shell/startup/programservices.h"
 #include <QCoreApplication>
@@ -62,11 +63,23 @@ bool hasOption(const QStringList& args)
 
 } // namespace varizctl
 
-static void usage(QTextStream& err)
+static void usage(QTextStream& s)
 {
-    err << "uso: varizctl <comando> [argomenti]\n\ncomandi:\n";
+    s << "uso: varizctl <comando> [argomenti]\n\ncomandi:\n";
     for (const auto& c : varizctl::Commands())
-        err << "  " << c.synopsis << "\n";
+        s << "  " << c.synopsis << "\n";
+    // Which database each command opens without --db, from the same table, so the text
+    // cannot fall behind the commands.
+    s << "\nsenza --db ogni comando usa il database che contiene le sue tabelle:\n";
+    for (const variz::DatabaseKind kind : {variz::DatabaseKind::Cfg, variz::DatabaseKind::Azienda}) {
+        QStringList names;
+        for (const auto& c : varizctl::Commands())
+            if (c.database == kind)
+                names << c.name;
+        s << "  " << varizctl::KindName(kind) << " (" << varizctl::DefaultDatabaseOf(kind) << "): "
+          << names.join(QStringLiteral(", ")) << "\n";
+    }
+    s << "  dbinfo --create crea i due database quando mancano; newdb ne crea uno nel percorso indicato\n";
 }
 
 int main(int argc, char** argv)
@@ -76,15 +89,19 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList args = app.arguments().mid(1);
-    if (args.isEmpty() || args[0] == u"--help" || args[0] == u"help") {
+    if (args.isEmpty()) {
         usage(err);
-        return args.isEmpty() ? varizctl::Usage : varizctl::Ok;
+        return varizctl::Usage;
+    }
+    if (args[0] == u"--help" || args[0] == u"help") {
+        usage(out);
+        return varizctl::Ok;
     }
     const QString name = args.takeFirst();
     for (const auto& c : varizctl::Commands()) {
         if (c.name != name)
             continue;
-        varizctl::Context ctx{args, out, err};
+        varizctl::Context ctx{args, out, err, c.database};
         // The same implementations as the back office. The installation key is only used
         // here, never created (the commands that seal a secret refuse without it), and the
         // printing system is not asked for its printers: no command chooses one.

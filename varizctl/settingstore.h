@@ -2,12 +2,10 @@
 // The options that setting-get and setting-set share: which configuration database, company,
 // workstation and level, and the store loaded from them.
 #include "varizctl/command.h"
-#include "common/core/errors.h"
+#include "varizctl/databasecheck.h"
 #include "common/db/connection.h"
-#include "common/db/programcontext.h"
 #include "hotel/settings/params/nomepostazione.h"
 #include "hotel/settings/params/parametriazienda.h"
-#include <QFileInfo>
 #include <memory>
 
 namespace varizctl {
@@ -22,7 +20,7 @@ struct SettingTarget
     // Takes the shared options out of args; false (with a message) on a bad level.
     bool take(QStringList& args, QTextStream& err)
     {
-        db = takeOption(args, QStringLiteral("--db"), variz::DefaultDatabasePath());
+        db = takeOption(args, QStringLiteral("--db"), DefaultDatabaseOf(variz::DatabaseKind::Cfg));
         company = takeOption(args, QStringLiteral("--company"), QStringLiteral("AZIENDA"));
         workstation = takeOption(args, QStringLiteral("--workstation"), variz::NomePostazione());
         const QString level = takeOption(args, QStringLiteral("--level"), QStringLiteral("company"));
@@ -34,13 +32,14 @@ struct SettingTarget
         return true;
     }
 
-    // Connects and loads the store; raises when the database or the company is missing.
+    // Connects and loads the store; raises when the database is missing or not a
+    // configuration database, or the company is missing.
     std::unique_ptr<variz::TParametriAzienda> load(variz::Connection& conn) const
     {
         conn.setDatabase(db);
-        if (conn.isEmbedded() && !QFileInfo::exists(conn.databasePath()))
-            throw variz::Exception(QStringLiteral("database non trovato: ") + conn.databasePath());
+        RequireDatabaseFile(conn);
         conn.connect();
+        RequireDatabaseKind(conn, variz::DatabaseKind::Cfg);
         variz::TParametriAzienda::Options options;
         options.postazione = workstation;
         options.allowEmpty = true;

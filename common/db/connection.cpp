@@ -1,8 +1,10 @@
 #include "common/db/connection.h"
 #include "common/db/cursor.h"
+#include "common/db/engineguard.h"
 #include "common/db/fbstatus.h"
 #include "common/db/firebirdenv.h"
 #include "common/db/statement.h"
+#include "common/db/statementcache.h"
 #include "common/db/transaction.h"
 #include "common/core/errors.h"
 #include <firebird/Interface.h>
@@ -29,6 +31,7 @@ int serverSeparator(const QString& db)
 } // namespace
 
 Connection::Connection()
+    : m_statementCache(std::make_unique<StatementCache>())
 {
     m_default.reset(new Transaction(*this, true));
 }
@@ -39,6 +42,7 @@ Connection::Connection(const QString& database, const QString& user, const QStri
     , m_user(user)
     , m_password(password)
     , m_role(role)
+    , m_statementCache(std::make_unique<StatementCache>())
 {
     m_default.reset(new Transaction(*this, true));
 }
@@ -149,10 +153,15 @@ void Connection::attach(bool create, int pageSize)
     }
     st.check();
     const QByteArray path = m_database.toUtf8();
+    // An engine instance with another lock folder on the same file would lose writes.
+    if (isEmbedded())
+        EngineGuard::acquire(this, databasePath(), create);
     Firebird::IProvider* prov = FirebirdEnv::provider();
     Firebird::IAttachment* att = create
         ? prov->createDatabase(st.get(), path.constData(), dpb->getBufferLength(st.get()), dpb->getBuffer(st.get()))
         : prov->attachDatabase(st.get(), path.constData(), dpb->getBufferLength(st.get()), dpb->getBuffer(st.get()));
+    if (st.failed())
+        EngineGuard::release(this);
     st.check();
     m_attachment = att;
 
@@ -171,6 +180,7 @@ void Connection::disconnect()
 {
     if (!m_attachment)
         return;
+    m_statementCache->clear();
     for (Statement* s : std::vector<Statement*>(m_statements))
         s->connectionGone();
     for (Transaction* t : std::vector<Transaction*>(m_transactions))
@@ -183,11 +193,13 @@ void Connection::disconnect()
     }
     m_attachment = nullptr;
     m_attachmentId = 0;
+    EngineGuard::release(this);
 }
 
 void Connection::dropDatabase()
 {
     checkConnected();
+    m_statementCache->clear();
     for (Statement* s : std::vector<Statement*>(m_statements))
         s->connectionGone();
     for (Transaction* t : std::vector<Transaction*>(m_transactions))
@@ -200,6 +212,7 @@ void Connection::dropDatabase()
     }
     m_attachment = nullptr;
     m_attachmentId = 0;
+    EngineGuard::release(this, true);
 }
 
 void Connection::ping()
@@ -208,6 +221,11 @@ void Connection::ping()
     FbStatus st;
     m_attachment->ping(st.get());
     st.check();
+}
+
+void Connection::clearStatementCache()
+{
+    m_statementCache->clear();
 }
 
 Transaction& Connection::defaultTransaction()

@@ -9,6 +9,9 @@
 // Starting the default transaction explicitly (defaultTransaction().start()) suspends the
 // autocommit until that transaction is committed or rolled back by the caller.
 //
+// Statements prepared on the connection are kept for re-use (see StatementCache): building
+// a Statement for SQL that ran before takes the engine's prepared statement from the cache.
+//
 // Threads: one connection (with its transactions, statements and cursors) is used by one
 // thread at a time.
 #include "common/core/variant.h"
@@ -26,6 +29,7 @@ namespace variz {
 
 class Transaction;
 class Statement;
+class StatementCache;
 
 class Connection
 {
@@ -84,6 +88,12 @@ public:
 
     Firebird::IAttachment* handle() const { return m_attachment; }
 
+    // The prepared statements kept for re-use. Cleared by the connection itself when it
+    // disconnects and around DDL it runs; clearStatementCache() is for whoever changes the
+    // schema in other ways (the schema updater after each step).
+    StatementCache& statementCache() { return *m_statementCache; }
+    void clearStatementCache();
+
     // Raises EDatabaseError("Non connesso al database") when not connected.
     void checkConnected() const;
 
@@ -105,6 +115,7 @@ private:
     std::unique_ptr<Transaction> m_default;
     std::vector<Transaction*> m_transactions;
     std::vector<Statement*> m_statements;
+    std::unique_ptr<StatementCache> m_statementCache;
 };
 
 } // namespace variz

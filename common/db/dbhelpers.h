@@ -8,6 +8,10 @@
 //
 // Retry count: below 1 a single plain execution, whose error leaves unchanged; 1 or more
 // runs the statement under the retry rule of TryDSQLExecute with that many attempts.
+//
+// Each call builds its statement afresh, but the engine's prepared statement comes from the
+// connection's StatementCache: SQL that ran before on the connection is not prepared again.
+// Keep values out of the text (bound parameters) so that the text repeats.
 #include "common/core/datetime.h"
 #include "common/core/variant.h"
 #include "common/db/servicemanager.h"

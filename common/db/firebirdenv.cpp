@@ -3,14 +3,18 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <firebird/Interface.h>
+#include <bit>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
 #include <mutex>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #ifndef VARIZ_FIREBIRD_LIB_DIR
@@ -31,7 +35,16 @@ const char* const kConf =
     "# Written by the program on every start: embedded databases are shared by several\n"
     "# processes, which needs the SuperClassic mode and one lock folder for all of them.\n"
     "ServerMode = SuperClassic\n"
-    "UdfAccess = None\n";
+    "UdfAccess = None\n"
+    "# Seconds a lock request waits before the engine looks for dead owners (and for\n"
+    "# deadlocks it could not see at once). A row held by a program that was killed is freed\n"
+    "# only then: the engine's 10 seconds would stall a till that long. Deadlocks between\n"
+    "# live programs are found at once whatever this says; a lower value costs one more\n"
+    "# scan of the lock table per waiting request every 2 seconds, nothing for our few programs.\n"
+    "DeadlockTimeout = 2\n";
+
+const char* const kDefaultLockDir = "/var/lib/variz/firebird-lock";
+const char* const kSharedGroup = "variz";
 
 [[noreturn]] void fail(const QString& what, int err = 0)
 {
@@ -122,17 +135,84 @@ void ensureFileExists(const QString& path, const QByteArray& content)
         fail(QStringLiteral("impossibile scrivere %1").arg(path));
 }
 
+// The group that shares the lock folder: "variz" when the machine has it (scripts/setup.sh
+// makes it), else the creator's own group.
+gid_t sharedGroup()
+{
+    const struct group* g = ::getgrnam(kSharedGroup);
+    return g ? g->gr_gid : ::getegid();
+}
+
+// A default ACL "user and group read-write, others nothing" on the lock folder. The engine
+// creates its files there under the process umask and makes them 0660 a moment later: with
+// the usual umask 022 another user of the group who opens such a file in between is refused.
+// Under a default ACL the umask does not apply. Refused by file systems without ACLs, which
+// are left with that small window.
+void setSharedDefaultAcl(const QByteArray& dir)
+{
+    struct Entry
+    {
+        uint16_t tag, perm;
+        uint32_t id;
+    };
+    struct
+    {
+        uint32_t version = 2; // POSIX_ACL_XATTR_VERSION; the format is little endian
+        Entry user{0x01, 7, ~0u};   // ACL_USER_OBJ rwx
+        Entry group{0x04, 7, ~0u};  // ACL_GROUP_OBJ rwx
+        Entry other{0x20, 0, ~0u};  // ACL_OTHER ---
+    } acl;
+    static_assert(sizeof(acl) == 4 + 3 * 8 && std::endian::native == std::endian::little);
+    if (::setxattr(dir.constData(), "system.posix_acl_default", &acl, sizeof(acl), 0) != 0) {
+        // No ACLs here: see above.
+    }
+}
+
+// Creates the lock folder with its final owner and mode in one step (a racing process sees
+// either nothing or the finished folder): setgid, so that the engine's files inside take
+// the folder's group, and closed to users outside that group.
+void createLockDir(const QString& path)
+{
+    const QString parent = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(parent) || ::faccessat(AT_FDCWD, enc(parent).constData(), W_OK | X_OK, AT_EACCESS) != 0)
+        fail(QStringLiteral("impossibile creare la cartella di lock %1: eseguire scripts/setup.sh "
+                            "come root, oppure indicare in VARIZ_FIREBIRD_LOCK una cartella comune "
+                            "a tutti i programmi").arg(path), EACCES);
+    QByteArray tmp = enc(parent + QStringLiteral("/.firebird-lock.XXXXXX"));
+    if (!::mkdtemp(tmp.data()))
+        fail(QStringLiteral("impossibile creare la cartella di lock %1").arg(path), errno);
+    if (::chown(tmp.constData(), uid_t(-1), sharedGroup()) != 0) {
+        // A group we do not belong to cannot be given: the folder keeps our own.
+    }
+    setSharedDefaultAcl(tmp);
+    if (::chmod(tmp.constData(), 02770) != 0
+        || (::rename(tmp.constData(), enc(path).constData()) != 0 && errno != EEXIST
+            && errno != ENOTEMPTY)) {
+        const int e = errno;
+        ::rmdir(tmp.constData());
+        fail(QStringLiteral("impossibile creare la cartella di lock %1").arg(path), e);
+    }
+    ::rmdir(tmp.constData()); // left only when another process made the folder first
+}
+
+QString envPath(const char* name)
+{
+    const QString v = qEnvironmentVariable(name);
+    return v.isEmpty() ? QString() : QDir::cleanPath(QDir(v).absolutePath());
+}
+
 void setup()
 {
-    QString root = qEnvironmentVariable("VARIZ_FIREBIRD_ROOT");
-    if (root.isEmpty()) {
+    QString root = envPath("VARIZ_FIREBIRD_ROOT");
+    if (root.isEmpty())
         root = FirebirdEnv::defaultRootDir();
-    } else {
-        root = QDir::cleanPath(QDir(root).absolutePath());
+    else
         QDir().mkpath(QFileInfo(root).absolutePath());
-    }
     FirebirdEnv::prepareRoot(root);
-    const QString lock = root + QStringLiteral("/lock");
+    QString lock = envPath("VARIZ_FIREBIRD_LOCK");
+    if (lock.isEmpty())
+        lock = FirebirdEnv::defaultLockDir();
+    lock = FirebirdEnv::prepareLockDir(lock);
 
     ::setenv("FIREBIRD", enc(root).constData(), 1);
     ::setenv("FIREBIRD_LOCK", enc(lock).constData(), 1);
@@ -147,13 +227,43 @@ void setup()
 void FirebirdEnv::prepareRoot(const QString& root)
 {
     makePrivateDir(root);
-    makePrivateDir(root + QStringLiteral("/lock"));
     const QString lib = QStringLiteral(VARIZ_FIREBIRD_LIB_DIR);
     for (const char* name : {"plugins", "intl", "UDF", "firebird.msg", "plugins.conf"})
         ensureLink(root, QString::fromLatin1(name), lib + u'/' + QString::fromLatin1(name));
     ensureFile(root, QStringLiteral("firebird.conf"), QByteArray(kConf));
     ensureFileExists(root + QStringLiteral("/databases.conf"),
                      QByteArrayLiteral("# Alias = percorso del database\n"));
+}
+
+QString FirebirdEnv::prepareLockDir(const QString& dir)
+{
+    const QString path = QDir::cleanPath(QDir(dir).absolutePath());
+    const QByteArray p = enc(path);
+    // A link is followed (an administrator may move the folder elsewhere, say to /run).
+    struct stat st;
+    if (::stat(p.constData(), &st) != 0) {
+        if (errno != ENOENT)
+            fail(path, errno);
+        createLockDir(path);
+        if (::stat(p.constData(), &st) != 0)
+            fail(path, errno);
+    }
+    if (!S_ISDIR(st.st_mode))
+        fail(QStringLiteral("la cartella di lock %1 non è una cartella").arg(path));
+    // Whoever can write there can forge the lock tables of every database.
+    if (st.st_mode & S_IWOTH)
+        fail(QStringLiteral("la cartella di lock %1 è scrivibile da tutti gli utenti").arg(path));
+    if (::faccessat(AT_FDCWD, p.constData(), R_OK | W_OK | X_OK, AT_EACCESS) != 0)
+        fail(QStringLiteral("la cartella di lock %1 non è accessibile a questo utente: "
+                            "aggiungerlo al gruppo %2").arg(path, QString::fromLatin1(kSharedGroup)),
+             errno);
+    // Two spellings of one folder (links) are one engine instance: compare real paths.
+    return QFileInfo(path).canonicalFilePath();
+}
+
+QString FirebirdEnv::defaultLockDir()
+{
+    return QString::fromLatin1(kDefaultLockDir);
 }
 
 QString FirebirdEnv::defaultRootDir()

@@ -1,19 +1,25 @@
 #pragma once
-// FirebirdEnv: the private Firebird root folder that makes embedded databases usable by
-// several processes at once. The engine shares embedded files only in SuperClassic mode,
-// and only between processes that use the same lock folder; every process of ours calls
-// ensure() before the client library is first touched, so all of them agree.
+// FirebirdEnv: the Firebird folders that make embedded databases usable by several
+// processes at once. The engine shares embedded files only in SuperClassic mode, and only
+// between processes that use the same lock folder; every process of ours calls ensure()
+// before the client library is first touched, so all of them agree.
 //
-// Root folder: $VARIZ_FIREBIRD_ROOT when set, otherwise /tmp/variz-firebird-<uid>. The
-// default does not depend on the login session ($XDG_RUNTIME_DIR is missing in services
-// and cron jobs), because a process that picked another folder would use another lock
-// folder and could corrupt a file that a peer has open. The folder is created 0700 and
-// refused when it is a symlink, belongs to someone else or is open to other users.
-// It holds firebird.conf (ServerMode = SuperClassic), links to the engine's plugins, intl,
-// UDF, firebird.msg and plugins.conf, databases.conf (created empty when missing, never
-// overwritten) and the lock folder "lock". FIREBIRD and FIREBIRD_LOCK are always set to
-// these folders, whatever the environment said: a process with another lock folder would
-// not see its peers' locks.
+// Root folder (private, per user): $VARIZ_FIREBIRD_ROOT when set, otherwise
+// /tmp/variz-firebird-<uid>. The default does not depend on the login session
+// ($XDG_RUNTIME_DIR is missing in services and cron jobs). The folder is created 0700 and
+// refused when it is a symlink, belongs to someone else or is open to other users. It holds
+// firebird.conf (ServerMode = SuperClassic, DeadlockTimeout = 2), links to the engine's
+// plugins, intl, UDF, firebird.msg and plugins.conf, and databases.conf (created empty
+// when missing, never overwritten). It is volatile: a reboot may empty it.
+//
+// Lock folder (FIREBIRD_LOCK, one for the whole machine): /var/lib/variz/firebird-lock, or
+// $VARIZ_FIREBIRD_LOCK (tests). Every user's programs must share it: two engine instances
+// with different lock folders on one database file do not see each other's locks and lose
+// committed writes (EngineGuard refuses that case). scripts/setup.sh makes it root:variz,
+// mode 2770; a program that finds it missing makes it the same way when it can (with its
+// own group when the machine has no "variz" group). It is refused when it is not a folder,
+// is writable by every user or is not accessible to this user.
+// FIREBIRD and FIREBIRD_LOCK are always set to these folders, whatever the environment said.
 // To open the same files by hand: FIREBIRD=<root> FIREBIRD_LOCK=<lock> isql-fb <path>
 // (shellExports() prints exactly that).
 #include <QString>
@@ -44,11 +50,15 @@ public:
     static Firebird::IUtil* util();
     static Firebird::IProvider* provider(); // the dispatcher: embedded or remote by path
 
-    // Folder chosen when VARIZ_FIREBIRD_ROOT is not set (no side effects).
+    // Folders chosen when VARIZ_FIREBIRD_ROOT / VARIZ_FIREBIRD_LOCK are not set.
     static QString defaultRootDir();
+    static QString defaultLockDir();
     // Prepares (or repairs) a root folder as ensure() does, without touching the process
     // environment; safe against other processes doing the same at the same time.
     static void prepareRoot(const QString& root);
+    // Checks (creating it when missing) a lock folder as ensure() does; returns its real
+    // path, the name under which engine instances compare lock folders.
+    static QString prepareLockDir(const QString& dir);
 };
 
 } // namespace variz

@@ -6,6 +6,9 @@
 // Each cache is filled by the first lookup that finds it empty (under a lock, so two threads
 // never fill it twice) and never refreshed: later changes to the tables are seen at the next
 // start. An empty table leaves its cache empty, so lookups on it query again.
+//
+// The lookups may be called from any thread: they load through dbAzienda(), which is the
+// calling thread's own company connection (see programcontext.h).
 #include "common/core/currency.h"
 #include <QString>
 #include <cstdint>
@@ -76,8 +79,9 @@ void CaricaListaCamerieri(Connection& connection, TListaCamerieri& list);
 void CaricaListaSettori(TListaSettori& list);
 void CaricaListaSettori(Connection& connection, TListaSettori& list);
 
-// Lookups on the caches (loaded from dbAzienda when empty). The first entry with the id is
-// returned; without one, the not-found record (ids -1, texts empty, amounts 0, flags false).
+// Lookups on the caches (loaded through the calling thread's dbAzienda() when empty). The
+// first entry with the id is returned; without one, the not-found record (ids -1, texts
+// empty, amounts 0, flags false).
 TAliquotaIVA CachedAliquotaIVA(int32_t id);
 TAliquotaIVA CachedAliquotaPiatto(int32_t idPiatto);  // the dish's VAT rate
 TPiatto CachedPiatto(int32_t idPiatto);

@@ -1,15 +1,54 @@
 #include "common/db/programcontext.h"
 #include "common/core/errors.h"
+#include "common/db/connection.h"
 #include <QDir>
-#include <atomic>
+#include <memory>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 namespace variz {
 
 namespace {
 
-std::atomic<Connection*> g_company{nullptr};
+// The registered company connection, its thread, and a count of registrations that tells
+// the other threads' connections when they belong to a company no longer registered.
+struct Company
+{
+    std::mutex lock;
+    Connection* connection = nullptr;
+    std::thread::id owner;
+    uint64_t generation = 0;
+};
+
+Company& company()
+{
+    static Company c;
+    return c;
+}
+
+// The calling thread's own company connection; closed when the thread ends.
+struct ThreadCompany
+{
+    std::unique_ptr<Connection> connection;
+    uint64_t generation = 0;
+
+    ~ThreadCompany() { release(); }
+
+    void release()
+    {
+        if (!connection)
+            return;
+        try {
+            connection->disconnect();
+        } catch (...) {
+            // A broken attachment: the engine drops it when it notices.
+        }
+        connection.reset();
+    }
+};
+
+thread_local ThreadCompany t_company;
 
 std::mutex& hookMutex()
 {
@@ -31,12 +70,53 @@ std::uint64_t g_lastToken = 0;
 
 Connection* ProgramContext::companyConnection()
 {
-    return g_company.load();
+    Company& c = company();
+    std::lock_guard lock(c.lock);
+    return c.connection;
 }
 
 void ProgramContext::setCompanyConnection(Connection* connection)
 {
-    g_company.store(connection);
+    Company& c = company();
+    std::lock_guard lock(c.lock);
+    c.connection = connection;
+    c.owner = connection ? std::this_thread::get_id() : std::thread::id();
+    ++c.generation;
+}
+
+Connection* ProgramContext::threadCompanyConnection()
+{
+    Company& c = company();
+    QString database, user, password, role;
+    uint64_t generation = 0;
+    {
+        std::lock_guard lock(c.lock);
+        if (!c.connection)
+            return nullptr;
+        if (c.owner == std::this_thread::get_id())
+            return c.connection;
+        generation = c.generation;
+        ThreadCompany& own = t_company;
+        if (own.connection && own.generation == generation && own.connection->isConnected())
+            return own.connection.get();
+        database = c.connection->database();
+        user = c.connection->userName();
+        password = c.connection->password();
+        role = c.connection->role();
+    }
+    // Opened outside the lock: an attachment may take a while, and other threads go on.
+    ThreadCompany& own = t_company;
+    own.release();
+    auto connection = std::make_unique<Connection>(database, user, password, role);
+    connection->connect();
+    own.connection = std::move(connection);
+    own.generation = generation;
+    return own.connection.get();
+}
+
+void ProgramContext::releaseThreadCompanyConnection()
+{
+    t_company.release();
 }
 
 std::uint64_t ProgramContext::setWriteLogHook(WriteLogHook newHook)
@@ -74,7 +154,7 @@ void ProgramContext::writeLog(const QString& text, bool force)
 
 Connection& dbAzienda()
 {
-    Connection* c = ProgramContext::companyConnection();
+    Connection* c = ProgramContext::threadCompanyConnection();
     if (!c)
         throw Exception(QStringLiteral("Connessione al database dell'azienda non disponibile"));
     return *c;
@@ -83,6 +163,11 @@ Connection& dbAzienda()
 void SetDbAzienda(Connection* connection)
 {
     ProgramContext::setCompanyConnection(connection);
+}
+
+void ReleaseThreadDbAzienda()
+{
+    ProgramContext::releaseThreadCompanyConnection();
 }
 
 void WriteLog(const QString& text, bool force)

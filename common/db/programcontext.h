@@ -2,6 +2,19 @@
 // ProgramContext: the few program-wide objects that the database helpers reach without
 // being handed them: the company connection (owned by the main window, set at start-up)
 // and the user-log hook that the log manager installs. Tests set both themselves.
+//
+// Threads: a connection is for one thread at a time, yet the lookup caches, the price list
+// of a table and every short-form database helper reach the company database through
+// dbAzienda() from whichever thread calls them (the automation servers serve clients on
+// threads of their own). So the company database is one connection per thread: the thread
+// that registered the company connection gets that connection; any other thread gets a
+// connection of its own to the same database, with the same user and role, opened at its
+// first use and closed when the thread ends (or at ReleaseThreadDbAzienda()). Registering
+// another company connection (or none) makes the threads' connections reopen on the new
+// database at their next use. A guard around every use of the one shared connection was
+// not chosen: its users are everywhere (every data module and window), a guard would have
+// to be taken by all of them, and one client thread would stall the others and the windows.
+// A thread's connection sees what other connections committed, not their open work.
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -15,9 +28,16 @@ class ProgramContext
 public:
     using WriteLogHook = std::function<void(const QString& text, bool force)>;
 
-    // The company connection; nullptr when none is set. Not owned.
+    // The registered company connection (the registering thread's); nullptr when none is
+    // set. Not owned. Its database, user and role must not change while it is registered.
     static Connection* companyConnection();
+    // Registers the connection for the calling thread; other threads get their own.
     static void setCompanyConnection(Connection* connection);
+    // The company connection of the calling thread (see above); nullptr when none is set.
+    // Raises the connection's error when a thread's own connection cannot be opened.
+    static Connection* threadCompanyConnection();
+    // Closes the calling thread's own company connection, if it has one.
+    static void releaseThreadCompanyConnection();
 
     // Replaces the user-log hook; an empty function drops log lines. The result names this
     // installation (never 0) for removeWriteLogHook.
@@ -30,10 +50,13 @@ public:
     static void writeLog(const QString& text, bool force);
 };
 
-// The company connection; raises Exception("Connessione al database dell'azienda non
-// disponibile") when none is set.
+// The company connection of the calling thread (see the threads note above); raises
+// Exception("Connessione al database dell'azienda non disponibile") when none is set.
 Connection& dbAzienda();
 void SetDbAzienda(Connection* connection);
+// A thread that is done with the company database (a client's session ended) closes its
+// own connection; the next dbAzienda() on the thread opens it again.
+void ReleaseThreadDbAzienda();
 
 // Appends a line to the user-activity log when the user's logging is on or force is set
 // (the installed hook decides); does nothing when no hook is installed.

@@ -4,6 +4,7 @@
 #include "common/db/fbstatus.h"
 #include "common/db/sqlparams.h"
 #include "common/db/sqlvalues.h"
+#include "common/db/statementcache.h"
 #include "common/db/transaction.h"
 #include "common/core/errors.h"
 #include "common/core/poweroften.h"
@@ -84,6 +85,15 @@ Variant scaled(int64_t v, int scale)
 EDatabaseError usageError(const QString& msg)
 {
     return EDatabaseError(msg);
+}
+
+// Statements worth keeping prepared: those that read or write rows. DDL and transaction
+// control are run once.
+bool cacheableKind(Statement::Kind kind)
+{
+    using K = Statement::Kind;
+    return kind == K::Select || kind == K::SelectForUpdate || kind == K::Insert || kind == K::Update
+        || kind == K::Delete || kind == K::ExecProcedure;
 }
 
 } // namespace
@@ -184,6 +194,32 @@ void Statement::prepare()
     m_connection->checkConnected();
     if (m_processed.trimmed().isEmpty())
         throw usageError(QStringLiteral("Istruzione SQL vuota"));
+    StatementCache::Entry cached;
+    if (m_connection->statementCache().take(m_processed, cached)) {
+        m_statement = cached.statement;
+        m_inMeta = cached.inMeta;
+        m_outMeta = cached.outMeta;
+        m_kind = Kind(cached.kind);
+        m_fields = std::move(cached.fields);
+        m_params = std::move(cached.params);
+        m_outBuffer = QByteArray(int(cached.outLength), '\0');
+        m_generation = cached.generation;
+    } else {
+        prepareHandle();
+    }
+    if (m_params.size() != m_markers.size()) {
+        const size_t params = m_params.size();
+        unprepare();
+        throw usageError(QStringLiteral("Parametri non riconosciuti nell'istruzione SQL (%1 invece di %2)")
+                             .arg(m_markers.size()).arg(params));
+    }
+    m_cacheKey = m_processed;
+    m_cacheable = cacheableKind(m_kind);
+}
+
+// Asks the engine to prepare the statement and reads its metadata.
+void Statement::prepareHandle()
+{
     Transaction& tr = effectiveTransaction();
     const bool wasActive = tr.inTransaction();
     tr.ensureStarted();
@@ -202,6 +238,9 @@ void Statement::prepare()
         throw e;
     }
     m_statement = s;
+    StatementCache& cache = m_connection->statementCache();
+    cache.countPrepare();
+    m_generation = cache.generation();
     // Preparing alone is no unit of work: an autocommit transaction started for it ends.
     if (!wasActive && tr.isAutoCommit() && tr.m_cursors.empty())
         tr.statementDone(true);
@@ -216,9 +255,6 @@ void Statement::prepare()
         m_fields = describe(m_outMeta);
         m_outBuffer = QByteArray(int(m_outMeta->getMessageLength(st.get())), '\0');
         st.check();
-        if (m_params.size() != m_markers.size())
-            throw usageError(QStringLiteral("Parametri non riconosciuti nell'istruzione SQL (%1 invece di %2)")
-                                 .arg(m_markers.size()).arg(m_params.size()));
     } catch (...) {
         unprepare();
         throw;
@@ -231,18 +267,15 @@ void Statement::unprepare()
     m_hasRow = false;
     m_row.clear();
     m_rowDecoded.clear();
-    if (m_inMeta)
-        m_inMeta->release();
-    if (m_outMeta)
-        m_outMeta->release();
-    m_inMeta = m_outMeta = nullptr;
-    if (m_statement) {
-        FbStatus st;
-        m_statement->free(st.get());
-        if (st.failed())
-            m_statement->release();
-    }
+    StatementCache::Entry handle{m_statement, m_inMeta, m_outMeta, int(m_kind), std::move(m_fields),
+                                 std::move(m_params), unsigned(m_outBuffer.size()), m_generation};
+    if (m_cacheable && m_statement && m_connection && m_connection->isConnected())
+        m_connection->statementCache().put(m_cacheKey, std::move(handle));
+    else
+        StatementCache::dispose(handle);
     m_statement = nullptr;
+    m_inMeta = m_outMeta = nullptr;
+    m_cacheable = false;
     m_fields.clear();
     m_params.clear();
     m_kind = Kind::Unknown;
@@ -251,6 +284,7 @@ void Statement::unprepare()
 void Statement::connectionGone()
 {
     closeForUnprepare();
+    m_cacheable = false;
     if (m_statement) {
         // Freed by the detach; the handle only has to be dropped.
         m_statement->release();
@@ -586,6 +620,12 @@ void Statement::execute()
     try {
         tr.ensureStarted();
         prepare();
+        if (m_kind == Kind::Ddl) {
+            // Kept statements may hold the objects the DDL changes, and would go on with
+            // the old metadata.
+            m_connection->clearStatementCache();
+            tr.m_ranDdl = true;
+        }
         bindAndExecute(nullptr);
         // The row is read now: the autocommit below may end the transaction it came from.
         for (int i = 0; i < int(m_fields.size()) && m_hasRow; ++i)

@@ -17,6 +17,11 @@
 // Rows: execute() on a SELECT fetches its first row (a singleton select); on EXECUTE
 // PROCEDURE or "... RETURNING" it fetches the output row. Read it with field(). To walk
 // the rows of a query use Cursor.
+//
+// prepare() takes the engine's prepared statement from the connection's StatementCache when
+// the same SQL was prepared before and no other Statement holds it, and gives it back on
+// unprepare() or destruction; so a Statement built again for the same SQL is cheap. DDL is
+// never kept, and running DDL clears the cache (see StatementCache).
 #include "common/core/variant.h"
 #include "common/db/blobid.h"
 #include "common/db/fieldinfo.h"
@@ -122,6 +127,7 @@ protected:
     int checkedIndex(const QString& name);
     void checkPrepared();
     void connectionGone();
+    void prepareHandle();
     virtual void closeForUnprepare() {}
 
     struct Marker
@@ -142,6 +148,9 @@ protected:
     Firebird::IStatement* m_statement = nullptr;
     Firebird::IMessageMetadata* m_inMeta = nullptr;
     Firebird::IMessageMetadata* m_outMeta = nullptr;
+    QString m_cacheKey;                   // the text m_statement was prepared from
+    bool m_cacheable = false;             // m_statement goes back to the cache
+    uint64_t m_generation = 0;            // the cache generation it was prepared in
     Kind m_kind = Kind::Unknown;
     std::vector<FieldInfo> m_fields;
     std::vector<FieldInfo> m_params;

@@ -130,6 +130,16 @@ void Transaction::ended()
 {
     m_handle = nullptr;
     m_explicit = false;
+    m_ranDdl = false;
+}
+
+void Transaction::schemaMayHaveChanged()
+{
+    // The DDL takes effect when the transaction ends: statements prepared before that, kept
+    // or in use, must not be kept, nor may they hold the objects the commit changes.
+    if (m_ranDdl && m_connection)
+        m_connection->clearStatementCache();
+    m_ranDdl = false;
 }
 
 void Transaction::commit()
@@ -137,6 +147,7 @@ void Transaction::commit()
     if (!m_handle)
         return;
     closeCursors();
+    schemaMayHaveChanged();
     FbStatus st;
     m_handle->commit(st.get());
     st.check();
@@ -147,6 +158,7 @@ void Transaction::commitRetaining()
 {
     if (!m_handle)
         return;
+    schemaMayHaveChanged();
     FbStatus st;
     m_handle->commitRetaining(st.get());
     st.check();
@@ -157,6 +169,7 @@ void Transaction::rollback()
     if (!m_handle)
         return;
     closeCursors();
+    schemaMayHaveChanged();
     FbStatus st;
     m_handle->rollback(st.get());
     if (st.failed()) {
@@ -175,6 +188,7 @@ void Transaction::rollbackRetaining()
 {
     if (!m_handle)
         return;
+    schemaMayHaveChanged();
     FbStatus st;
     m_handle->rollbackRetaining(st.get());
     st.check();

@@ -72,6 +72,7 @@ private:
     void cursorClosed(Cursor* c);
     void closeCursors();
     void statementDone(bool ok); // autocommit point of the default transaction
+    void schemaMayHaveChanged(); // before the end of a transaction that ran DDL
 
     Connection* m_connection;
     Isolation m_isolation = Isolation::ReadCommitted;
@@ -80,6 +81,7 @@ private:
     int m_lockTimeout = 0;
     bool m_isDefault = false;
     bool m_explicit = false;
+    bool m_ranDdl = false;
     std::vector<Cursor*> m_cursors;
     Firebird::ITransaction* m_handle = nullptr;
 };

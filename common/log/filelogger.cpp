@@ -68,20 +68,32 @@ void TFileLogger::Write(const QString& message, uint8_t level)
 
 void TFileLogger::Save()
 {
-    const QString name = FormatDateTime(QStringLiteral("dd-mm-yyyy-HH.nn.ss-"), Now(), TFormatSettings::Italian())
-                         + u'_' + _aliasFileName;
-    _logFilePathName = _folderPathName + name;
-
+    const QString stamp = FormatDateTime(QStringLiteral("dd-mm-yyyy-HH.nn.ss-"), Now(), TFormatSettings::Italian());
     QByteArray bytes;
     for (const QString& line : _lines) {
         bytes += EncodeCodePage(line, CodePage::Windows1252);
         bytes += "\r\n";
     }
-    QFile file(_logFilePathName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw EFCreateError(QStringLiteral("Impossibile creare il file %1").arg(_logFilePathName));
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        throw EInOutError(QStringLiteral("Errore di scrittura del file %1: %2").arg(_logFilePathName, file.errorString()));
+    // Created exclusively, so that another logger (of this process or another) saving in the
+    // same second never loses its file: a name already taken moves on to the next number.
+    for (int number = 1;; ++number) {
+        const QString path = _folderPathName + stamp + (number > 1 ? QString::number(number) : QString())
+                             + u'_' + _aliasFileName;
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            const QFileInfo taken(path);
+            if ((taken.exists() || taken.isSymLink()) && number < MaxFilesPerSecond)
+                continue;
+            throw EFCreateError(QStringLiteral("Impossibile creare il file %1").arg(path));
+        }
+        if (file.write(bytes) != bytes.size() || !file.flush()) {
+            const QString error = file.errorString();
+            file.remove(); // our own, just created: no half log left behind
+            throw EInOutError(QStringLiteral("Errore di scrittura del file %1: %2").arg(path, error));
+        }
+        _logFilePathName = path;
+        return;
+    }
 }
 
 void TFileLogger::SetLogRoot(const QString& root)

@@ -19,6 +19,8 @@ public:
     static constexpr uint8_t LevelError = 1;
     static constexpr uint8_t LevelWarning = 2;
     static constexpr uint8_t LevelDebug = 3;
+    // Saves of one folder and alias in one second beyond this many fail.
+    static constexpr int MaxFilesPerSecond = 1000;
 
     // Creates the empty log and its folder "<log root>/<folderName>/" when missing (a
     // failure is not reported here: the save reports it).
@@ -27,8 +29,11 @@ public:
     // Keeps "[LABEL]dd-mm-yyyy hh:nn:ss:message" unless level is at or above the log level.
     void Write(const QString& message, uint8_t level = LevelError);
     // Writes every line, each ended by CR LF, in Windows-1252, to a new file
-    // "dd-mm-yyyy-hh.nn.ss-_<alias>" of the folder (a save in the same second overwrites that
-    // second's file). The lines stay. Raises EFCreateError or EInOutError.
+    // "dd-mm-yyyy-hh.nn.ss-_<alias>" of the folder. A save never replaces a file: when that
+    // name is taken (another save in the same second, of this logger or another one), the
+    // next free number goes between the hyphen and the underscore: "...-2_<alias>",
+    // "...-3_<alias>". The lines stay. Raises EFCreateError or EInOutError (a file left
+    // half written is removed).
     void Save();
     bool HasErrors() const { return _errorsCount > 0; }
 

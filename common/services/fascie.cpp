@@ -19,9 +19,10 @@ bool seasonHoldsNight(const TStagione& s, TDateTime giorno, TDateTime dataInizio
         return false;
     if (!s.Pacchetto)
         return true;
-    // A package season takes only chunks lying wholly inside it.
+    // A package season takes only chunks lying wholly inside it, from the first night to the
+    // last; a one-night chunk on the season's first or last night lies inside it too.
     const TDateTime ultimaNotte = dataFine - 1;
-    return s.Dal <= dataInizio && dataInizio < s.Al && s.Dal < ultimaNotte && ultimaNotte <= s.Al;
+    return s.Dal <= dataInizio && ultimaNotte <= s.Al;
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <atomic>
+#include <cmath>
 #include <mutex>
 #include <optional>
 
@@ -18,6 +19,7 @@ namespace variz {
 namespace {
 
 constexpr int NumeroListiniATempo = 8;
+constexpr double MSecsPerDay = 86400000.0;
 
 std::mutex& listinoTavoloLock()
 {
@@ -57,16 +59,33 @@ std::optional<TListinoTempo> windowOf(const IListiniATempoSettings& settings, in
     if (!dalle || !alle)
         return std::nullopt;
 
+    // Hours and minutes count: the window starts at the first moment of its first minute and
+    // takes in the whole of its last minute. An end earlier in the day than the start (20:30
+    // to 20:10 as well as 22:00 to 02:00) is on the next day.
     int hDa = 0, mDa = 0, hA = 0, mA = 0, s = 0, ms = 0;
     DecodeTime(*dalle, hDa, mDa, s, ms);
     DecodeTime(*alle, hA, mA, s, ms);
+    const bool giornoDopo = hA * 60 + mA < hDa * 60 + mDa;
     const TDateTime inizio = day + EncodeTime(hDa, mDa, 0);
-    const TDateTime fine = (hA < hDa ? day + 1 : day) + EncodeTime(hA, mA, 59);
+    const TDateTime fine = (giornoDopo ? day + 1 : day) + EncodeTime(hA, mA, 59, 999);
 
     QList<int> numeri;
     for (const QString& t : tavoli.value(slot))
         numeri.append(StrToInt(t.trimmed()));
     return TListinoTempo(slot, inizio, fine, numeri);
+}
+
+// Whole milliseconds: moments built in different ways (the clock, a date plus a time) compare
+// equal when they name the same millisecond, which fractions of a day do not promise.
+int64_t millisecondsOf(TDateTime t)
+{
+    return std::llround(t * MSecsPerDay);
+}
+
+bool covers(const TListinoTempo& w, TDateTime adesso)
+{
+    const int64_t ms = millisecondsOf(adesso);
+    return millisecondsOf(w.FdtInizio) <= ms && ms <= millisecondsOf(w.FdtFine);
 }
 
 std::optional<int> listinoATempo(int nTavolo, const IListiniATempoSettings& settings, TDateTime adesso)
@@ -78,7 +97,7 @@ std::optional<int> listinoATempo(int nTavolo, const IListiniATempoSettings& sett
     for (TDateTime day : {oggi - 1, oggi}) {
         for (int slot = 1; slot <= NumeroListiniATempo; ++slot) {
             const std::optional<TListinoTempo> w = windowOf(settings, slot, day, tavoli);
-            if (!w || !w->Contiene(adesso))
+            if (!w || !covers(*w, adesso))
                 continue;
             if (!check || nTavolo == 0 || w->HaTavolo(nTavolo))
                 return w->FnListino;

@@ -49,11 +49,14 @@ std::unique_ptr<TKSQResponseGetSessionLinesStatus> CreaRisposteRigheAYCE(const T
     auto response = std::make_unique<TKSQResponseGetSessionLinesStatus>();
     TKSQSessionLineStatus& status = response->Fsessionlinestatus;
 
+    // The table's lines without their variation lines. A dish without the flag (NULL, as in
+    // rows written before the column had its default) or missing from PIATTI is no variation:
+    // its line goes out like any other.
     Cursor c(conn, QStringLiteral(
         "SELECT m.ID, m.PIATTO, m.DESCRIZIONE, m.QUANT, (m.QUANT * m.PREZZO) AS IMPORTO, m.TAVOLO, "
         "m.EXTERNALLINEID, m.AYCETYPEID, t.SESSIONUNIQUEID, p.VARIAZIONE FROM MOVTAV m "
         "LEFT JOIN TAVOLI t ON t.CODICE = m.TAVOLO LEFT JOIN PIATTI p ON p.CODICE = m.PIATTO "
-        "WHERE m.TAVOLO = :TAVOLO AND p.VARIAZIONE <> 'S'"));
+        "WHERE m.TAVOLO = :TAVOLO AND COALESCE(p.VARIAZIONE, ' ') <> 'S'"));
     c.setParam(QStringLiteral("TAVOLO"), idTavolo);
     c.open();
     status.Forder.Fuuid.SetValue(c.eof() ? QString() : textOf(c.field(QStringLiteral("SESSIONUNIQUEID"))));

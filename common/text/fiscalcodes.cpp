@@ -14,6 +14,13 @@ bool isCapital(QChar c)
     return c >= u'A' && c <= u'Z';
 }
 
+// A digit, or the letter that stands for it in the codes issued to namesakes (omocodia):
+// 0-9 become L M N P Q R S T U V.
+bool isDigitOrSubstitute(QChar c)
+{
+    return isDigit(c) || QStringView(u"LMNPQRSTUV").contains(c);
+}
+
 // Values of the characters in the odd positions (1st, 3rd, ...), for 0-9 and for A-Z.
 constexpr int oddValue[26] = {1, 0, 5, 7, 9, 13, 15, 17, 19, 21, 2, 4, 18,
                               20, 11, 3, 6, 8, 12, 14, 16, 10, 22, 25, 24, 23};
@@ -61,7 +68,7 @@ bool ValidCodiceFiscale(const QString& text)
                 return false;
             break;
         case u'D':
-            if (!isDigit(c))
+            if (!isDigitOrSubstitute(c))
                 return false;
             break;
         default:

@@ -77,7 +77,9 @@ QString FormatOre(TDateTime duration, bool showZero)
     const int64_t ms = std::llround(std::fabs(duration) * 86400000.0);
     const int64_t minutes = ms / 60000;
     const int64_t hours = minutes / 60;
-    return QString::number(hours).rightJustified(2, u' ') + u'.'
+    // The sign goes before the hours; less than a minute either way is no time at all.
+    const QString sign = duration < 0 && minutes > 0 ? QStringLiteral("-") : QString();
+    return (sign + QString::number(hours)).rightJustified(2, u' ') + u'.'
         + QString::number(minutes % 60).rightJustified(2, u'0');
 }
 

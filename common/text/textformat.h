@@ -27,8 +27,10 @@ QString FormatNumber(double value, int width, bool currency, bool thousands, con
 // True when the amount rounded to cents (halves away from zero) has no cents.
 bool IsWholeAmount(Currency value);
 
-// A duration as hours "." minutes: " 7.05", "123.30". Hours and minutes come from the same
-// count of whole minutes, so 7:59:59 is " 7.59". Zero gives "" unless showZero.
+// A duration as hours "." minutes: " 7.05", "123.30", "-7.05". Hours and minutes come from
+// the same count of whole minutes, so 7:59:59 is " 7.59". A negative duration keeps its sign
+// before the hours (sign and hours right-aligned in two characters together); under a minute
+// it is " 0.00". Zero gives "" unless showZero.
 QString FormatOre(TDateTime duration, bool showZero);
 
 } // namespace variz

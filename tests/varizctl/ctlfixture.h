@@ -6,14 +6,15 @@
 //   TEST_F(CtlFixture, Works) { const QString db = copyOf(DatabaseKind::Cfg); auto r = ctl({"sql", "--db", db, "..."}); }
 #include "common/core/variant.h"
 #include "common/db/connection.h"
-#include "hotel/settings/schema/newdatabase.h"
 #include "support/isolatedenvironment.h"
+#include "support/schematemplate.h"
 #include "support/varizctlrun.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
@@ -52,12 +53,27 @@ protected:
     // Starts varizctl without waiting (servers, or a run that must meet a held lock).
     void start(QProcess& p, const QStringList& args) { StartVarizctl(p, args, env()); }
 
+    // Starts "udp-serve" on a free port and returns the port it reports (0 when it does not start).
+    int startUdpServer(QProcess& server, const QStringList& options)
+    {
+        start(server, QStringList{QStringLiteral("udp-serve"), QStringLiteral("--port"), QStringLiteral("0")} + options);
+        QByteArray err;
+        const QRegularExpression re(QStringLiteral("in ascolto sulla porta UDP (\\d+)"));
+        for (int i = 0; i < 100; ++i) {
+            server.waitForReadyRead(100);
+            err += server.readAllStandardError();
+            const auto m = re.match(QString::fromUtf8(err));
+            if (m.hasMatch())
+                return m.captured(1).toInt();
+        }
+        return 0;
+    }
+
     // A fresh copy, in the test's folder, of a database of the kind made by the updater.
     QString copyOf(DatabaseKind kind, const QString& name = {})
     {
         const QString target = path(name.isEmpty() ? KindSection(kind) + QStringLiteral(".fdb") : name);
-        EXPECT_TRUE(QFile::copy(templateOf(kind), target)) << target.toStdString();
-        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+        CopyTemplateDatabase([kind] { return SchemaTemplate(kind); }, target);
         return target;
     }
 
@@ -75,21 +91,6 @@ protected:
     }
 
 private:
-    static QString templateOf(DatabaseKind kind)
-    {
-        static QTemporaryDir root;
-        static std::map<DatabaseKind, QString> built;
-        auto it = built.find(kind);
-        if (it != built.end())
-            return it->second;
-        const QString file = root.filePath(KindSection(kind) + QStringLiteral(".fdb"));
-        NewDatabaseOptions options;
-        options.workstation = workstation();
-        options.update.reconnectDelayMs = 0;
-        CreateNewDatabase(file, kind, options);
-        return built[kind] = file;
-    }
-
     QTemporaryDir m_dir;
     std::optional<IsolatedEnvironment> m_isolated;
 };

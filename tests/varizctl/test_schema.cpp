@@ -101,7 +101,11 @@ TEST_F(SchemaCtl, BadUsageAndDatabasesWithoutASchema)
         {{QStringLiteral("newdb"), QStringLiteral("cfg")}, 2},
         {{QStringLiteral("schema-update"), empty}, 2},
         {{QStringLiteral("schema-version"), empty, empty}, 2},
-        {{QStringLiteral("schema-dump")}, 2},
+        {{QStringLiteral("schema-dump"), QStringLiteral("--sconosciuta")}, 2},
+        {{QStringLiteral("schema-update"), QStringLiteral("alt")}, 2},
+        // Without a database: the program's, missing in a fresh home, is named and not made.
+        {{QStringLiteral("schema-dump")}, 1},
+        {{QStringLiteral("schema-update"), QStringLiteral("cfg")}, 1},
         {{QStringLiteral("schema-version"), empty}, 1},
         {{QStringLiteral("schema-version"), missing}, 1},
         {{QStringLiteral("schema-update"), QStringLiteral("cfg"), missing}, 1},
@@ -114,6 +118,7 @@ TEST_F(SchemaCtl, BadUsageAndDatabasesWithoutASchema)
     }
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("x.fdb"))));
     EXPECT_FALSE(QFileInfo::exists(missing));
+    EXPECT_TRUE(QDir(isolated().dataHome()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
 
 } // namespace

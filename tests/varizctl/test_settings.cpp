@@ -198,6 +198,65 @@ TEST_F(SettingsCtl, KeyCreateMakesTheKeyOnceAndSecretsAreSealedWithIt)
     env().remove(QStringLiteral("VARIZ_INSTALLATION_KEY"));
 }
 
+TEST_F(SettingsCtl, TheInstallationKeyFollowsXdgConfigHomeAndStillReadsTheOldPlace)
+{
+    const QString key = QStringLiteral("H_GIESFTPPassword");
+    const QString current = defaultKeyFile();                 // $XDG_CONFIG_HOME/variz
+    const QString legacy = isolated().legacyKeyFile();        // ~/.config/variz
+    const QString named = path(QStringLiteral("ambiente.key")); // VARIZ_INSTALLATION_KEY
+    const struct
+    {
+        const char* name;
+        std::optional<QString> xdg;   // XDG_CONFIG_HOME; nullopt leaves the isolated one
+        QStringList existing;         // keys made before the run
+        QString envKey;
+        QString used;                 // the key that key-create names and the secret is sealed with
+    } cases[] = {
+        {"nothing yet: the configuration home", std::nullopt, {}, {}, current},
+        {"a key left at the old place only", std::nullopt, {legacy}, {}, legacy},
+        {"a key at both places: the configuration home's", std::nullopt, {legacy, current}, {}, current},
+        {"the environment wins over both", std::nullopt, {legacy, current}, named, named},
+        {"no XDG_CONFIG_HOME: the old place", QString(), {}, {}, legacy},
+        {"a relative XDG_CONFIG_HOME is ignored", QStringLiteral("relativa/config"), {}, {}, legacy},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& f : {current, legacy, named})
+            QFile::remove(f);
+        for (const QString& f : c.existing)
+            AesGcmSecretCodec::FromKeyFile(f);
+        if (c.envKey.isEmpty())
+            env().remove(QStringLiteral("VARIZ_INSTALLATION_KEY"));
+        else
+            env().insert(QStringLiteral("VARIZ_INSTALLATION_KEY"), c.envKey);
+        if (!c.xdg)
+            env().insert(QStringLiteral("XDG_CONFIG_HOME"), isolated().configHome());
+        else if (c.xdg->isEmpty())
+            env().remove(QStringLiteral("XDG_CONFIG_HOME"));
+        else
+            env().insert(QStringLiteral("XDG_CONFIG_HOME"), *c.xdg);
+
+        CtlRun r = ctl({QStringLiteral("key-create")});
+        if (c.existing.contains(c.used) || c.used == named) {
+            // An existing key is named, never replaced nor joined by a second one.
+            EXPECT_EQ(r.code, c.used == named ? 0 : 1) << r;
+            EXPECT_TRUE((r.out + r.err).contains(c.used)) << r;
+        } else {
+            ASSERT_EQ(r.code, 0) << r;
+            EXPECT_EQ(r.out, c.used + u'\n');
+        }
+        for (const QString& f : {current, legacy})
+            EXPECT_EQ(QFileInfo::exists(f), f == c.used || c.existing.contains(f)) << f.toStdString();
+
+        const QString secret = QStringLiteral("Segreta-%1").arg(QString::fromLatin1(c.name));
+        r = run(QStringLiteral("setting-set"), {key, secret});
+        ASSERT_EQ(r.code, 0) << r;
+        EXPECT_EQ(AesGcmSecretCodec::FromKeyFile(c.used)->Open(stored(key), key), secret);
+    }
+    env().remove(QStringLiteral("VARIZ_INSTALLATION_KEY"));
+    env().insert(QStringLiteral("XDG_CONFIG_HOME"), isolated().configHome());
+}
+
 TEST_F(SettingsCtl, KeyCreateNeverFollowsNorReplacesWhatIsThere)
 {
     // A link, even one that leads nowhere, is something there: refused, and its target is

@@ -2,30 +2,11 @@
 // udp-serve and mail-test.
 #include "ctlfixture.h"
 #include "common/net/fakesmtpserver.h"
-#include <QRegularExpression>
 
 namespace variz::test {
 namespace {
 
-class ToolsCtl : public CtlFixture
-{
-protected:
-    // Starts "udp-serve" on a free port and returns the port it reports (0 when it does not start).
-    int startServer(QProcess& server, const QStringList& options)
-    {
-        start(server, QStringList{QStringLiteral("udp-serve"), QStringLiteral("--port"), QStringLiteral("0")} + options);
-        QByteArray err;
-        const QRegularExpression re(QStringLiteral("in ascolto sulla porta UDP (\\d+)"));
-        for (int i = 0; i < 100; ++i) {
-            server.waitForReadyRead(100);
-            err += server.readAllStandardError();
-            const auto m = re.match(QString::fromUtf8(err));
-            if (m.hasMatch())
-                return m.captured(1).toInt();
-        }
-        return 0;
-    }
-};
+using ToolsCtl = CtlFixture;
 
 // The reflected CRC-32 (polynomial EDB88320) bit by bit, as a reference.
 QString referenceCrc32(const QByteArray& data)
@@ -64,6 +45,7 @@ TEST_F(ToolsCtl, FiscalCodeChecks)
         {"check-cf", "RSSMRA85T10A562S", 0},
         {"check-cf", "RSSMRA85T10A562T", 1},
         {"check-cf", "rssmra85t10a562s", 1},
+        {"check-cf", "RSSMRA85T10A56NH", 0},   // omocodic
         {"check-cf", "00743110157", 0},
         {"check-cf", "", 1},
         {"check-piva", "00743110157", 0},
@@ -105,7 +87,7 @@ TEST_F(ToolsCtl, UdpSendAndServeTalkToEachOther)
         SCOPED_TRACE(encrypt ? "encrypted" : "clear");
         const QStringList enc = encrypt ? QStringList{QStringLiteral("--encrypt")} : QStringList{};
         QProcess server;
-        const int port = startServer(server, enc + QStringList{QStringLiteral("--count"), QStringLiteral("2"),
+        const int port = startUdpServer(server, enc + QStringList{QStringLiteral("--count"), QStringLiteral("2"),
                                                                QStringLiteral("--reply"), QStringLiteral("ricevuto è")});
         ASSERT_GT(port, 0) << server.readAllStandardError().toStdString();
         const QStringList to{QStringLiteral("udp-send"), QStringLiteral("--host"), QStringLiteral("127.0.0.1"),
@@ -123,7 +105,7 @@ TEST_F(ToolsCtl, UdpSendAndServeTalkToEachOther)
 
     // A peer outside the allow-list gets no answer and is not shown.
     QProcess guarded;
-    const int port = startServer(guarded, {QStringLiteral("--allow"), QStringLiteral("192.0.2.1"),
+    const int port = startUdpServer(guarded, {QStringLiteral("--allow"), QStringLiteral("192.0.2.1"),
                                            QStringLiteral("--reply"), QStringLiteral("no")});
     ASSERT_GT(port, 0);
     const CtlRun r = ctl({QStringLiteral("udp-send"), QStringLiteral("--host"), QStringLiteral("127.0.0.1"),

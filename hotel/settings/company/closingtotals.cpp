@@ -8,10 +8,10 @@
 #include "common/db/dbhelpers.h"
 #include "common/db/statement.h"
 #include "common/db/transaction.h"
+#include "hotel/settings/company/expcontfile.h"
 #include "hotel/settings/params/parametriazienda.h"
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 
 namespace variz {
 
@@ -154,44 +154,71 @@ QString TClosingTotals::ExportFolder(const TClosingTotalsSettings& settings)
 
 namespace {
 
-// Appends one table's records to its file, then marks them, in one snapshot: what was
-// written is exactly what is marked.
-int exportTable(Connection& company, const QString& table, const QString& order, const QString& path,
+// The marking of a pending batch was committed unless one of the records it marks is still
+// queued. (A batch that marked nothing new, a resend of everything, counts as committed.)
+bool markingCommitted(Connection& company, const QString& table, const QString& key,
+                      const QList<int64_t>& queuedKeys)
+{
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ? AND ESPORTATO = ' '").arg(table, key);
+    for (int64_t k : queuedKeys)
+        if (company.selectValue(sql, {Variant(k)}).toInt64() > 0)
+            return false;
+    return true;
+}
+
+// One table's export into its file; answers the lines written. The order makes file and
+// marking agree whatever fails:
+//  1. a batch left pending by an earlier run is finished first: appended when its marking
+//     was committed, dropped when its records are still queued (they go out with this run);
+//  2. the records are read in a snapshot and kept whole as the pending batch, synced to
+//     disk, before anything is marked: a failure here leaves file and table as they were;
+//  3. the records read (exactly those: the snapshot does not see records queued meanwhile)
+//     are marked and the marking committed: a failed commit leaves the batch pending, and
+//     step 1 of the next run finds its records still queued and drops it;
+//  4. the batch is appended and dropped: a failed or cut-short write is taken back or
+//     finished by step 1 of the next run, so every marked record reaches the file once.
+int exportTable(Connection& company, const QString& table, const QString& key, const TExpContFile& file,
                 bool all)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        throw Exception(QStringLiteral("Impossibile aprire il file %1: %2").arg(path, file.errorString()));
+    int written = 0;
+    if (file.HasPending()) {
+        if (markingCommitted(company, table, key, file.ReadPending().queuedKeys))
+            written += file.CompletePending();
+        else
+            file.DropPending();
+    }
+
     Transaction tr(company, Transaction::Isolation::Snapshot, Transaction::LockResolution::Wait);
     tr.start();
     try {
         const QString filter = all ? QString() : QStringLiteral(" WHERE ESPORTATO = ' '");
-        QList<Variant> keys;
-        QByteArray out;
+        TExpContFile::Batch batch;
         {
-            Cursor cur(company, QStringLiteral("SELECT RECORD, %1 FROM %2%3 ORDER BY %1").arg(order, table, filter), &tr);
+            Cursor cur(company, QStringLiteral("SELECT RECORD, %1, IIF(ESPORTATO = ' ', 1, 0) FROM %2%3 ORDER BY %1")
+                                    .arg(key, table, filter),
+                       &tr);
             for (cur.open(); !cur.eof(); cur.next()) {
-                out += EncodeCodePage(cur.field(0).toString(), CodePage::Windows1252);
-                out += "\r\n";
-                keys << cur.field(1);
+                batch.lines += EncodeCodePage(cur.field(0).toString(), CodePage::Windows1252);
+                batch.lines += "\r\n";
+                ++batch.records;
+                if (cur.field(2).toInt() == 1)
+                    batch.queuedKeys << cur.field(1).toInt64();
             }
             cur.close();
         }
-        if (!keys.isEmpty()) {
-            // Marks exactly the rows read: in the snapshot, a record another workstation
-            // queued meanwhile is not seen and stays queued for the next export. The marking
-            // comes first so that a conflict on it leaves the file untouched; a failed write
-            // rolls the marking back.
-            ExecSQLTrans(company, QStringLiteral("UPDATE %1 SET ESPORTATO = 'S'%2").arg(table, filter), &tr, -1);
-            if (file.write(out) != out.size() || !file.flush())
-                throw Exception(QStringLiteral("Errore di scrittura nel file %1: %2").arg(path, file.errorString()));
+        if (batch.records == 0) {
+            tr.commit();
+            return written;
         }
+        batch.offset = file.EnsureExists();
+        file.WritePending(batch);
+        ExecSQLTrans(company, QStringLiteral("UPDATE %1 SET ESPORTATO = 'S'%2").arg(table, filter), &tr, -1);
         tr.commit();
-        return int(keys.size());
     } catch (...) {
         tr.rollback();
         throw;
     }
+    return written + file.CompletePending();
 }
 
 } // namespace
@@ -201,17 +228,17 @@ int TClosingTotals::EsportaExpCont(Connection& company, bool all, bool silent,
 {
     if (!settings.export_contab)
         return 0;
-    const QDir dir(ExportFolder(settings));
-    const QString contPath = dir.filePath(QStringLiteral("ExpCont.txt"));
-    const QString addPath = dir.filePath(QStringLiteral("ExpAdd.txt"));
+    const QString folder = ExportFolder(settings);
+    const QDir dir(folder);
+    const TExpContFile cont(dir.filePath(QStringLiteral("ExpCont.txt")));
+    const TExpContFile add(dir.filePath(QStringLiteral("ExpAdd.txt")));
+    // One export at a time per folder, from any process or workstation.
+    const TExpContFile::Lock lock(folder);
     // Both files exist after an export, also when there was nothing to write.
-    for (const QString& p : {contPath, addPath}) {
-        QFile f(p);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
-            throw Exception(QStringLiteral("Impossibile aprire il file %1: %2").arg(p, f.errorString()));
-    }
-    int written = exportTable(company, QStringLiteral("EXPCONT"), QStringLiteral("CODICE"), contPath, all);
-    written += exportTable(company, QStringLiteral("EXPADD"), QStringLiteral("ID"), addPath, all);
+    cont.EnsureExists();
+    add.EnsureExists();
+    int written = exportTable(company, QStringLiteral("EXPCONT"), QStringLiteral("CODICE"), cont, all);
+    written += exportTable(company, QStringLiteral("EXPADD"), QStringLiteral("ID"), add, all);
     if (!silent)
         MessageDlgBeep(written > 0 ? QStringLiteral("Esportazione dei dati contabili effettuata con successo.")
                                    : QStringLiteral("Non ci sono dati da esportare."),

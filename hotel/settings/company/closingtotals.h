@@ -58,8 +58,13 @@ public:
 
     // Appends the queued records (or all of them) to the exchange files and marks them
     // exported. Each table's read and marking run in one snapshot transaction, so a record
-    // queued meanwhile is neither written nor marked. Unless silent, reports the outcome.
-    // Returns the number of lines written.
+    // queued meanwhile is neither written nor marked. File and marking agree whatever fails:
+    // the lines are kept whole as a pending batch beside the file (TExpContFile) before the
+    // marking is committed, and appended after it; a failed commit leaves the records queued
+    // and the batch is dropped by the next export, a failed or cut-short append is finished
+    // by the next export, which never writes a line twice. Exports of one folder run one at
+    // a time (a lock file in it). Unless silent, reports the outcome. Returns the number of
+    // lines written, those of a batch finished from an earlier run included.
     static int EsportaExpCont(Connection& company, bool all, bool silent,
                               const TClosingTotalsSettings& settings);
     static QString ExportFolder(const TClosingTotalsSettings& settings);

@@ -88,7 +88,20 @@ QString AesGcmSecretCodec::DefaultKeyFilePath()
     const QByteArray env = qgetenv("VARIZ_INSTALLATION_KEY");
     if (!env.isEmpty())
         return QString::fromLocal8Bit(env);
-    return QDir::homePath() + QStringLiteral("/.config/variz/installation.key");
+    // A relative XDG_CONFIG_HOME is invalid and ignored, as the base-directory rules say.
+    const QString name = QStringLiteral("/variz/installation.key");
+    const QString legacy = QDir::homePath() + QStringLiteral("/.config") + name;
+    const QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (base.isEmpty() || QDir::isRelativePath(base))
+        return legacy;
+    const QString current = QDir::cleanPath(base + name);
+    // Keys made before the configuration folder was followed stay where they are: the
+    // secrets sealed under them must still open, and a second key must never be made
+    // beside them. Anything at the new place, even a broken link, takes precedence.
+    struct stat st {};
+    if (::lstat(QFile::encodeName(current).constData(), &st) != 0 && QFileInfo::exists(legacy))
+        return legacy;
+    return current;
 }
 
 std::shared_ptr<AesGcmSecretCodec> AesGcmSecretCodec::FromKeyFile(const QString& path)

@@ -21,8 +21,9 @@ public:
     // Reads the key file, or creates it (exclusively, mode 0600) when it does not exist.
     // Raises Exception when the file has another size or is readable by group or others.
     static std::shared_ptr<AesGcmSecretCodec> FromKeyFile(const QString& path);
-    // VARIZ_INSTALLATION_KEY when set, else "installation.key" in the user's configuration
-    // folder for the program ("~/.config/variz").
+    // VARIZ_INSTALLATION_KEY when set, else "installation.key" in the program's folder of the
+    // user's configuration ($XDG_CONFIG_HOME/variz, by default ~/.config/variz); while that
+    // file is missing, a key left at ~/.config/variz by an earlier version is used.
     static QString DefaultKeyFilePath();
 
     QString Seal(const QString& clear, const QString& keyName) const override;

@@ -148,6 +148,8 @@ void Updater::work()
             continue;
         m_progress.setMicroSteps(0);
         runStep(step, tr);
+        // Statements kept prepared by the step (or by its hooks) may not fit the new schema.
+        m_conn.clearStatementCache();
         if (m_kind != DatabaseKind::Cfg)
             m_progress.doMacroStep();
     }

@@ -59,6 +59,9 @@ void CreateNewDatabase(const QString& database, DatabaseKind kind, const NewData
         conn.executeImmediate(QStringLiteral("GRANT USAGE ON SEQUENCE DBVERSION TO PUBLIC"));
         UpdateOptions update = options.update;
         update.raiseOnError = true;
+        // Nobody else can be attached to a database this call has just created: the pauses
+        // that let other programs detach before the updater reconnects have nothing to wait for.
+        update.reconnectDelayMs = 0;
         UpdateDatabase(conn, kind, update);
         if (kind == DatabaseKind::Cfg)
             seedConfiguration(conn, options);

@@ -15,7 +15,7 @@ struct NewDatabaseOptions
     QString password;                 // of the database users (a server checks it; embedded does not)
     QString companyName = QStringLiteral("AZIENDA"); // configuration database: the first company
     QString workstation;              // configuration database: the first workstation (empty: this host)
-    UpdateOptions update;             // passed to the updater (raiseOnError is always set)
+    UpdateOptions update;             // passed to the updater (raiseOnError always set, no reconnect pause)
 };
 
 // database: a file path (embedded) or "host:path". Raises Exception when the database exists,

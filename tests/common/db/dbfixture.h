@@ -1,20 +1,19 @@
 #pragma once
-// DbFixture: a fresh embedded database per test. The first test of a run creates a
-// template file (an empty UTF8 database, plus whatever initTemplate() adds); every test
-// then works on its own copy in a temporary folder, connected as conn().
+// DbFixture: a fresh embedded database per test. Every test works on its own copy, in a
+// temporary folder, of a template file, connected as conn(). The template (an empty UTF8
+// database, plus whatever initTemplate() adds) is built once and shared by the test
+// processes of a run (see support/templatedatabase.h).
 //
 //   class MyTest : public variz::test::DbFixture {};
 //   TEST_F(MyTest, Works) { conn().executeImmediate("CREATE TABLE T (A INTEGER)"); }
 //
 // A subclass that needs a different starting schema overrides templateName() and
-// initTemplate(); each template name is built once per run.
+// initTemplate(), or templateFile() when the template is made elsewhere (SchemaFixture).
 #include "common/db/connection.h"
 #include "common/db/transaction.h"
-#include <QDir>
-#include <QFile>
+#include "support/templatedatabase.h"
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <map>
 #include <memory>
 
 namespace variz::test {
@@ -36,6 +35,17 @@ protected:
 
     virtual QString templateName() const { return QStringLiteral("empty"); }
     virtual void initTemplate(Connection&) {}
+    // The template file. By default built by initTemplate() and keyed by the test
+    // executable, whose code decides its content.
+    virtual QString templateFile()
+    {
+        return TemplateDatabase(templateName(), ExecutableIdentity(), [this](const QString& path) {
+            Connection c(path);
+            c.createDatabase();
+            initTemplate(c);
+            c.disconnect();
+        });
+    }
 
     // Creates an empty database at path (disconnected afterwards).
     static void createDatabaseFile(const QString& path)
@@ -48,10 +58,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        const QString tpl = templatePath();
         m_path = m_dir.filePath(QStringLiteral("test.fdb"));
-        ASSERT_TRUE(QFile::copy(tpl, m_path)) << "cannot copy " << tpl.toStdString();
-        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+        CopyTemplateDatabase([this] { return templateFile(); }, m_path);
         m_conn = std::make_unique<Connection>(m_path);
         m_conn->connect();
     }
@@ -64,25 +72,6 @@ protected:
     }
 
 private:
-    QString templatePath()
-    {
-        static QTemporaryDir root; // removed at exit
-        static std::map<QString, QString> built;
-        const QString name = templateName();
-        auto it = built.find(name);
-        if (it != built.end())
-            return it->second;
-        const QString path = root.filePath(name + QStringLiteral(".fdb"));
-        {
-            Connection c(path);
-            c.createDatabase();
-            initTemplate(c);
-            c.disconnect();
-        }
-        built[name] = path;
-        return path;
-    }
-
     QTemporaryDir m_dir;
     QString m_path;
     std::unique_ptr<Connection> m_conn;

@@ -7,7 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 
 using namespace variz;
 
@@ -29,13 +32,17 @@ TEST(FirebirdEnv, PreparesPrivateSuperClassicRoot)
     struct stat st;
     ASSERT_EQ(::lstat(QFile::encodeName(root).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
-    EXPECT_TRUE(readFile(root + QStringLiteral("/firebird.conf")).contains("ServerMode = SuperClassic"));
+    const QByteArray written = readFile(root + QStringLiteral("/firebird.conf"));
+    EXPECT_TRUE(written.contains("\nServerMode = SuperClassic\n"));
+    // A row held by a killed program is freed after this many seconds (10 by default).
+    EXPECT_TRUE(written.contains("\nDeadlockTimeout = 2\n"));
     for (const char* name : {"plugins", "intl", "UDF", "firebird.msg", "plugins.conf"}) {
         const QFileInfo fi(root + u'/' + QString::fromLatin1(name));
         EXPECT_TRUE(fi.isSymLink()) << name;
         EXPECT_TRUE(fi.exists()) << name << " points nowhere";
     }
-    EXPECT_TRUE(QFileInfo(root + QStringLiteral("/lock")).isDir());
+    // The lock folder is the machine's, never the user's.
+    EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/lock")));
 
     // A second preparation keeps the administrator's aliases and repairs our own file.
     QFile aliases(root + QStringLiteral("/databases.conf"));
@@ -66,13 +73,55 @@ TEST(FirebirdEnv, RefusesUnsafeRoot)
     EXPECT_THROW(FirebirdEnv::prepareRoot(link), EDatabaseError);
 }
 
+TEST(FirebirdEnv, MakesAGroupSharedLockFolderAndRefusesUnsafeOnes)
+{
+    QTemporaryDir tmp;
+    // Missing, under a missing parent: made setgid and closed to other users.
+    const QString made = tmp.filePath(QStringLiteral("var/firebird-lock"));
+    EXPECT_EQ(FirebirdEnv::prepareLockDir(made), made);
+    struct stat st;
+    ASSERT_EQ(::lstat(QFile::encodeName(made).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 02770u);
+    EXPECT_EQ(FirebirdEnv::prepareLockDir(made), made); // idempotent
+    // The engine's files there are shared with the group whatever the creator's umask.
+    if (::getxattr(QFile::encodeName(made).constData(), "system.posix_acl_default", nullptr, 0) > 0) {
+        const mode_t old = ::umask(022);
+        const int fd = ::open(QFile::encodeName(made + QStringLiteral("/fb_init")).constData(),
+                              O_RDWR | O_CREAT, 0666);
+        ::umask(old);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::fstat(fd, &st), 0);
+        ::close(fd);
+        EXPECT_EQ(st.st_mode & 0777, 0660u);
+    } else {
+        EXPECT_EQ(errno, ENOTSUP) << "no default ACL on the lock folder";
+    }
+
+    // One folder reached through a link is compared by its real name.
+    const QString link = tmp.filePath(QStringLiteral("link"));
+    ASSERT_TRUE(QFile::link(made, link));
+    EXPECT_EQ(FirebirdEnv::prepareLockDir(link), made);
+
+    const QString open = tmp.filePath(QStringLiteral("open"));
+    ASSERT_EQ(::mkdir(QFile::encodeName(open).constData(), 0700), 0);
+    ::chmod(QFile::encodeName(open).constData(), 01777);
+    EXPECT_THROW(FirebirdEnv::prepareLockDir(open), EDatabaseError);
+    const QString file = tmp.filePath(QStringLiteral("file"));
+    QFile(file).open(QIODevice::WriteOnly);
+    EXPECT_THROW(FirebirdEnv::prepareLockDir(file), EDatabaseError);
+}
+
 class ConnectionTest : public test::DbFixture {};
 
-TEST_F(ConnectionTest, ProcessUsesTheSharedRoot)
+TEST_F(ConnectionTest, ProcessUsesTheSharedRootAndTheMachineLockFolder)
 {
     EXPECT_EQ(qEnvironmentVariable("FIREBIRD"), FirebirdEnv::rootDir());
     EXPECT_EQ(qEnvironmentVariable("FIREBIRD_LOCK"), FirebirdEnv::lockDir());
     EXPECT_TRUE(FirebirdEnv::shellExports().contains(FirebirdEnv::lockDir()));
+    // Whatever the private root: only VARIZ_FIREBIRD_LOCK moves the lock folder.
+    const QString lock = qEnvironmentVariable("VARIZ_FIREBIRD_LOCK", FirebirdEnv::defaultLockDir());
+    EXPECT_EQ(FirebirdEnv::lockDir(), QFileInfo(lock).canonicalFilePath());
+    EXPECT_FALSE(FirebirdEnv::lockDir().startsWith(FirebirdEnv::rootDir()));
 }
 
 TEST(ConnectionNames, SplitsServerAndPath)

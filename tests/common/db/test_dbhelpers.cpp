@@ -7,6 +7,8 @@
 #include "test_dbhelpers_fixture.h"
 #include <QDateTime>
 #include <cmath>
+#include <future>
+#include <thread>
 
 namespace variz::test {
 namespace {
@@ -186,6 +188,64 @@ TEST_F(Helpers, ShortFormsNeedTheCompanyConnection)
     EXPECT_EQ(FirebirdServerVersion(), QStringLiteral("Firebird/Interbase 1.x"));
     SetDbAzienda(&conn());
     EXPECT_EQ(SQLCount(QStringLiteral("VALORI")), 3) << "nothing was deleted";
+}
+
+TEST_F(Helpers, EveryThreadReachesTheCompanyDatabaseThroughAConnectionOfItsOwn)
+{
+    EXPECT_EQ(&dbAzienda(), &conn()) << "the registering thread uses the registered connection";
+    auto attached = [&](int64_t id) {
+        return SQLCountConn(conn(), QStringLiteral("MON$ATTACHMENTS"),
+                            QStringLiteral("MON$ATTACHMENT_ID = %1").arg(id));
+    };
+
+    // A thread asks, then waits while the company changes, then asks again.
+    const QString altra = tempDir() + QStringLiteral("/altra.fdb");
+    createDatabaseFile(altra);
+    Connection other(altra);
+    other.connect();
+    std::promise<void> asked, switched, again, released, done;
+    int64_t first = 0, second = 0;
+    QString nome, secondDb;
+    bool sameTwice = false;
+    std::thread t([&] {
+        Connection* c = &dbAzienda();
+        first = c->attachmentId();
+        nome = SQLValue(QStringLiteral("SELECT NOME FROM VALORI WHERE ID = 1")).toString();
+        sameTwice = &dbAzienda() == c;
+        asked.set_value();
+        switched.get_future().wait();
+        second = dbAzienda().attachmentId();
+        secondDb = dbAzienda().database();
+        again.set_value();
+        released.get_future().wait();
+        ReleaseThreadDbAzienda();
+        done.set_value();
+    });
+    asked.get_future().wait();
+    EXPECT_NE(first, 0);
+    EXPECT_NE(first, conn().attachmentId());
+    EXPECT_EQ(nome, QStringLiteral("Caffè €"));
+    EXPECT_TRUE(sameTwice) << "one connection per thread, not per call";
+    EXPECT_EQ(attached(first), 1);
+
+    SetDbAzienda(&other);
+    switched.set_value();
+    again.get_future().wait();
+    EXPECT_EQ(secondDb, altra) << "the thread follows the company registered now";
+    EXPECT_EQ(attached(first), 0) << "its connection to the former company is closed";
+    released.set_value();
+    done.get_future().wait();
+    EXPECT_EQ(SQLCountConn(other, QStringLiteral("MON$ATTACHMENTS"),
+                           QStringLiteral("MON$ATTACHMENT_ID = %1").arg(second)),
+              0);
+    t.join();
+    SetDbAzienda(&conn());
+
+    // A thread that just ends closes its connection too.
+    int64_t third = 0;
+    std::thread([&] { third = dbAzienda().attachmentId(); }).join();
+    EXPECT_NE(third, 0);
+    EXPECT_EQ(attached(third), 0);
 }
 
 TEST_F(Helpers, ServerNowIsTheServersClock)

@@ -4,6 +4,8 @@
 #include "common/db/lookuplists.h"
 #include "common/db/programcontext.h"
 #include "hotel/settings/schema/schemafixture.h"
+#include <functional>
+#include <mutex>
 #include <thread>
 
 namespace variz {
@@ -131,11 +133,39 @@ TEST_F(LookupListsTest, AFailedLoadRaisesThePrefixedMessageAndIsRetried)
     EXPECT_EQ(CachedSettore(3).Descrizione, QStringLiteral("Sala"));
 }
 
+TEST_F(LookupListsTest, LookupsLoadOnSeveralThreadsAtOnce)
+{
+    // Empty tables, so that every lookup queries: on the one company connection shared by
+    // the threads this crashed within a few hundred lookups.
+    std::atomic<int> wrong{0};
+    std::mutex errorsLock;
+    QStringList errors;
+    auto loop = [&](std::function<int32_t()> lookup) {
+        return [&, lookup] {
+            try {
+                for (int i = 0; i < 300; ++i)
+                    if (lookup() != -1)
+                        ++wrong;
+            } catch (const Exception& e) {
+                std::lock_guard lock(errorsLock);
+                errors << e.message();
+            }
+        };
+    };
+    std::thread settori(loop([] { return CachedSettore(1).Id; }));
+    std::thread aliquote(loop([] { return CachedAliquotaIVA(1).Id; }));
+    // The registering thread goes on with the company connection meanwhile.
+    loop([] { return CachedAliquotaVoc(1).Id; })();
+    settori.join();
+    aliquote.join();
+    EXPECT_EQ(wrong.load(), 0);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
 TEST_F(LookupListsTest, ConcurrentFirstLookupsFillTheCacheOnce)
 {
     fillCatalogues();
-    // Each thread would need its own connection for real concurrent queries; the lock makes
-    // the first one load and the others wait for its result on the shared connection.
+    // The lock makes the first thread load and the others wait for its result.
     std::vector<std::thread> threads;
     std::atomic<int> found{0};
     for (int i = 0; i < 8; ++i)

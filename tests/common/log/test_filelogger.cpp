@@ -122,12 +122,50 @@ TEST_F(FileLoggerTest, EachSaveWritesANewFileWithEveryLine)
     EXPECT_EQ(readFile(first), QByteArray("[ERROR]03-03-2026 14:05:09:uno\r\n"));
     EXPECT_EQ(readFile(second), QByteArray("[ERROR]03-03-2026 14:05:09:uno\r\n[ERROR]03-03-2026 14:05:10:due\r\n"));
 
-    // A save in the same second overwrites that second's file.
+    // A save in the same second writes a file of its own as well.
     log.Write("tre");
     log.Save();
-    EXPECT_EQ(log.LogFilePathName(), second);
-    EXPECT_EQ(readFile(second).count("\r\n"), 3);
-    EXPECT_EQ(QDir(root + "/IMP_ALTRIGEST_LOG").entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(log.LogFilePathName(), root + "/IMP_ALTRIGEST_LOG/03-03-2026-14.05.10-2_IMP_ALTRIGEST.LOG");
+    EXPECT_EQ(readFile(second).count("\r\n"), 2);
+    EXPECT_EQ(readFile(log.LogFilePathName()).count("\r\n"), 3);
+    EXPECT_EQ(QDir(root + "/IMP_ALTRIGEST_LOG").entryList(QDir::Files).size(), 3);
+}
+
+// Two runs of one feature saving in the same second (two loggers, or another program whose
+// file is already there) each keep their own file: the first under the plain name, the
+// others numbered between the hyphen and the underscore.
+TEST_F(FileLoggerTest, SavesInTheSameSecondNeverReplaceAnotherFile)
+{
+    const QString folder = root + "/IMP_QODEUP_LOG/";
+    TFileLogger first("IMP_QODEUP_LOG", "IMP_QODEUP.LOG");
+    TFileLogger second("IMP_QODEUP_LOG", "IMP_QODEUP.LOG");
+    TFileLogger third("IMP_QODEUP_LOG", "IMP_QODEUP.LOG");
+    first.Write("prima");
+    second.Write("seconda");
+    third.Write("terza");
+    first.Save();
+    second.Save();
+    // A file another program left under the next number is skipped, not replaced.
+    {
+        QFile other(folder + "03-03-2026-14.05.09-3_IMP_QODEUP.LOG");
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+        other.write("altro programma\r\n");
+    }
+    third.Save();
+
+    const struct { const TFileLogger* log; QString name; QByteArray bytes; } cases[] = {
+        {&first, "03-03-2026-14.05.09-_IMP_QODEUP.LOG", "[ERROR]03-03-2026 14:05:09:prima\r\n"},
+        {&second, "03-03-2026-14.05.09-2_IMP_QODEUP.LOG", "[ERROR]03-03-2026 14:05:09:seconda\r\n"},
+        {nullptr, "03-03-2026-14.05.09-3_IMP_QODEUP.LOG", "altro programma\r\n"},
+        {&third, "03-03-2026-14.05.09-4_IMP_QODEUP.LOG", "[ERROR]03-03-2026 14:05:09:terza\r\n"},
+    };
+    for (const auto& c : cases) {
+        if (c.log) {
+            EXPECT_EQ(c.log->LogFilePathName(), folder + c.name);
+        }
+        EXPECT_EQ(readFile(folder + c.name), c.bytes) << c.name.toStdString();
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 4);
 }
 
 TEST_F(FileLoggerTest, AnEmptyLogSavesAnEmptyFile)

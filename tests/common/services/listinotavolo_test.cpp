@@ -3,6 +3,7 @@
 // schema updater. Days are around Monday 1 July 2024.
 #include "common/core/clock.h"
 #include "common/core/errors.h"
+#include "common/db/lookuplists.h"
 #include "common/db/programcontext.h"
 #include "common/db/statement.h"
 #include "common/services/ilistiniatemposettings.h"
@@ -12,6 +13,7 @@
 
 #include <QMap>
 #include <atomic>
+#include <functional>
 #include <thread>
 
 using namespace variz;
@@ -20,9 +22,9 @@ namespace {
 
 const TDateTime Lun = EncodeDate(2024, 7, 1);
 
-TDateTime at(int day, int h, int m, int s = 0)
+TDateTime at(int day, int h, int m, int s = 0, int ms = 0)
 {
-    return Lun + day + EncodeTime(h, m, s);
+    return Lun + day + EncodeTime(h, m, s, ms);
 }
 
 class FakeSettings : public IListiniATempoSettings
@@ -88,26 +90,34 @@ TEST_F(ListinoTavoloTest, TimeWindows)
 {
     settings.slot(2, "1000000", "22:00", "02:00");   // Monday night into Tuesday
     settings.slot(3, "0010000", "12:00", "15:00");   // Wednesday lunch
-    settings.slot(4, "0001000", "20:30", "20:10");   // ends before it starts
+    settings.slot(4, "0001000", "20:30", "20:10");   // same hour, earlier minute: into Friday
     settings.slot(5, "0000100", "18:00", "23:00", false); // switched off
     settings.slot(6, "00000", "10:00", "11:00");     // Giorni too short for Saturday
     settings.slot(7, "0000010", "ab:cd", "11:00");   // not a time
+    settings.slot(8, "0000001", "10:10", "10:50");   // same hour, later minute
     struct Case { const char* name; TDateTime adesso; int atteso; };
     const Case cases[] = {
-        {"Monday 21:59:59, before the night window", at(0, 21, 59, 59), 1},
+        {"Monday 21:59:59.999, before the night window", at(0, 21, 59, 59, 999), 1},
         {"Monday 22:00:00, its start", at(0, 22, 0), 2},
         {"Tuesday 01:30, through the window of the day before", at(1, 1, 30), 2},
-        {"Tuesday 02:00:59, its end", at(1, 2, 0, 59), 2},
+        {"Tuesday 02:00:59.999, the whole last minute", at(1, 2, 0, 59, 999), 2},
         {"Tuesday 02:01", at(1, 2, 1), 1},
         {"Monday 01:30, Sunday not enabled", at(0, 1, 30), 1},
         {"Wednesday 12:00", at(2, 12, 0), 3},
-        {"Wednesday 15:00:59", at(2, 15, 0, 59), 3},
+        {"Wednesday 15:00:59.500", at(2, 15, 0, 59, 500), 3},
         {"Wednesday 15:01", at(2, 15, 1), 1},
-        {"Wednesday 11:59:59", at(2, 11, 59, 59), 1},
-        {"Thursday 20:20, a window ending before its start", at(3, 20, 20), 1},
-        {"Friday 19:00, slot switched off", at(4, 19, 0), 1},
-        {"Saturday 10:30, weekday past the end of Giorni", at(5, 10, 30), 1},
-        {"Saturday 10:30, start not a time", at(5, 10, 30), 1},
+        {"Wednesday 11:59:59.999", at(2, 11, 59, 59, 999), 1},
+        {"Thursday 20:20, before 20:30", at(3, 20, 20), 1},
+        {"Thursday 20:30", at(3, 20, 30), 4},
+        {"Thursday 23:00", at(3, 23, 0), 4},
+        {"Friday 20:10:59.999, through the window of the day before", at(4, 20, 10, 59, 999), 4},
+        {"Friday 20:11", at(4, 20, 11), 1},
+        {"Friday 21:00, slot switched off", at(4, 21, 0), 1},
+        {"Saturday 10:30, weekday past the end of Giorni and start not a time", at(5, 10, 30), 1},
+        {"Sunday 10:09:59.999", at(6, 10, 9, 59, 999), 1},
+        {"Sunday 10:30", at(6, 10, 30), 8},
+        {"Sunday 10:50:59.999", at(6, 10, 50, 59, 999), 8},
+        {"Sunday 10:51", at(6, 10, 51), 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(listino(0, c.adesso), c.atteso) << c.name;
@@ -217,4 +227,35 @@ TEST_F(ListinoTavoloTest, CallsFromSeveralThreadsRunOneAtATime)
     EXPECT_EQ(wrong, 0);
     // Reads within one call are sequential; an overlap means two calls ran together.
     EXPECT_FALSE(overlapped);
+}
+
+TEST_F(ListinoTavoloTest, ThreadsAskWhileOthersUseTheCompanyDatabase)
+{
+    // The table's own list is read from the database at every call; the lookups of another
+    // thread and the registering thread use the company database at the same time.
+    exec("DELETE FROM SETTORI");
+    SetListiniATempoSettings(&settings);
+    SetDbAzienda(&conn());
+    std::atomic<int> wrong{0};
+    std::atomic<int> failures{0};
+    auto loop = [&](std::function<bool()> ok) {
+        return [&, ok] {
+            try {
+                for (int i = 0; i < 100; ++i)
+                    if (!ok())
+                        ++wrong;
+            } catch (const Exception&) {
+                ++failures;
+            }
+        };
+    };
+    std::thread listino(loop([] { return GetListinoTavolo(10) == 3; }));
+    std::thread settori(loop([] { return CachedSettore(1).Id == -1; }));
+    loop([] { return GetListinoTavolo(11) == 0; })();
+    listino.join();
+    settori.join();
+    EXPECT_EQ(wrong.load(), 0);
+    EXPECT_EQ(failures.load(), 0);
+    SetDbAzienda(nullptr);
+    SetListiniATempoSettings(nullptr);
 }

@@ -132,10 +132,8 @@ TEST_F(RestaurantSessionTest, MonitorStatesAreMergedAndVariationsLeftOut)
     exec("INSERT INTO TAVOLI (CODICE) VALUES (4)");
     addDish(1, "Pizza", " ");
     addDish(2, "Senza cipolla", "S");
-    addDish(3, "Birra");        // VARIAZIONE null: left out as well
     addLine(1, 3, 1, "Pizza", 1.5, Currency::fromRaw(42500));   // 1.5 x 4.25 = 6.375
     addLine(2, 3, 2, "Senza cipolla", 1, Currency());
-    addLine(3, 3, 3, "Birra", 1, Currency::fromUnits(5));
     addLine(4, 4, 1, "Pizza", 1, Currency::fromUnits(8));        // another table
     monitor.answers = true;
     monitor.lines = {{71, 1, 900, "Pizza (cucina)", "2"},
@@ -159,6 +157,29 @@ TEST_F(RestaurantSessionTest, MonitorStatesAreMergedAndVariationsLeftOut)
     EXPECT_EQ(gone.ToJSON(), R"({"id":73,"externalId":999,"orderId":902,"ksqId":0,"ayceTypeId":0,)"
                              R"("name":"Cancellata","status":"9","itemCoreId":0,"itemDimension1":7,)"
                              R"("itemDimension2":9,"amount":0,"quantity":0})");
+}
+
+// Only a dish flagged "S" is a variation: a dish saved without the flag takes the column's
+// blank default, an old row with NULL and a dish missing from PIATTI count as "no".
+TEST_F(RestaurantSessionTest, OnlyDishesFlaggedAsVariationsAreLeftOut)
+{
+    exec("INSERT INTO PIATTI (CODICE, CATEGORIA, DESCRIZIONE) VALUES (5, 1, 'Birra')");
+    EXPECT_EQ(conn().selectValue("SELECT COUNT(*) FROM PIATTI WHERE CODICE = 5 AND VARIAZIONE = ' '").toInt(), 1);
+    addDish(6, "Acqua");                     // VARIAZIONE written NULL
+    addDish(7, "Senza ghiaccio", "S");
+    addDish(8, "Coca", "s");                 // not "S": no variation
+    addLine(1, 3, 5, "Birra", 1, Currency::fromUnits(5));
+    addLine(2, 3, 6, "Acqua", 1, Currency::fromUnits(2));
+    addLine(3, 3, 7, "Senza ghiaccio", 1, Currency());
+    addLine(4, 3, 8, "Coca", 1, Currency::fromUnits(3));
+    addLine(5, 3, 99, "Fuori listino", 1, Currency::fromUnits(4));   // no such dish
+
+    const auto r = CreaRisposteRigheAYCE(context(), 3);
+    QStringList names;
+    for (int i = 0; i < r->Fsessionlinestatus.Flines.Count(); ++i)
+        names << r->Fsessionlinestatus.Flines.Item(i).Fname.Value();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"Acqua", "Birra", "Coca", "Fuori listino"}));
 }
 
 TEST_F(RestaurantSessionTest, ATableWithoutLines)

@@ -95,14 +95,27 @@ TEST(ValidPartitaIva, ShapeAndSumEndingInZero)
         EXPECT_FALSE(ValidPartitaIva(text)) << text.toStdString();
 }
 
-TEST(ValidCodiceFiscale, KnownCode)
+TEST(ValidCodiceFiscale, KnownCodesPlainAndOmocodic)
 {
-    EXPECT_TRUE(ValidCodiceFiscale(u"RSSMRA85T10A562S"_s));
-    EXPECT_FALSE(ValidCodiceFiscale(u"rssmra85t10a562s"_s));
-    EXPECT_FALSE(ValidCodiceFiscale(u"RSSMRA85T10A562s"_s));
-    EXPECT_FALSE(ValidCodiceFiscale(u"RSSMRA85T10A562"_s));   // 15 characters
-    EXPECT_FALSE(ValidCodiceFiscale(u"RSSMRA85T10A562SX"_s)); // 17 characters
-    EXPECT_FALSE(ValidCodiceFiscale(QString()));
+    const struct { QString code; bool valid; } cases[] = {
+        {u"RSSMRA85T10A562S"_s, true},
+        {u"RSSMRA85T10A56NH"_s, true},   // namesake: the last digit 2 written N
+        {u"RSSMRA85T10ARSNO"_s, true},   // the three last digits replaced
+        {u"RSSMRAURTMLARSNL"_s, true},   // every digit replaced
+        {u"RSSMRAU5T10A562P"_s, true},   // a letter in position 7 only
+        {u"RSSMRA85T10A56NS"_s, false},  // the plain code's check letter
+        {u"RSSMRA85T10A56NI"_s, false},  // wrong check letter
+        {u"RSSMRA85T10A56nH"_s, false},  // lower-case substitute
+        {u"rssmra85t10a56nh"_s, false},
+        {u"rssmra85t10a562s"_s, false},
+        {u"RSSMRA85T10A562s"_s, false},
+        {u"RSSMRA85T10A56OH"_s, false},  // O stands for no digit
+        {u"RSSMRA85T10A562"_s, false},   // 15 characters
+        {u"RSSMRA85T10A562SX"_s, false}, // 17 characters
+        {QString(), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ValidCodiceFiscale(c.code), c.valid) << c.code.toStdString();
 }
 
 TEST(ValidCodiceFiscale, GeneratedCodesAndTheirMutations)
@@ -134,10 +147,12 @@ TEST(ValidCodiceFiscale, RefusesCharactersOfTheWrongKind)
         for (int pos = 0; pos < 16; ++pos) {
             QString wrong = cf;
             if (shape[pos] == u'D') {
-                // The letters that replace digits in the codes of namesakes are refused too.
-                for (QChar c : u"LMNPQRSTUV"_s) {
+                // Only the ten letters that stand for digits in the codes of namesakes.
+                for (QChar c : letters) {
                     wrong[pos] = c;
                     wrong[15] = codiceFiscaleCheckLetter(wrong.left(15));
+                    EXPECT_EQ(ValidCodiceFiscale(wrong), u"LMNPQRSTUV"_s.contains(c)) << wrong.toStdString();
+                    wrong[pos] = c.toLower();
                     EXPECT_FALSE(ValidCodiceFiscale(wrong)) << wrong.toStdString();
                 }
             } else {

@@ -74,7 +74,7 @@ TEST(IsWholeAmount, JudgedOnTheAmountRoundedToCents)
         EXPECT_EQ(IsWholeAmount(Currency::fromRaw(c.raw)), c.whole) << c.raw;
 }
 
-TEST(FormatOre, HoursAndMinutes)
+TEST(FormatOre, HoursAndMinutesWithTheSign)
 {
     const auto hm = [](int h, int m, int s = 0) { return (h * 3600 + m * 60 + s) / 86400.0; };
     const struct { double value; bool showZero; QString expected; } cases[] = {
@@ -87,6 +87,13 @@ TEST(FormatOre, HoursAndMinutes)
         {hm(7, 59, 59), false, u" 7.59"_s},  // the seconds never turn into an hour
         {1.0, false, u"24.00"_s},
         {hm(0, 0, 30), false, u" 0.00"_s},
+        {-hm(7, 5), false, u"-7.05"_s},
+        {-hm(0, 30), false, u"-0.30"_s},
+        {-hm(12, 0), false, u"-12.00"_s},
+        {-hm(123, 30), false, u"-123.30"_s},
+        {-hm(7, 59, 59), false, u"-7.59"_s},
+        {-1.0, false, u"-24.00"_s},
+        {-hm(0, 0, 30), false, u" 0.00"_s},   // under a minute: no sign on a zero
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatOre(c.value, c.showZero), c.expected) << c.value;

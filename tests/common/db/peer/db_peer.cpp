@@ -1,6 +1,7 @@
 // db_peer: a second process for the shared-access tests. It opens the embedded database
 // given as first argument and answers commands read line by line from standard input:
 //   insert <id> <text>   inserts into PEER_ROWS and commits, answers "ok"
+//   fill <id> <count>    inserts count rows from id on, each committed alone, answers "ok"
 //   list                 answers the committed rows as "id=text" separated by ";"
 //   quit
 // Errors are answered as "error: <message>".
@@ -41,6 +42,17 @@ int main(int argc, char** argv)
                 s.setParam(QStringLiteral("ID"), parts.value(1).toInt());
                 s.setParam(QStringLiteral("TXT"), parts.mid(2).join(u' '));
                 s.execute();
+                out << "ok\n";
+            } else if (line.startsWith(u"fill ")) {
+                const QStringList parts = line.split(u' ');
+                const int first = parts.value(1).toInt();
+                const int count = parts.value(2).toInt();
+                for (int id = first; id < first + count; ++id) {
+                    variz::Statement s(conn, QStringLiteral("INSERT INTO PEER_ROWS (ID, TXT) VALUES (:ID, :TXT)"));
+                    s.setParam(QStringLiteral("ID"), id);
+                    s.setParam(QStringLiteral("TXT"), QStringLiteral("riga %1").arg(id));
+                    s.execute();
+                }
                 out << "ok\n";
             } else if (line == u"list") {
                 variz::Cursor c(conn, QStringLiteral("SELECT ID, TXT FROM PEER_ROWS ORDER BY ID"));

@@ -25,8 +25,7 @@ protected:
         if (HasFatalFailure())
             return;
         m_configPath = tempDir() + QStringLiteral("/config.fdb");
-        ASSERT_TRUE(QFile::copy(configTemplate(), m_configPath));
-        QFile::setPermissions(m_configPath, QFile::ReadOwner | QFile::WriteOwner);
+        CopyTemplateDatabase([] { return SchemaTemplate(DatabaseKind::Cfg); }, m_configPath);
         m_config = std::make_unique<Connection>(m_configPath);
         m_config->connect();
         SetDbAzienda(&conn());
@@ -122,21 +121,6 @@ protected:
     std::unique_ptr<TAzienda> azienda;
 
 private:
-    static QString configTemplate()
-    {
-        static QTemporaryDir dir;
-        static QString path;
-        if (path.isEmpty()) {
-            const QString p = dir.filePath(QStringLiteral("config-template.fdb"));
-            NewDatabaseOptions options;
-            options.workstation = QStringLiteral("POSTAZIONE1");
-            options.update.reconnectDelayMs = 0;
-            CreateNewDatabase(p, DatabaseKind::Cfg, options);
-            path = p;
-        }
-        return path;
-    }
-
     QString m_configPath;
     std::unique_ptr<Connection> m_config;
 };

@@ -1,5 +1,6 @@
 #include "common/core/clock.h"
 #include "common/core/errors.h"
+#include "common/sys/syserrors.h"
 #include "hotel/settings/company/closingtotals.h"
 #include "companyfixture.h"
 #include "companypeer.h"
@@ -95,6 +96,93 @@ TEST_F(ClosingTotalsTest, ExportWhileAnotherProcessQueuesLosesNothing)
     EXPECT_EQ(seen.size(), count);
     EXPECT_EQ(written, count);
     EXPECT_EQ(SQLCountConn(conn(), QStringLiteral("EXPCONT"), QStringLiteral("ESPORTATO = ' '")), 0);
+}
+
+// The append after the commit fails (a full disk): the records stay marked and the batch is
+// finished by the next export, whatever part of it the file already holds, never twice.
+TEST_F(ClosingTotalsTest, AFailedAppendIsFinishedOnceByTheNextExport)
+{
+    const QString path = tempDir() + QStringLiteral("/ExpCont.txt");
+    const QByteArray batch("uno\r\ndue\r\n");
+    const struct { const char* name; QByteArray before; QByteArray after; } cases[] = {
+        {"nothing written", QByteArray(), batch + "tre\r\n"},
+        {"cut short in a line", "uno\r\ndu", batch + "tre\r\n"},
+        {"written whole, not yet confirmed", batch, batch + "tre\r\n"},
+        {"taken and rewritten by the accounting program", "altro\r\n", "altro\r\n" + batch + "tre\r\n"},
+    };
+    const TClosingTotalsSettings s = exportSettings();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExecSQLConn(conn(), QStringLiteral("DELETE FROM EXPCONT"), -1);
+        QFile::remove(path);
+        queue(QStringLiteral("EXPCONT"), QStringLiteral("uno"));
+        queue(QStringLiteral("EXPCONT"), QStringLiteral("due"));
+        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), path));
+        EXPECT_THROW(TClosingTotals::EsportaExpCont(conn(), false, true, s), EInOutError);
+        EXPECT_EQ(SQLCountConn(conn(), QStringLiteral("EXPCONT"), QStringLiteral("ESPORTATO = ' '")), 0)
+            << "the marking was committed before the append";
+
+        // What the failed or interrupted append left, then one more record queued.
+        ASSERT_TRUE(QFile::remove(path));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.before);
+        f.close();
+        queue(QStringLiteral("EXPCONT"), QStringLiteral("tre"));
+        EXPECT_EQ(TClosingTotals::EsportaExpCont(conn(), false, true, s), 3);
+        EXPECT_EQ(file(QStringLiteral("ExpCont.txt")), c.after);
+        EXPECT_EQ(TClosingTotals::EsportaExpCont(conn(), false, true, s), 0);
+        EXPECT_EQ(file(QStringLiteral("ExpCont.txt")), c.after);
+    }
+}
+
+// The commit of the marking fails: nothing reaches the file, the records stay queued, and the
+// next export writes them once.
+TEST_F(ClosingTotalsTest, AFailedCommitWritesNothingAndTheNextExportWritesOnce)
+{
+    conn().executeImmediate(QStringLiteral("CREATE EXCEPTION E_TEST_COMMIT 'commit rifiutato'"));
+    conn().executeImmediate(QStringLiteral(
+        "CREATE TRIGGER TEST_FAIL_COMMIT ON TRANSACTION COMMIT AS BEGIN "
+        "IF (RDB$GET_CONTEXT('USER_SESSION', 'FAIL_COMMIT') = '1' "
+        "    AND EXISTS (SELECT 1 FROM EXPCONT WHERE ESPORTATO = 'S')) THEN EXCEPTION E_TEST_COMMIT; END"));
+    const auto failCommits = [&](bool on) {
+        conn().selectValue(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FAIL_COMMIT', ?) FROM RDB$DATABASE"),
+                           {on ? Variant(QStringLiteral("1")) : Variant::null()});
+    };
+    const TClosingTotalsSettings s = exportSettings();
+    queue(QStringLiteral("EXPCONT"), QStringLiteral("uno"));
+    queue(QStringLiteral("EXPCONT"), QStringLiteral("due"));
+
+    failCommits(true);
+    try {
+        TClosingTotals::EsportaExpCont(conn(), false, true, s);
+        FAIL() << "the commit did not fail";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("commit rifiutato"))) << e.message().toStdString();
+    }
+    EXPECT_EQ(file(QStringLiteral("ExpCont.txt")), QByteArray());
+    EXPECT_EQ(SQLCountConn(conn(), QStringLiteral("EXPCONT"), QStringLiteral("ESPORTATO = ' '")), 2);
+
+    failCommits(false);
+    EXPECT_EQ(TClosingTotals::EsportaExpCont(conn(), false, true, s), 2);
+    EXPECT_EQ(file(QStringLiteral("ExpCont.txt")), QByteArray("uno\r\ndue\r\n"));
+    EXPECT_EQ(SQLCountConn(conn(), QStringLiteral("EXPCONT"), QStringLiteral("ESPORTATO = ' '")), 0);
+    EXPECT_FALSE(QFile::exists(tempDir() + QStringLiteral("/ExpCont.txt.pending")));
+}
+
+// A pending batch that cannot be read may hold marked records: the export stops and keeps it.
+TEST_F(ClosingTotalsTest, ADamagedPendingBatchStopsTheExport)
+{
+    const QString pending = tempDir() + QStringLiteral("/ExpCont.txt.pending");
+    QFile f(pending);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("tagliato");
+    f.close();
+    queue(QStringLiteral("EXPCONT"), QStringLiteral("uno"));
+    EXPECT_THROW(TClosingTotals::EsportaExpCont(conn(), false, true, exportSettings()), Exception);
+    EXPECT_TRUE(QFile::exists(pending));
+    EXPECT_EQ(file(QStringLiteral("ExpCont.txt")), QByteArray());
+    EXPECT_EQ(SQLCountConn(conn(), QStringLiteral("EXPCONT"), QStringLiteral("ESPORTATO = ' '")), 1);
 }
 
 class TotVocTest : public ClosingTotalsTest

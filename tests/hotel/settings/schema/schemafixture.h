@@ -2,7 +2,7 @@
 // SchemaFixture: a copy per test of a database that the schema updater built. The template
 // of each kind is created once per test run through CreateNewDatabase (as the program
 // creates its databases: owned by the restore user, brought to the supported version by the
-// update script); every test then works on its own copy of the file.
+// update script; see support/schematemplate.h); every test then works on its own copy.
 //
 //   class MyTest : public variz::test::CompanyDbFixture {};
 //   TEST_F(MyTest, Works) { auto c = connectAs(TDBAccess::DBUsername(dbuPlusOrlevoHotelBeauty)); ... }
@@ -11,7 +11,7 @@
 #include "common/db/dbaccess.h"
 #include "common/db/dbfixture.h"
 #include "hotel/settings/schema/databasekind.h"
-#include "hotel/settings/schema/newdatabase.h"
+#include "support/schematemplate.h"
 
 namespace variz::test {
 
@@ -19,21 +19,7 @@ template <DatabaseKind Kind>
 class SchemaFixtureOf : public DbFixture
 {
 protected:
-    QString templateName() const override
-    {
-        return QStringLiteral("schema-") + KindSection(Kind);
-    }
-
-    void initTemplate(Connection& c) override
-    {
-        // The base fixture made an empty file as SYSDBA: make it again as the program does.
-        const QString path = c.database();
-        c.dropDatabase();
-        NewDatabaseOptions options;
-        options.workstation = QStringLiteral("POSTAZIONE1");
-        options.update.reconnectDelayMs = 0;
-        CreateNewDatabase(path, Kind, options);
-    }
+    QString templateFile() override { return SchemaTemplate(Kind); }
 
     std::unique_ptr<Connection> connectAs(const QString& user) const
     {

@@ -1,0 +1,303 @@
+// Every command on the databases that the README's run command ("varizctl dbinfo --create")
+// makes in a fresh home, without --db; and a database of the wrong kind named with --db.
+#include "ctlfixture.h"
+#include "common/net/fakesmtpserver.h"
+#include "hotel/settings/params/secretcodecaesgcm.h"
+#include <QRegularExpression>
+#include <set>
+
+namespace variz::test {
+namespace {
+
+class DefaultDatabasesCtl : public CtlFixture
+{
+protected:
+    void SetUp() override
+    {
+        CtlFixture::SetUp();
+        const CtlRun r = ctl({QStringLiteral("dbinfo"), QStringLiteral("--create")});
+        ASSERT_EQ(r.code, 0) << r;
+        config = isolated().dataHome() + QStringLiteral("/variz/config.fdb");
+        company = isolated().dataHome() + QStringLiteral("/variz/variz.fdb");
+        ASSERT_TRUE(QFileInfo::exists(config) && QFileInfo::exists(company)) << r;
+    }
+
+    // The command names that "varizctl help" lists.
+    std::set<QString> listedCommands()
+    {
+        const CtlRun r = ctl({QStringLiteral("help")});
+        EXPECT_EQ(r.code, 0) << r;
+        std::set<QString> names;
+        const QString list = r.out.section(QStringLiteral("comandi:\n"), 1).section(QStringLiteral("\n\n"), 0, 0);
+        for (const QString& line : list.split(u'\n', Qt::SkipEmptyParts))
+            names.insert(line.trimmed().section(u' ', 0, 0));
+        return names;
+    }
+
+    QString config;
+    QString company;
+};
+
+TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunCommandMakes)
+{
+    const QString series = QStringLiteral(
+        "INSERT INTO SEZIONALI (ID, CODICE, DESCRIZIONE, TIPODOCUMENTO, PROSSIMONUMERO, ULTIMADATA, SUFFISSO, BLOCCATO) "
+        "VALUES (1, 'RF', 'Ricevute', 'R', 12, DATE '2024-05-02', 'B', 'S')");
+    const QString content = path(QStringLiteral("modello.txt"));
+    {
+        QFile f(content);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("contenuto del modello");
+    }
+    FakeSmtpServer smtp;
+    QProcess udpServer;
+    const int udpPort = startUdpServer(udpServer, {QStringLiteral("--count"), QStringLiteral("1"),
+                                                   QStringLiteral("--reply"), QStringLiteral("ok")});
+    ASSERT_GT(udpPort, 0);
+
+    const struct
+    {
+        QStringList args;
+        QString out;   // a part of standard output the run must show
+        QByteArray input = {};
+    } runs[] = {
+        {{QStringLiteral("dbinfo")}, QStringLiteral("database di configurazione: ") + config},
+        {{QStringLiteral("schema-version")}, QString::number(SupportedVersion(DatabaseKind::Azienda)) + u'\n'},
+        {{QStringLiteral("schema-update"), QStringLiteral("cfg")},
+         QString::number(SupportedVersion(DatabaseKind::Cfg)) + u'\n'},
+        {{QStringLiteral("schema-update"), QStringLiteral("azienda")},
+         QString::number(SupportedVersion(DatabaseKind::Azienda)) + u'\n'},
+        {{QStringLiteral("schema-dump")}, QStringLiteral("SEZIONALI")},
+        {{QStringLiteral("sql"), series}, {}},
+        {{QStringLiteral("series-list")}, QStringLiteral("Ricevuta Fiscale")},
+        {{QStringLiteral("series-next"), QStringLiteral("1")}, QStringLiteral("1\t12\tB\n")},
+        {{QStringLiteral("locks-list")}, {}},
+        {{QStringLiteral("locks-remove"), QStringLiteral("--all-dead")}, QStringLiteral("0\n")},
+        // Not stored yet: the key's default, as the program would use it.
+        {{QStringLiteral("setting-get"), QStringLiteral("HR_TentativiSQL")}, QStringLiteral("-1\n")},
+        {{QStringLiteral("setting-get"), QStringLiteral("HR_Sfondo")}, QStringLiteral("si\n")},
+        {{QStringLiteral("setting-set"), QStringLiteral("P_Lingua"), QStringLiteral("2")},
+         QStringLiteral("impostazione P_Lingua scritta\n")},
+        {{QStringLiteral("setting-get"), QStringLiteral("P_Lingua")}, QStringLiteral("2\n")},
+        {{QStringLiteral("key-create")}, isolated().defaultKeyFile() + u'\n'},
+        {{QStringLiteral("setting-set"), QStringLiteral("H_GIESFTPPassword"), QStringLiteral("-")},
+         QStringLiteral("impostazione H_GIESFTPPassword scritta\n"), "Segreta-1\n"},
+        {{QStringLiteral("settings-dump")}, QStringLiteral("\"gies_FTPPAssword\": \"***\"")},
+        {{QStringLiteral("settings-reseal")}, QStringLiteral("segreti cifrati: 0\n")},
+        {{QStringLiteral("users-list")}, QStringLiteral("ADMIN\tAmministratore\t")},
+        {{QStringLiteral("userlog")}, QStringLiteral("DATAORA\tAZIENDA\tTIPO\tUTENTE\tDESCRIZIONE\tCODICEPRENOTAZ\n")},
+        {{QStringLiteral("file-put"), QStringLiteral("MODELLO.TXT"), content}, QStringLiteral("salvato MODELLO.TXT")},
+        {{QStringLiteral("file-list"), QStringLiteral("MODELLO*")}, QStringLiteral("MODELLO.TXT")},
+        {{QStringLiteral("file-get"), QStringLiteral("MODELLO.TXT")}, QStringLiteral("contenuto del modello")},
+        {{QStringLiteral("file-delete"), QStringLiteral("MODELLO.TXT")}, QStringLiteral("eliminato MODELLO.TXT\n")},
+        {{QStringLiteral("newdb"), QStringLiteral("alt"), path(QStringLiteral("archivio.fdb"))},
+         path(QStringLiteral("archivio.fdb"))},
+        {{QStringLiteral("createdb"), path(QStringLiteral("vuoto.fdb"))}, path(QStringLiteral("vuoto.fdb"))},
+        {{QStringLiteral("connsettings")}, QStringLiteral("Cartella di configurazione: ")},
+        {{QStringLiteral("crc32")}, QStringLiteral("CBF43926\n"), "123456789"},
+        {{QStringLiteral("check-cf"), QStringLiteral("RSSMRA85T10A562S")}, QStringLiteral("valido\n")},
+        {{QStringLiteral("check-piva"), QStringLiteral("00743110157")}, QStringLiteral("valido\n")},
+        {{QStringLiteral("mail-test"), QStringLiteral("--server"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
+          QString::number(smtp.port), QStringLiteral("--from"), QStringLiteral("hotel@esempio.it"),
+          QStringLiteral("--to"), QStringLiteral("prova@esempio.it")},
+         QStringLiteral("mail di prova inviata")},
+        {{QStringLiteral("udp-send"), QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
+          QString::number(udpPort), QStringLiteral("ciao")},
+         QStringLiteral("ok\n")},
+        {{QStringLiteral("help")}, QStringLiteral("senza --db")},
+    };
+    std::set<QString> ran{QStringLiteral("udp-serve")}; // started above, stopped by its --count below
+    for (const auto& c : runs) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        if (c.args.first() == u"mail-test")
+            smtp.start();
+        const CtlRun r = ctl(c.args, c.input);
+        if (c.args.first() == u"mail-test")
+            smtp.finish();
+        EXPECT_EQ(r.code, 0) << r;
+        EXPECT_TRUE(r.out.contains(c.out)) << r;
+        ran.insert(c.args.first());
+    }
+    ASSERT_TRUE(udpServer.waitForFinished(20000));
+    EXPECT_EQ(udpServer.exitCode(), 0);
+    EXPECT_EQ(udpServer.readAllStandardOutput(), QByteArray("ciao\n"));
+
+    // What the commands wrote went to the database of its kind.
+    EXPECT_EQ(value(company, QStringLiteral("SELECT COUNT(*) FROM SEZIONALI")).toInt(), 1);
+    EXPECT_EQ(value(config, QStringLiteral("SELECT COUNT(*) FROM PARAMETRI WHERE ID_PARAMETRO = 'P_Lingua'")).toInt(), 1);
+    EXPECT_EQ(AesGcmSecretCodec::FromKeyFile(isolated().defaultKeyFile())
+                  ->Open(value(config, QStringLiteral("SELECT VAL_PARAMETRO FROM PARAMETRI "
+                                                      "WHERE ID_PARAMETRO = 'H_GIESFTPPassword'"))
+                             .toString(),
+                         QStringLiteral("H_GIESFTPPassword")),
+              QStringLiteral("Segreta-1"));
+
+    // No command of the program is left out: a new one gets its line above.
+    const std::set<QString> listed = listedCommands();
+    ASSERT_FALSE(listed.empty());
+    for (const QString& name : listed)
+        EXPECT_TRUE(ran.count(name)) << name.toStdString() << " was not run";
+}
+
+TEST_F(DefaultDatabasesCtl, HelpNamesTheDatabaseEachCommandOpensByDefault)
+{
+    const CtlRun r = ctl({QStringLiteral("help")});
+    ASSERT_EQ(r.code, 0) << r;
+    EXPECT_TRUE(r.err.isEmpty()) << r;
+    const auto line = [&](const QString& head) {
+        return r.out.section(head, 1).section(u'\n', 0, 0).split(QStringLiteral(", "));
+    };
+    const QStringList cfg = line(QStringLiteral("database di configurazione (") + config + QStringLiteral("): "));
+    const QStringList az = line(QStringLiteral("database dell'azienda (") + company + QStringLiteral("): "));
+    for (const char* name : {"setting-get", "setting-set", "settings-dump", "settings-reseal", "users-list", "userlog",
+                             "file-list", "file-get", "file-put", "file-delete"})
+        EXPECT_TRUE(cfg.contains(QLatin1String(name))) << name << "\n" << r;
+    for (const char* name : {"series-list", "series-next", "locks-list", "locks-remove", "sql"})
+        EXPECT_TRUE(az.contains(QLatin1String(name))) << name << "\n" << r;
+}
+
+TEST_F(DefaultDatabasesCtl, SeriesListShowsEachSeriesAndWhoHoldsIt)
+{
+    EXPECT_EQ(ctl({QStringLiteral("series-list")}).out, QStringLiteral("Nessun sezionale.\n"));
+    auto holder = open(company); // a live session, as a running program would have
+    holder->executeImmediate(QStringLiteral(
+        "INSERT INTO SEZIONALI (ID, CODICE, DESCRIZIONE, TIPODOCUMENTO, PROSSIMONUMERO, ULTIMADATA, SUFFISSO, "
+        "BLOCCATO, LOCKEDBY, TIPONIMBARA, NUMERAZIONECENT) VALUES "
+        "(1, 'FT', 'Fatture', 'F', 42, DATE '2024-03-01', 'A', 'S', 'CASSA|%1', 1, 'S')")
+                                 .arg(holder->attachmentId()));
+    holder->executeImmediate(QStringLiteral(
+        "INSERT INTO SEZIONALI (ID, DESCRIZIONE, TIPODOCUMENTO, PROSSIMONUMERO, BLOCCATO, LOCKEDBY) VALUES "
+        "(2, 'Scontrini cassa 2', 'S', 7, ' ', 'CASSA2|2000000000')"));
+    holder->executeImmediate(QStringLiteral(
+        "INSERT INTO SEZIONALI (ID, DESCRIZIONE, TIPODOCUMENTO, BLOCCATO, LOCKEDBY) VALUES "
+        "(13, 'Vecchia', 'X', ' ', 'RECEPTION')"));
+    const QString session = QString::number(holder->attachmentId());
+
+    const CtlRun r = ctl({QStringLiteral("series-list")});
+    ASSERT_EQ(r.code, 0) << r;
+    const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4) << r;
+    // Columns start where their heading starts.
+    const QStringList headings{QStringLiteral("Id"), QStringLiteral("Codice"), QStringLiteral("Descrizione"),
+                               QStringLiteral("Tipo doc."), QStringLiteral("Prox. numero"), QStringLiteral("Suff."),
+                               QStringLiteral("Ultima data"), QStringLiteral("Numerazione"),
+                               QStringLiteral("Tipo Nimbara"), QStringLiteral("In uso da")};
+    const QList<QStringList> rows{
+        {QStringLiteral("1"), QStringLiteral("FT"), QStringLiteral("Fatture"), QStringLiteral("Fattura"),
+         QStringLiteral("42"), QStringLiteral("A"), QStringLiteral("01/03/2024"), QStringLiteral("centrale"),
+         QStringLiteral("NBR Primario"), QStringLiteral("CASSA (sessione %1, attiva)").arg(session)},
+        {QStringLiteral("2"), {}, QStringLiteral("Scontrini cassa 2"), QStringLiteral("Scontrino"), QStringLiteral("7"),
+         {}, {}, QStringLiteral("locale"), QStringLiteral("Nessuno"),
+         QStringLiteral("CASSA2 (sessione 2000000000, terminata)")},
+        {QStringLiteral("13"), {}, QStringLiteral("Vecchia"), QStringLiteral("X"), QStringLiteral("0"), {}, {},
+         QStringLiteral("locale"), QStringLiteral("Nessuno"), QStringLiteral("RECEPTION")},
+    };
+    QList<qsizetype> starts;
+    for (const QString& h : headings) {
+        starts << lines[0].indexOf(h, starts.isEmpty() ? 0 : starts.last());
+        ASSERT_GE(starts.last(), 0) << h.toStdString() << "\n" << r;
+    }
+    for (int i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(lines[i + 1].toStdString());
+        EXPECT_FALSE(lines[i + 1].endsWith(u' '));
+        for (int col = 0; col < headings.size(); ++col) {
+            const qsizetype end = col + 1 < headings.size() ? starts[col + 1] : lines[i + 1].size();
+            EXPECT_EQ(lines[i + 1].mid(starts[col], end - starts[col]).trimmed(), rows[i][col])
+                << headings[col].toStdString();
+        }
+    }
+    // Listing reads only.
+    EXPECT_EQ(value(company, QStringLiteral("SELECT LIST(LOCKEDBY, ';') FROM SEZIONALI")).toString(),
+              QStringLiteral("CASSA|%1;CASSA2|2000000000;RECEPTION").arg(session));
+    EXPECT_EQ(ctl({QStringLiteral("series-list"), QStringLiteral("avanzo")}).code, 2);
+}
+
+TEST_F(DefaultDatabasesCtl, ADatabaseOfTheWrongKindIsNamedWithTheKindExpected)
+{
+    const QString archive = path(QStringLiteral("archivio.fdb"));
+    ASSERT_EQ(ctl({QStringLiteral("newdb"), QStringLiteral("alt"), archive}).code, 0);
+    const QString empty = path(QStringLiteral("vuoto.fdb"));
+    ASSERT_EQ(ctl({QStringLiteral("createdb"), empty}).code, 0);
+    const QString asConfig = QStringLiteral("non è un database di configurazione");
+    const QString asCompany = QStringLiteral("non è un database dell'azienda");
+    const QString isCompany = QStringLiteral(": è un database dell'azienda.");
+    const QString isConfig = QStringLiteral(": è un database di configurazione.");
+    const QString isArchive = QStringLiteral(": è un archivio dell'azienda.");
+    const QString noTables = QStringLiteral(": non contiene le tabelle di un database del programma.");
+    const struct
+    {
+        QStringList args;
+        QString db;
+        QString expected;   // the kind the command needs
+        QString found;      // what the database is
+    } cases[] = {
+        {{QStringLiteral("setting-get"), QStringLiteral("P_Lingua")}, company, asConfig, isCompany},
+        {{QStringLiteral("setting-set"), QStringLiteral("P_Lingua"), QStringLiteral("1")}, company, asConfig, isCompany},
+        {{QStringLiteral("settings-dump")}, company, asConfig, isCompany},
+        {{QStringLiteral("users-list")}, company, asConfig, isCompany},
+        {{QStringLiteral("userlog")}, archive, asConfig, isArchive},
+        {{QStringLiteral("file-list")}, empty, asConfig, noTables},
+        {{QStringLiteral("file-get"), QStringLiteral("X.TXT")}, company, asConfig, isCompany},
+        {{QStringLiteral("file-delete"), QStringLiteral("X.TXT")}, company, asConfig, isCompany},
+        {{QStringLiteral("series-list")}, config, asCompany, isConfig},
+        {{QStringLiteral("series-next"), QStringLiteral("1")}, config, asCompany, isConfig},
+        {{QStringLiteral("locks-list")}, archive, asCompany, isArchive},
+        {{QStringLiteral("locks-remove"), QStringLiteral("--all-dead")}, empty, asCompany, noTables},
+    };
+    const QString before = value(config, QStringLiteral("SELECT COUNT(*) FROM PARAMETRI")).toString();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        const CtlRun r = ctl(c.args + QStringList{QStringLiteral("--db"), c.db});
+        EXPECT_EQ(r.code, 1) << r;
+        EXPECT_EQ(r.err, QStringLiteral("Il database %1 %2%3\n").arg(c.db, c.expected, c.found)) << r;
+        EXPECT_TRUE(r.out.isEmpty()) << r;
+    }
+    // The same for the configuration database that series-next reads beside the company's,
+    // for settings-reseal once a key exists, and for file-put before it stores anything.
+    ASSERT_EQ(ctl({QStringLiteral("key-create")}).code, 0);
+    const struct
+    {
+        QStringList args;
+        QString db;
+        QByteArray input;
+    } more[] = {
+        {{QStringLiteral("series-next"), QStringLiteral("1"), QStringLiteral("--config"), company}, company, {}},
+        {{QStringLiteral("settings-reseal"), QStringLiteral("--db"), company}, company, {}},
+        {{QStringLiteral("file-put"), QStringLiteral("X.TXT"), QStringLiteral("--db"), company}, company, "dati"},
+    };
+    for (const auto& c : more) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        const CtlRun r = ctl(c.args, c.input);
+        EXPECT_EQ(r.code, 1) << r;
+        EXPECT_TRUE(r.err.startsWith(QStringLiteral("Il database %1 %2").arg(c.db, asConfig))) << r;
+    }
+
+    // The update steps of one kind never run on a database of another.
+    const struct
+    {
+        QString kind;
+        QString db;
+        QString message;
+    } updates[] = {{QStringLiteral("azienda"), config, asCompany + isConfig},
+                   {QStringLiteral("cfg"), company, asConfig + isCompany}};
+    for (const auto& u : updates) {
+        const CtlRun r = ctl({QStringLiteral("schema-update"), u.kind, u.db});
+        EXPECT_EQ(r.code, 1) << r;
+        EXPECT_TRUE(r.err.contains(u.message)) << r;
+    }
+    EXPECT_EQ(value(config, QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'PRENOTAZ'"))
+                  .toInt(),
+              0);
+    EXPECT_EQ(value(config, QStringLiteral("SELECT COUNT(*) FROM PARAMETRI")).toString(), before);
+
+    // dbinfo tells the kind of a database it is given, and refuses one of another kind than named.
+    CtlRun r = ctl({QStringLiteral("dbinfo"), archive});
+    ASSERT_EQ(r.code, 0) << r;
+    EXPECT_TRUE(r.out.contains(QStringLiteral("\ntipo: archivio dell'azienda\n"))) << r;
+    r = ctl({QStringLiteral("dbinfo"), company, QStringLiteral("--kind"), QStringLiteral("cfg")});
+    EXPECT_EQ(r.code, 1) << r;
+    EXPECT_TRUE(r.err.contains(asConfig + isCompany)) << r;
+}
+
+} // namespace
+} // namespace variz::test

@@ -30,6 +30,13 @@ const QString kSi = QStringLiteral("si");
 // server's settings, the immediate-bill tables, the hotel-link address), by their prefixes.
 const char16_t* const kCompanyWidePrefixes[] = {u"HR_Nimbara", u"R_TavContoImmed", u"HR_ZNH_WSDLURL"};
 
+// The files kept in the database that the load reads: the company's, and the workstation's
+// own (or the shared copy).
+const QString kDynavoFile = QStringLiteral("DynavoImpExpConnectionString.cfg");
+const QString kTimedPriceListsFile = QStringLiteral("ListinoATempoTavoli.txt");
+const QString kNotificationHubFile = QStringLiteral("NotificationHubToken.cfg");
+const QString kKitchenMonitorsFile = QStringLiteral("KitchenMonitorList.cfg");
+
 // The entries that each step reads by the catalogue, in catalogue order.
 const QList<const TCatalogueEntry*>& stepEntries(const QString& step)
 {
@@ -249,6 +256,10 @@ void TParametriLoader::readRows()
     for (const char16_t* prefix : kCompanyWidePrefixes)
         prefixes << QString::fromUtf16(prefix);
     rows.Read(*ctx.configConn, readTr.get(), azName, prefixes);
+    TDBFileSystem files(*ctx.configConn, readTr.get());
+    companyFiles = files.ReadDBFiles({kDynavoFile, kTimedPriceListsFile, kNotificationHubFile}, Variant(azName),
+                                     Variant::null(), false);
+    stationFiles = files.ReadDBFiles({kKitchenMonitorsFile}, Variant(azName), Variant(az.Postazione().p_Host), true);
 }
 
 std::optional<QString> TParametriLoader::installationValue(const QString& key) const
@@ -277,19 +288,12 @@ bool TParametriLoader::companyRowExists(const QString& key, const QString& value
 
 std::optional<QString> TParametriLoader::readFile(const QString& name, bool perWorkstation) const
 {
-    if (!ctx.configConn)
+    const QMap<QString, QByteArray>& files = perWorkstation ? stationFiles : companyFiles;
+    const auto it = files.constFind(name);
+    if (it == files.cend())
         return std::nullopt;
-    TDBFileSystem files(*ctx.configConn, readTr.get());
-    const Variant company(azName);
-    const Variant station = perWorkstation ? Variant(az.Postazione().p_Host) : Variant::null();
-    if (!files.DBFileExists(name, company, station, perWorkstation))
-        return std::nullopt;
-    try {
-        const QString text = QString::fromUtf8(files.ReadDBFile(name, company, station, perWorkstation));
-        return text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))).join(QStringLiteral("\r\n"));
-    } catch (const Exception&) {
-        return QString();
-    }
+    const QString text = QString::fromUtf8(*it);
+    return text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))).join(QStringLiteral("\r\n"));
 }
 
 QString TParametriLoader::programFolder() const
@@ -377,15 +381,15 @@ void TParametriLoader::Run()
         mkpath(p.importArtPrestAltroGestDir_ImgGrumerc);
         mkpath(p.importArtPrestAltroGestDir_ImgSgrumerc);
     }
-    p.impExpDynavoConnString = readFile(QStringLiteral("DynavoImpExpConnectionString.cfg"), false).value_or(QString());
+    p.impExpDynavoConnString = readFile(kDynavoFile, false).value_or(QString());
 
     loadStep(QStringLiteral("16"));
     p.vo_NonStpCRiep_CSepAuto = az.GetBoolParam(QStringLiteral("R_NonStpCRiepCSeparato"), p.vo_TipoCRiep_CSepAuto > 0);
     p.vo_codtav_conto_immed = toInt(p.vo_tav_conto_immed, -1);
     p.vo_codtav_conto_immed2 = toInt(p.vo_tav_conto_immed2, -1);
-    p.kitchenMonitorList = readFile(QStringLiteral("KitchenMonitorList.cfg"), true).value_or(QString())
+    p.kitchenMonitorList = readFile(kKitchenMonitorsFile, true).value_or(QString())
                                .remove(QStringLiteral("\r\n"));
-    if (const auto listini = readFile(QStringLiteral("ListinoATempoTavoli.txt"), false)) {
+    if (const auto listini = readFile(kTimedPriceListsFile, false)) {
         p.LoadListiniATempoTavoli(*listini);
         p.listiniATempo_Tavoli_Check = true;
     } else {
@@ -646,7 +650,7 @@ void TParametriLoader::cloudStep()
     }
     // 29.14 QR ordering, notifications, delivery
     loadStep(QStringLiteral("29.14"));
-    p.notificationHub_APIKey = readFile(QStringLiteral("NotificationHubToken.cfg"), false).value_or(QString());
+    p.notificationHub_APIKey = readFile(kNotificationHubFile, false).value_or(QString());
     // 29.15 digital receipts (the built-in texts are the catalogue defaults of empty values)
     loadStep(QStringLiteral("29.15"));
     // 29.16 credit check, item translation, delivery platform, beach-booking portal

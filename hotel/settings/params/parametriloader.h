@@ -5,13 +5,16 @@
 //
 // Everything the load reads from the configuration database is read in one read-only
 // transaction: the rows of PARAMETRI beyond the store's lists with one statement (then
-// answered from memory), the workstation count, the company position and the files. The
-// few values it writes back (the installation id, the sequence colours, the resealed
-// secrets) are written by their own statements, outside that transaction.
+// answered from memory), the files with one statement for the company's and one for the
+// workstation's, the workstation count and the company position. The few values it writes
+// back (the installation id, the sequence colours, the resealed secrets) are written by
+// their own statements, outside that transaction.
 #include "hotel/settings/params/catalogue.h"
 #include "hotel/settings/params/parametrihooks.h"
 #include "hotel/settings/params/parametrirows.h"
 #include "hotel/settings/params/secretreseal.h"
+#include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -46,7 +49,8 @@ private:
     const TCatalogueEntry& entry(const QString& key, TCatLevel level) const;
     QString companyText(const QString& key) const;
 
-    // The configuration database's rows and files (none without a connection).
+    // The configuration database's rows and files, read at the start of the load (none
+    // without a connection).
     void readRows();
     std::optional<QString> installationValue(const QString& key) const;
     bool companyRowExists(const QString& key, const QString& value) const;
@@ -83,6 +87,8 @@ private:
     // The load's read-only transaction on the configuration database.
     std::unique_ptr<Transaction> readTr;
     TParametriRows rows;
+    QMap<QString, QByteArray> companyFiles;
+    QMap<QString, QByteArray> stationFiles;
 };
 
 } // namespace variz

@@ -2,6 +2,7 @@
 // empty settings table against the golden file, the installation identifier, the secrets
 // in the dump, and the values read straight from PARAMETRI.
 #include "settingsfixture.h"
+#include "common/db/dbfilesystem.h"
 #include "common/db/dbhelpers.h"
 #include "common/db/statement.h"
 #include "common/db/transaction.h"
@@ -182,6 +183,29 @@ TEST_F(ParametriDbTest, LookupsOverTheCompanysWorkstationsCompareAsTheDatabaseDo
     EXPECT_EQ(p->nimbaraSyncArchivi_CouponScaricoSoloCIPostazioni,
               (QStringList{QStringLiteral("WS_0"), QStringLiteral("WS_A"), QStringLiteral("WS_B")}));
     EXPECT_EQ(p->nimbaraSyncArchivi_PostazioneServer, QStringLiteral("WS_A"));
+}
+
+TEST_F(ParametriDbTest, FilesOfTheCompanyAndOfTheWorkstation)
+{
+    EXPECT_FALSE(load()->listiniATempo_Tavoli_Check);
+
+    TDBFileSystem files(conn());
+    const Variant az(company());
+    files.SaveDBFile(QStringLiteral("KitchenMonitorList.cfg"), az, Variant::null(), 16, "shared", false);
+    files.SaveDBFile(QStringLiteral("KitchenMonitorList.cfg"), az, host(), 16, "K1\nK2\r\n", false);
+    files.SaveDBFile(QStringLiteral("ListinoATempoTavoli.txt"), az, Variant::null(), 16, "1,5\n1,3\r\n2,7", false);
+    files.SaveDBFile(QStringLiteral("DynavoImpExpConnectionString.cfg"), az, Variant::null(), 16, "Server=x", false);
+    // A company-level file is read only at company level, and only for this company.
+    files.SaveDBFile(QStringLiteral("NotificationHubToken.cfg"), az, host(), 16, "workstation", false);
+    files.SaveDBFile(QStringLiteral("NotificationHubToken.cfg"), QStringLiteral("ALTRA"), Variant::null(), 16, "other", false);
+
+    auto p = load();
+    EXPECT_EQ(p->kitchenMonitorList, QStringLiteral("K1K2"));
+    EXPECT_TRUE(p->listiniATempo_Tavoli_Check);
+    EXPECT_EQ(p->listiniATempo_Tavoli.value(1), (QStringList{QStringLiteral("3"), QStringLiteral("5")}));
+    EXPECT_EQ(p->listiniATempo_Tavoli.value(2), QStringList{QStringLiteral("7")});
+    EXPECT_EQ(p->impExpDynavoConnString, QStringLiteral("Server=x"));
+    EXPECT_TRUE(p->notificationHub_APIKey.isEmpty());
 }
 
 class SequenceColoursTest : public ParametriDbTest

@@ -90,7 +90,8 @@ private:
     int m_count = 0;
 };
 
-Conditions FileRowConditions(const QString& nome, const Variant& azienda, const Variant& postazione,
+// The conditions of a file's row; with several names, of the row of any of them.
+Conditions FileRowConditions(const QStringList& nomi, const Variant& azienda, const Variant& postazione,
                              bool autoFallBack, int32_t lingua)
 {
     Conditions c;
@@ -102,9 +103,24 @@ Conditions FileRowConditions(const QString& nome, const Variant& azienda, const 
         c.append(QStringLiteral("((ID_POSTAZIONE IS NULL) OR ")
                  + c.condition(QStringLiteral("ID_POSTAZIONE"), postazione, false) + QStringLiteral(")"));
     }
-    c.add(QStringLiteral("NOME"), nome, false);
+    QStringList names;
+    for (const QString& nome : nomi)
+        names << c.condition(QStringLiteral("NOME"), nome, false);
+    c.append(names.size() == 1 ? names.first() : QStringLiteral("(") + names.join(QStringLiteral(" OR ")) + u')');
     c.add(QStringLiteral("LINGUA"), Variant(lingua), false);
     return c;
+}
+
+Conditions FileRowConditions(const QString& nome, const Variant& azienda, const Variant& postazione,
+                             bool autoFallBack, int32_t lingua)
+{
+    return FileRowConditions(QStringList{nome}, azienda, postazione, autoFallBack, lingua);
+}
+
+// The workstation's own row before the shared one.
+QString FallbackOrder(const Variant& postazione, bool autoFallBack)
+{
+    return autoFallBack && !postazione.isNull() ? QStringLiteral(" ORDER BY ID_POSTAZIONE NULLS LAST") : QString();
 }
 
 Conditions ListConditions(const Variant& nome, const TDBFileTypes& tipo, const Variant& azienda,
@@ -206,9 +222,8 @@ std::unique_ptr<Cursor> TDBFileSystem::openFileRow(const QString& nome, const Va
                                                    int32_t lingua, const QString& columns)
 {
     const Conditions c = FileRowConditions(nome, azienda, postazione, autoFallBack, lingua);
-    QString sql = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM DBFILESYSTEM WHERE ") + c.sql();
-    if (autoFallBack && !postazione.isNull())
-        sql += QStringLiteral(" ORDER BY ID_POSTAZIONE NULLS LAST");
+    const QString sql = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM DBFILESYSTEM WHERE ") + c.sql()
+                        + FallbackOrder(postazione, autoFallBack);
     auto cursor = std::make_unique<Cursor>(*m_connection, sql, m_transaction);
     BindParams(*cursor, c.params());
     cursor->open();
@@ -248,6 +263,27 @@ QByteArray TDBFileSystem::ReadDBFile(const QString& nome, const Variant& azienda
 QByteArray TDBFileSystem::ReadDBFile(const QString& nome, bool autoFallBack)
 {
     return ReadDBFile(nome, m_azienda, m_postazione, autoFallBack, 1);
+}
+
+QMap<QString, QByteArray> TDBFileSystem::ReadDBFiles(const QStringList& nomi, const Variant& azienda,
+                                                     const Variant& postazione, bool autoFallBack, int32_t lingua)
+{
+    QMap<QString, QByteArray> files;
+    if (nomi.isEmpty())
+        return files;
+    const Conditions c = FileRowConditions(nomi, azienda, postazione, autoFallBack, lingua);
+    Cursor cursor(*m_connection, QStringLiteral("SELECT NOME, CONTENUTO FROM DBFILESYSTEM WHERE ") + c.sql()
+                                     + FallbackOrder(postazione, autoFallBack),
+                  m_transaction);
+    BindParams(cursor, c.params());
+    for (cursor.open(); !cursor.eof(); cursor.next()) {
+        // The row's name is one of those asked, spelt in any case.
+        const QString stored = cursor.field(0).toString();
+        for (const QString& nome : nomi)
+            if (!files.contains(nome) && stored.compare(nome, Qt::CaseInsensitive) == 0)
+                files.insert(nome, ContentOf(cursor));
+    }
+    return files;
 }
 
 std::unique_ptr<TDBFile> TDBFileSystem::GetDBFile(const QString& nome, const Variant& azienda,

@@ -19,6 +19,7 @@
 #include "common/db/dbfile.h"
 #include "common/db/dbfiletypes.h"
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -53,6 +54,11 @@ public:
     QByteArray ReadDBFile(const QString& nome, const Variant& azienda, const Variant& postazione,
                           bool autoFallBack, int32_t lingua = 1);
     QByteArray ReadDBFile(const QString& nome, bool autoFallBack);
+    // Several files of one company and workstation with one statement, by the rules of
+    // ReadDBFile: the content of each name found, keyed by the name as asked; a name without
+    // a file is missing from the map.
+    QMap<QString, QByteArray> ReadDBFiles(const QStringList& nomi, const Variant& azienda,
+                                          const Variant& postazione, bool autoFallBack, int32_t lingua = 1);
 
     // The file, carrying the company and workstation that were asked for (not the row's:
     // a file found through the fallback saves back as a workstation copy).

@@ -5,6 +5,7 @@
 // are written; the settings load, the dump and the tests all read this table.
 #include <QString>
 #include <span>
+#include <string>
 
 namespace variz {
 
@@ -52,11 +53,18 @@ struct TCatalogueEntry
     const char16_t* meaning;
     void* (*target)(TParametri&);
 
-    QString Key() const { return QString::fromUtf16(key); }
-    QString Field() const { return QString::fromUtf16(field); }
-    QString Default() const { return QString::fromUtf16(defaultText); }
-    QString Step() const { return QString::fromUtf16(step); }
-    QString When() const { return QString::fromUtf16(when); }
+    // The texts over the table's own storage (no copy: the load reads them for every key).
+    QString Key() const { return text(key); }
+    QString Field() const { return text(field); }
+    QString Default() const { return text(defaultText); }
+    QString Step() const { return text(step); }
+    QString When() const { return text(when); }
+
+private:
+    static QString text(const char16_t* s)
+    {
+        return QString::fromRawData(reinterpret_cast<const QChar*>(s), qsizetype(std::char_traits<char16_t>::length(s)));
+    }
 };
 
 // Every entry, in load order.

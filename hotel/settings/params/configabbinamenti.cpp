@@ -31,10 +31,10 @@ bool flag(Cursor& c, const char* name)
 
 } // namespace
 
-TConfigAbbinamenti::TConfigAbbinamenti(const QString& postazione, Connection& ibConn)
+TConfigAbbinamenti::TConfigAbbinamenti(const QString& postazione, Connection& ibConn, Transaction* transaction)
     : p_Postazione(postazione)
 {
-    Cursor c(ibConn, QStringLiteral("SELECT * FROM ABBINAMENTI WHERE POSTAZIONE = :POSTAZIONE"));
+    Cursor c(ibConn, QStringLiteral("SELECT * FROM ABBINAMENTI WHERE POSTAZIONE = :POSTAZIONE"), transaction);
     c.setParam(QStringLiteral("POSTAZIONE"), postazione);
     c.open();
     for (; !c.eof(); c.next()) {

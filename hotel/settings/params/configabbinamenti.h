@@ -10,6 +10,7 @@
 namespace variz {
 
 class Connection;
+class Transaction;
 
 // Report kinds of a binding, in the order of its report columns.
 enum TReports { rRF = 0, rProforme, rFattAgenzie, rComande, rMessaggi, rScontrini, rAsporto, rSchedine };
@@ -17,7 +18,8 @@ enum TReports { rRF = 0, rProforme, rFattAgenzie, rComande, rMessaggi, rScontrin
 class TConfigAbbinamenti
 {
 public:
-    TConfigAbbinamenti(const QString& postazione, Connection& ibConn);
+    // Reads in the transaction given, or in the connection's default one.
+    TConfigAbbinamenti(const QString& postazione, Connection& ibConn, Transaction* transaction = nullptr);
     TConfigAbbinamenti(const QString& postazione, std::vector<TAbbinamento> bindings)
         : p_Postazione(postazione), p_ListaAbbinamenti(std::move(bindings)) {}
 

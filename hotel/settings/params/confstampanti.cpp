@@ -38,9 +38,9 @@ const QStringList& TConfStampanti::ConfigColumns()
     return columns;
 }
 
-TConfStampanti::TConfStampanti(Connection& ibConn, const QString& postazione)
+TConfStampanti::TConfStampanti(Connection& ibConn, const QString& postazione, Transaction* transaction)
 {
-    Cursor c(ibConn, QStringLiteral("SELECT * FROM STAMPANTI WHERE POSTAZIONE = :POSTAZIONE"));
+    Cursor c(ibConn, QStringLiteral("SELECT * FROM STAMPANTI WHERE POSTAZIONE = :POSTAZIONE"), transaction);
     c.setParam(QStringLiteral("POSTAZIONE"), postazione);
     c.open();
     for (; !c.eof(); c.next()) {

@@ -12,6 +12,7 @@
 namespace variz {
 
 class Connection;
+class Transaction;
 
 class TConfStampanti
 {
@@ -20,7 +21,8 @@ public:
     static const QStringList& ConfigColumns();
 
     TConfStampanti() = default;
-    TConfStampanti(Connection& ibConn, const QString& postazione);
+    // Reads in the transaction given, or in the connection's default one.
+    TConfStampanti(Connection& ibConn, const QString& postazione, Transaction* transaction = nullptr);
 
     // Takes ownership; appended at the end of the list.
     void Add(std::unique_ptr<TConfStampante> printer);

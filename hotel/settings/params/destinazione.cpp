@@ -4,9 +4,9 @@
 
 namespace variz {
 
-TDestinazione::TDestinazione(Connection& ibConn)
+TDestinazione::TDestinazione(Connection& ibConn, Transaction* transaction)
 {
-    Cursor c(ibConn, QStringLiteral("SELECT CODICE, DESCRIZIONE FROM DESTINAZIONI ORDER BY CODICE"));
+    Cursor c(ibConn, QStringLiteral("SELECT CODICE, DESCRIZIONE FROM DESTINAZIONI ORDER BY CODICE"), transaction);
     c.open();
     for (; !c.eof(); c.next())
         p_ListDestinazioni.append(c.field(0).toString() + u'=' + c.field(1).toString());

@@ -7,11 +7,13 @@
 namespace variz {
 
 class Connection;
+class Transaction;
 
 class TDestinazione
 {
 public:
-    explicit TDestinazione(Connection& ibConn);
+    // Reads in the transaction given, or in the connection's default one.
+    explicit TDestinazione(Connection& ibConn, Transaction* transaction = nullptr);
     explicit TDestinazione(const QStringList& lines) : p_ListDestinazioni(lines) {}
 
     // The name of the destination with that code; empty when none has it.

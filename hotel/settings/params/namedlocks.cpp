@@ -142,7 +142,7 @@ void TNamedLocks::UnLockParameter(TProgrParams param)
     TryDSQLExecute(st, attempts());
 }
 
-int TNamedLocks::ReleaseDeadSessionLocks()
+int TNamedLocks::ReleaseDeadSessionLocks(Transaction* readTransaction)
 {
     // Only owners of this workstation, and only those with no attachment left: another
     // program of the same workstation that is still running keeps its locks.
@@ -151,7 +151,7 @@ int TNamedLocks::ReleaseDeadSessionLocks()
         Cursor cur(m_conn, QStringLiteral(
             "SELECT DISTINCT VAL_PARAMETRO FROM PARAMETRI\n"
             "WHERE ID_PARAMETRO LIKE 'Lock%' AND ID_AZIENDA = :AZIENDA\n"
-            "  AND (VAL_PARAMETRO = :HOST OR VAL_PARAMETRO STARTING WITH :PREFISSO)"));
+            "  AND (VAL_PARAMETRO = :HOST OR VAL_PARAMETRO STARTING WITH :PREFISSO)"), readTransaction);
         cur.setParam(kAzienda, m_azienda);
         cur.setParam(QStringLiteral("HOST"), m_host);
         cur.setParam(QStringLiteral("PREFISSO"), m_host + u'|');

@@ -16,6 +16,7 @@
 namespace variz {
 
 class Connection;
+class Transaction;
 
 class TNamedLocks
 {
@@ -39,8 +40,10 @@ public:
     void UnLockParameter(TProgrParams param);
     // Frees the company's locks that sessions of this workstation left behind: those whose
     // attachment no longer exists, and those written by programs that recorded no session
-    // (the bare workstation name). Returns the rows freed.
-    int ReleaseDeadSessionLocks();
+    // (the bare workstation name). Returns the rows freed. The owners are read in
+    // readTransaction when given (the caller's read of the settings); the locks are freed
+    // in a transaction of their own.
+    int ReleaseDeadSessionLocks(Transaction* readTransaction = nullptr);
 
     // The owner text of a lock key in the company; empty when free or missing.
     QString Holder(TProgrParams param) const;

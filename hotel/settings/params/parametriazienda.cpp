@@ -64,6 +64,35 @@ QString decodeText(const QByteArray& bytes)
     return DecodeCodePage(bytes, CodePage::Windows1252);
 }
 
+// The company-level rows and the workstation's rows (of the company, then those for every
+// company) with one statement. A key stored both for the company and for every company on
+// the workstation: the company's row comes first, so it wins. Each condition names both
+// columns, so that each is one lookup in the index of company and workstation.
+void readSettingsRows(Connection& conn, Transaction& tr, const QString& azienda, const QString& host,
+                      TParamList& company, TParamList& workstation)
+{
+    Cursor c(conn, QStringLiteral(
+        "SELECT ID_AZIENDA, ID_POSTAZIONE, ID_PARAMETRO, VAL_PARAMETRO FROM PARAMETRI\n"
+        "WHERE (ID_AZIENDA = :AZIENDA AND ID_POSTAZIONE IS NULL)\n"
+        "   OR (ID_AZIENDA = :AZIENDA AND ID_POSTAZIONE = :POSTAZIONE)\n"
+        "   OR (ID_AZIENDA IS NULL AND ID_POSTAZIONE = :POSTAZIONE)"), &tr);
+    c.setParam(kAzienda, azienda);
+    c.setParam(kPostazione, host);
+    std::vector<std::pair<QString, QString>> everyCompany;
+    for (c.open(); !c.eof(); c.next()) {
+        QString key = c.field(2).toString();
+        QString value = c.field(3).toString();
+        if (c.isNull(1))
+            company.Append(key, value);
+        else if (!c.isNull(0))
+            workstation.Append(key, value);
+        else
+            everyCompany.emplace_back(std::move(key), std::move(value));
+    }
+    for (const auto& [key, value] : everyCompany)
+        workstation.Append(key, value);
+}
+
 QStringList splitLines(const QString& text)
 {
     QStringList lines = text.split(u'\n');
@@ -92,10 +121,15 @@ TParametriAzienda::TParametriAzienda(const QString& nomeAzienda, Connection& ibC
 {
     const QString host = options.postazione.isEmpty() ? NomePostazione() : options.postazione;
     p_ConfigAzienda = std::make_unique<TConfigAzienda>(&ibConn, nomeAzienda);
-    p_ConfStampanti = std::make_unique<TConfStampanti>(ibConn, host);
+    // Everything is read in one read-only transaction: one view of the settings, and no
+    // commit after each statement.
+    Transaction tr(ibConn);
+    tr.setReadOnly(true);
+    tr.start();
+    p_ConfStampanti = std::make_unique<TConfStampanti>(ibConn, host, &tr);
 
     {
-        Cursor c(ibConn, QStringLiteral("SELECT * FROM AZIENDE WHERE NOME = :AZIENDA"));
+        Cursor c(ibConn, QStringLiteral("SELECT * FROM AZIENDE WHERE NOME = :AZIENDA"), &tr);
         c.setParam(kAzienda, nomeAzienda);
         c.open();
         // Without its company the store has no workstation part, which nearly every caller
@@ -104,29 +138,19 @@ TParametriAzienda::TParametriAzienda(const QString& nomeAzienda, Connection& ibC
             throw Exception(QStringLiteral("L'Azienda specificata è inesistente"));
         p_ConfigAzienda->LoadFromRow(c);
     }
-    {
-        Cursor c(ibConn, QStringLiteral(
-            "SELECT ID_PARAMETRO, VAL_PARAMETRO FROM PARAMETRI\n"
-            "WHERE ID_AZIENDA = :AZIENDA AND ID_POSTAZIONE IS NULL"));
-        c.setParam(kAzienda, nomeAzienda);
-        c.open();
-        if (c.eof() && !options.allowEmpty)
-            throw Exception(QStringLiteral("L'Azienda specificata non possiede parametri validi."));
-        for (; !c.eof(); c.next())
-            p_ListaParametri.Append(c.field(0).toString(), c.field(1).toString());
-    }
-    p_Destinazioni = std::make_unique<TDestinazione>(ibConn);
-    p_Abbinamenti = std::make_unique<TConfigAbbinamenti>(host, ibConn);
-    try {
-        p_Postazione = std::make_unique<TPostazione>(host, nomeAzienda, ibConn);
-    } catch (const Exception&) {
-        if (!options.allowEmpty)
-            throw;
-        p_Postazione = std::make_unique<TPostazione>(host, nomeAzienda, &ibConn, TParamList());
-    }
+    TParamList workstation;
+    readSettingsRows(ibConn, tr, nomeAzienda, host, p_ListaParametri, workstation);
+    if (p_ListaParametri.IsEmpty() && !options.allowEmpty)
+        throw Exception(QStringLiteral("L'Azienda specificata non possiede parametri validi."));
+    p_Destinazioni = std::make_unique<TDestinazione>(ibConn, &tr);
+    p_Abbinamenti = std::make_unique<TConfigAbbinamenti>(host, ibConn, &tr);
+    if (workstation.IsEmpty() && !options.allowEmpty)
+        throw Exception(QStringLiteral("La postazione corrente non possiede parametri validi"));
+    p_Postazione = std::make_unique<TPostazione>(host, nomeAzienda, &ibConn, workstation);
     m_locks = std::make_unique<TNamedLocks>(ibConn, nomeAzienda, host, [this] { return TentativiSQL(); });
     if (options.releaseLocks)
-        m_locks->ReleaseDeadSessionLocks();
+        m_locks->ReleaseDeadSessionLocks(&tr);
+    tr.commit();
 }
 
 TParametriAzienda::TParametriAzienda(const QString& nomeAzienda, const TParamList& company,
@@ -182,13 +206,13 @@ namespace {
 // Updates the row of the key (found without regard to case, as the unique index and the
 // getters see keys) or inserts it. A row inserted meanwhile by someone else is updated.
 void writeRow(Connection& conn, const QString& azienda, const Variant& postazione,
-              const QString& param, const QString& value)
+              const QString& param, const QString& value, Transaction* tr = nullptr)
 {
     const bool noWs = postazione.isNullOrUnassigned();
     Statement update(conn, QStringLiteral(
         "UPDATE PARAMETRI SET VAL_PARAMETRO = :VALORE\n"
         "WHERE UPPER(ID_PARAMETRO) = :CHIAVEU AND ID_AZIENDA = :AZIENDA AND ")
-        + columnCondition(QStringLiteral("ID_POSTAZIONE"), postazione, kPostazione));
+        + columnCondition(QStringLiteral("ID_POSTAZIONE"), postazione, kPostazione), tr);
     update.setParam(kValore, value);
     update.setParam(kChiaveU, param.toUpper());
     update.setParam(kAzienda, azienda);
@@ -196,7 +220,7 @@ void writeRow(Connection& conn, const QString& azienda, const Variant& postazion
 
     Statement insert(conn, QStringLiteral(
         "INSERT INTO PARAMETRI (ID_AZIENDA, ID_POSTAZIONE, ID_PARAMETRO, VAL_PARAMETRO)\n"
-        "VALUES (:AZIENDA, :POSTAZIONE, :CHIAVE, :VALORE)"));
+        "VALUES (:AZIENDA, :POSTAZIONE, :CHIAVE, :VALORE)"), tr);
     insert.setParam(kAzienda, azienda);
     insert.setParam(kPostazione, noWs ? Variant::null() : Variant(postazione.toString()));
     insert.setParam(kChiave, param);
@@ -228,6 +252,21 @@ void TParametriAzienda::WriteParamAzienda(const QString& param, const QString& v
     if (param.isEmpty())
         return;
     writeRow(conn(), p_Azienda, Variant::null(), param, value);
+}
+
+void TParametriAzienda::WriteParamsAzienda(const std::vector<std::pair<QString, QString>>& values)
+{
+    Transaction tr(conn());
+    tr.start();
+    try {
+        for (const auto& [param, value] : values)
+            if (!param.isEmpty())
+                writeRow(conn(), p_Azienda, Variant::null(), param, value, &tr);
+        tr.commit();
+    } catch (...) {
+        tr.rollback();
+        throw;
+    }
 }
 
 QString TParametriAzienda::GetGenericParam(const QString& param, const Variant& azienda,
@@ -318,9 +357,9 @@ int TParametriAzienda::TranslateTriStateVar(const QString& value, int def)
     return def;
 }
 
-int TParametriAzienda::getNumeroPostazioni() const
+int TParametriAzienda::getNumeroPostazioni(Transaction* transaction) const
 {
-    return SQLValueConn(conn(), QStringLiteral("SELECT COUNT(HOST) FROM POSTAZIONI")).toInt();
+    return conn().selectValue(QStringLiteral("SELECT COUNT(HOST) FROM POSTAZIONI"), {}, transaction).toInt();
 }
 
 int TParametriAzienda::GetIdRete()

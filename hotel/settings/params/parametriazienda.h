@@ -1,7 +1,8 @@
 #pragma once
-// TParametriAzienda: the company's settings store. Reads once per run the company's
-// registry data (AZIENDE) and its company-level rows of PARAMETRI into memory, and owns the
-// workstation's settings (TPostazione), printers, destinations and destination bindings.
+// TParametriAzienda: the company's settings store. Reads once per run, in one read-only
+// transaction, the company's registry data (AZIENDE) and its company-level rows of PARAMETRI
+// into memory, and owns the workstation's settings (TPostazione, read by the same statement),
+// printers, destinations and destination bindings.
 // Typed getters answer from memory; the writers change the database only (callers that
 // save a setting also call SetParam / TPostazione::SetValues). Named locks and progressive
 // numbers are read and written in the database directly.
@@ -19,10 +20,13 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace variz {
 
 class Connection;
+class Transaction;
 
 using ArrayOfString = QStringList;
 
@@ -100,6 +104,9 @@ public:
     void WriteParamPostazione(const QString& param, const QString& value);
     // Updates or inserts the company-level row.
     void WriteParamAzienda(const QString& param, const QString& value);
+    // The same for several rows in one transaction: all of them, or none when one fails (the
+    // failure is raised after the rollback). Empty keys are skipped.
+    void WriteParamsAzienda(const std::vector<std::pair<QString, QString>>& values);
 
     // Any row: a null variant means a null column, any other its text.
     // Raises "Non esiste alcun valore per il parametro specificato.[<key>]" without row.
@@ -119,7 +126,8 @@ public:
     static ArrayOfString TranslateStringaColonna(const QString& value);
     // "si" 1, "no" 0, "grayed" 2, def otherwise.
     static int TranslateTriStateVar(const QString& value, int def);
-    int getNumeroPostazioni() const;
+    // In the transaction given, or in the connection's default one.
+    int getNumeroPostazioni(Transaction* transaction = nullptr) const;
     // The last part of this machine's IPv4 address, 0 when it cannot be told.
     static int GetIdRete();
     // A temporary restaurant table code, -32767..-1.

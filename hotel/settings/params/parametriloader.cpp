@@ -5,6 +5,7 @@
 #include "common/db/cursor.h"
 #include "common/db/dbfilesystem.h"
 #include "common/db/dbhelpers.h"
+#include "common/db/transaction.h"
 #include "common/log/filelogger.h"
 #include "common/text/codificatesto.h"
 #include "hotel/settings/params/parametri.h"
@@ -12,6 +13,7 @@
 #include "hotel/settings/params/secretcodec.h"
 #include <QCoreApplication>
 #include <QDir>
+#include <QHash>
 #include <QRegularExpression>
 #include <QUuid>
 #include <algorithm>
@@ -20,7 +22,35 @@ namespace variz {
 
 namespace {
 
-const QString kAz = QStringLiteral("AZ");
+const QString kSyncAttivo = QStringLiteral("HR_NimbaraSyncArchivi_Attivo");
+const QString kSi = QStringLiteral("si");
+
+// The company's keys that the load looks up on every workstation (the cloud-hub accounts a
+// workstation may share with the one that holds them, the archive synchronisation and its
+// server's settings, the immediate-bill tables, the hotel-link address), by their prefixes.
+const char16_t* const kCompanyWidePrefixes[] = {u"HR_Nimbara", u"R_TavContoImmed", u"HR_ZNH_WSDLURL"};
+
+// The files kept in the database that the load reads: the company's, and the workstation's
+// own (or the shared copy).
+const QString kDynavoFile = QStringLiteral("DynavoImpExpConnectionString.cfg");
+const QString kTimedPriceListsFile = QStringLiteral("ListinoATempoTavoli.txt");
+const QString kNotificationHubFile = QStringLiteral("NotificationHubToken.cfg");
+const QString kKitchenMonitorsFile = QStringLiteral("KitchenMonitorList.cfg");
+
+// The entries that each step reads by the catalogue, in catalogue order.
+const QList<const TCatalogueEntry*>& stepEntries(const QString& step)
+{
+    static const QHash<QString, QList<const TCatalogueEntry*>> bySteps = [] {
+        QHash<QString, QList<const TCatalogueEntry*>> h;
+        for (const TCatalogueEntry& e : SettingsCatalogue())
+            if (!e.custom && e.target && (e.level == TCatLevel::Company || e.level == TCatLevel::Workstation))
+                h[e.Step()].append(&e);
+        return h;
+    }();
+    static const QList<const TCatalogueEntry*> none;
+    const auto it = bySteps.constFind(step);
+    return it == bySteps.cend() ? none : *it;
+}
 
 int toInt(const QString& text, int def)
 {
@@ -29,12 +59,19 @@ int toInt(const QString& text, int def)
     return ok ? v : def;
 }
 
-// Defaults of the catalogue: numbers with a dot, dates as yyyy-mm-dd, times as days.
+// Defaults of the catalogue: numbers with a dot, dates as yyyy-mm-dd, times as days. (Read
+// by hand: the date parser of Qt costs more than the rest of the load together.)
 TDateTime dateDefault(const QString& text)
 {
-    const QDate d = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
-    if (d.isValid())
-        return EncodeDate(d.year(), d.month(), d.day());
+    if (text.size() == 10 && text[4] == u'-' && text[7] == u'-') {
+        const QStringView t(text);
+        bool okYear = false, okMonth = false, okDay = false;
+        const int year = t.left(4).toInt(&okYear);
+        const int month = t.mid(5, 2).toInt(&okMonth);
+        const int day = t.mid(8, 2).toInt(&okDay);
+        if (okYear && okMonth && okDay && QDate::isValid(year, month, day))
+            return EncodeDate(year, month, day);
+    }
     return text.toDouble();
 }
 
@@ -59,6 +96,9 @@ TParametriLoader::TParametriLoader(TParametri& params)
     azName = az.p_ConfigAzienda ? az.ConfigAzienda().p_Nome : az.p_Azienda;
     retries = az.GetIntParam(QStringLiteral("HR_TentativiSQL"), -1);
 }
+
+// A load that fails leaves its read transaction to be rolled back here.
+TParametriLoader::~TParametriLoader() = default;
 
 const TParamList& TParametriLoader::list(TCatLevel level) const
 {
@@ -200,27 +240,31 @@ void TParametriLoader::apply(const TCatalogueEntry& e)
 
 void TParametriLoader::loadStep(const QString& step)
 {
-    for (const TCatalogueEntry& e : SettingsCatalogue()) {
-        if (e.custom || !e.target || e.Step() != step)
-            continue;
-        if (e.level != TCatLevel::Company && e.level != TCatLevel::Workstation)
-            continue;
-        if (condition(e.When()))
-            apply(e);
-    }
+    for (const TCatalogueEntry* e : stepEntries(step))
+        if (condition(e->When()))
+            apply(*e);
+}
+
+void TParametriLoader::readRows()
+{
+    if (!ctx.configConn)
+        return;
+    readTr = std::make_unique<Transaction>(*ctx.configConn);
+    readTr->setReadOnly(true);
+    readTr->start();
+    QStringList prefixes;
+    for (const char16_t* prefix : kCompanyWidePrefixes)
+        prefixes << QString::fromUtf16(prefix);
+    rows.Read(*ctx.configConn, readTr.get(), azName, prefixes);
+    TDBFileSystem files(*ctx.configConn, readTr.get());
+    companyFiles = files.ReadDBFiles({kDynavoFile, kTimedPriceListsFile, kNotificationHubFile}, Variant(azName),
+                                     Variant::null(), false);
+    stationFiles = files.ReadDBFiles({kKitchenMonitorsFile}, Variant(azName), Variant(az.Postazione().p_Host), true);
 }
 
 std::optional<QString> TParametriLoader::installationValue(const QString& key) const
 {
-    if (!ctx.configConn)
-        return std::nullopt;
-    const Variant v = SQLValueConn(*ctx.configConn,
-        QStringLiteral("SELECT VAL_PARAMETRO FROM PARAMETRI WHERE ID_AZIENDA IS NULL AND "
-                       "ID_POSTAZIONE IS NULL AND ID_PARAMETRO = :KEY"),
-        SqlParamMap{{QStringLiteral("KEY"), Variant(key)}});
-    if (v.isUnassigned())
-        return std::nullopt;
-    return v.toString();
+    return rows.InstallationValue(key);
 }
 
 void TParametriLoader::writeInstallationValue(const QString& key, const QString& value, bool insert) const
@@ -239,32 +283,17 @@ void TParametriLoader::writeInstallationValue(const QString& key, const QString&
 
 bool TParametriLoader::companyRowExists(const QString& key, const QString& value) const
 {
-    if (!ctx.configConn)
-        return false;
-    const QString where = value.isEmpty()
-        ? QStringLiteral("ID_AZIENDA = :AZ AND ID_PARAMETRO = :KEY AND VAL_PARAMETRO <> ''")
-        : QStringLiteral("ID_AZIENDA = :AZ AND ID_PARAMETRO = :KEY AND VAL_PARAMETRO = :VAL");
-    SqlParamMap params{{kAz, Variant(azName)}, {QStringLiteral("KEY"), Variant(key)}};
-    if (!value.isEmpty())
-        params.insert(QStringLiteral("VAL"), Variant(value));
-    return SQLExistsConn(*ctx.configConn, QStringLiteral("PARAMETRI"), where, {}, {}, params);
+    return rows.CompanyRowExists(key, value);
 }
 
 std::optional<QString> TParametriLoader::readFile(const QString& name, bool perWorkstation) const
 {
-    if (!ctx.configConn)
+    const QMap<QString, QByteArray>& files = perWorkstation ? stationFiles : companyFiles;
+    const auto it = files.constFind(name);
+    if (it == files.cend())
         return std::nullopt;
-    TDBFileSystem files(*ctx.configConn);
-    const Variant company(azName);
-    const Variant station = perWorkstation ? Variant(az.Postazione().p_Host) : Variant::null();
-    if (!files.DBFileExists(name, company, station, perWorkstation))
-        return std::nullopt;
-    try {
-        const QString text = QString::fromUtf8(files.ReadDBFile(name, company, station, perWorkstation));
-        return text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))).join(QStringLiteral("\r\n"));
-    } catch (const Exception&) {
-        return QString();
-    }
+    const QString text = QString::fromUtf8(*it);
+    return text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))).join(QStringLiteral("\r\n"));
 }
 
 QString TParametriLoader::programFolder() const
@@ -296,13 +325,7 @@ bool TParametriLoader::sharedNimbaraTokenManager(const QString& prefix, std::sha
 {
     if (!ctx.configConn)
         return false;
-    auto value = [&](const QString& suffix) {
-        const Variant v = SQLValueConn(*ctx.configConn,
-            QStringLiteral("SELECT VAL_PARAMETRO FROM PARAMETRI WHERE ID_AZIENDA = :AZ AND "
-                           "ID_PARAMETRO = :KEY AND VAL_PARAMETRO IS NOT NULL AND VAL_PARAMETRO <> ''"),
-            SqlParamMap{{kAz, Variant(azName)}, {QStringLiteral("KEY"), Variant(prefix + suffix)}});
-        return v.isNullOrUnassigned() ? QString() : v.toString();
-    };
+    auto value = [&](const QString& suffix) { return rows.CompanyValue(prefix + suffix); };
     const QString user = value(QStringLiteral("Username"));
     QString password = value(QStringLiteral("Password"));
     if (SecretCodec::IsSealed(password)) {
@@ -317,6 +340,7 @@ bool TParametriLoader::sharedNimbaraTokenManager(const QString& prefix, std::sha
 void TParametriLoader::Run()
 {
     editionFlags();
+    readRows();
     supportContacts();
     installationId();
     p.utente = ctx.utente;
@@ -357,15 +381,15 @@ void TParametriLoader::Run()
         mkpath(p.importArtPrestAltroGestDir_ImgGrumerc);
         mkpath(p.importArtPrestAltroGestDir_ImgSgrumerc);
     }
-    p.impExpDynavoConnString = readFile(QStringLiteral("DynavoImpExpConnectionString.cfg"), false).value_or(QString());
+    p.impExpDynavoConnString = readFile(kDynavoFile, false).value_or(QString());
 
     loadStep(QStringLiteral("16"));
     p.vo_NonStpCRiep_CSepAuto = az.GetBoolParam(QStringLiteral("R_NonStpCRiepCSeparato"), p.vo_TipoCRiep_CSepAuto > 0);
     p.vo_codtav_conto_immed = toInt(p.vo_tav_conto_immed, -1);
     p.vo_codtav_conto_immed2 = toInt(p.vo_tav_conto_immed2, -1);
-    p.kitchenMonitorList = readFile(QStringLiteral("KitchenMonitorList.cfg"), true).value_or(QString())
+    p.kitchenMonitorList = readFile(kKitchenMonitorsFile, true).value_or(QString())
                                .remove(QStringLiteral("\r\n"));
-    if (const auto listini = readFile(QStringLiteral("ListinoATempoTavoli.txt"), false)) {
+    if (const auto listini = readFile(kTimedPriceListsFile, false)) {
         p.LoadListiniATempoTavoli(*listini);
         p.listiniATempo_Tavoli_Check = true;
     } else {
@@ -405,6 +429,8 @@ void TParametriLoader::Run()
     // The feature logs go under the workstation's log folder (empty: the user's state folder).
     TFileLogger::SetLogRoot(p.cartellaLog);
     cloudStep();
+    if (readTr)
+        readTr->commit();
     resealLegacySecrets();
 }
 
@@ -461,8 +487,8 @@ void TParametriLoader::supportContacts()
     p.zentrivoAcademyTeleassistenza = installationValue(QStringLiteral("ZA_Teleassistenza")).value_or(QString());
     p.zentrivoAcademyMessaggio = installationValue(QStringLiteral("ZA_Messaggio")).value_or(QString());
     p.zentrivoAcademyRss_ORLEVO_Enabled = ctx.prgVersion == 2 || p.rist_enabled;
-    p.zentrivoAcademyRss_LDG_Enabled = companyRowExists(QStringLiteral("HR_Nimbara_Attivo"), QStringLiteral("si"));
-    p.zentrivoAcademyRss_NBR_Enabled = companyRowExists(QStringLiteral("HR_NimbaraSyncArchivi_Attivo"), QStringLiteral("si"));
+    p.zentrivoAcademyRss_LDG_Enabled = companyRowExists(QStringLiteral("HR_Nimbara_Attivo"), kSi);
+    p.zentrivoAcademyRss_NBR_Enabled = companyRowExists(kSyncAttivo, kSi);
     p.zentrivoAcademyRss_KSQ_Enabled = companyRowExists(QStringLiteral("HR_ZNH_WSDLURL"), QString());
 }
 
@@ -490,7 +516,7 @@ int TParametriLoader::companyPosition() const
     if (!ctx.configConn)
         return -1;
     try {
-        Cursor c(*ctx.configConn, QStringLiteral("SELECT NOME FROM AZIENDE ORDER BY NOME"));
+        Cursor c(*ctx.configConn, QStringLiteral("SELECT NOME FROM AZIENDE ORDER BY NOME"), readTr.get());
         c.open();
         for (int pos = 1; !c.eof(); ++pos, c.next())
             if (c.currentValue(0).toString() == azName)
@@ -505,7 +531,8 @@ void TParametriLoader::cloudStep()
     using Kind = TTokenManager::Kind;
     // 29.1 file cloud
     {
-        const bool single = ctx.configConn && az.getNumeroPostazioni() == 1;
+        Transaction* tr = az.p_ibConn == ctx.configConn ? readTr.get() : nullptr;
+        const bool single = ctx.configConn && az.getNumeroPostazioni(tr) == 1;
         p.zentroCloud_IPAddress = az.GetStringParam(QStringLiteral("HR_ZentroCloud_IPAddress"),
                                                     single ? QStringLiteral("127.0.0.1") : QString());
         p.zentroCloud_NrAzienda = companyPosition();
@@ -532,7 +559,7 @@ void TParametriLoader::cloudStep()
                            p.nimbaraRist_CartellaFilesRifiutati, QStringLiteral("CloudRist"));
             p.nimbaraRist_TokenManager = tokenManager(Kind::Nimbara, p.nimbaraRist_UserName,
                                                       p.nimbaraRist_Password, p.nimbaraRist_URLServizioIndex == 0);
-        } else if (companyRowExists(QStringLiteral("HR_NimbaraRist_Attivo"), QStringLiteral("si"))) {
+        } else if (companyRowExists(QStringLiteral("HR_NimbaraRist_Attivo"), kSi)) {
             sharedNimbaraTokenManager(QStringLiteral("HR_NimbaraRist_"), p.nimbaraRist_TokenManager);
         }
     }
@@ -544,7 +571,7 @@ void TParametriLoader::cloudStep()
                            p.nimbaraBeauty_CartellaFilesRifiutati, QStringLiteral("CloudBeauty"));
             p.nimbaraBeauty_TokenManager = tokenManager(Kind::Nimbara, p.nimbaraBeauty_UserName,
                                                         p.nimbaraBeauty_Password, p.nimbaraBeauty_URLServizioIndex == 0);
-        } else if (companyRowExists(QStringLiteral("HR_NimbaraBeauty_Attivo"), QStringLiteral("si"))) {
+        } else if (companyRowExists(QStringLiteral("HR_NimbaraBeauty_Attivo"), kSi)) {
             sharedNimbaraTokenManager(QStringLiteral("HR_NimbaraBeauty_"), p.nimbaraBeauty_TokenManager);
         }
     }
@@ -557,7 +584,7 @@ void TParametriLoader::cloudStep()
                            p.nimbaraBeach_CartellaFilesRifiutati, QStringLiteral("CloudBeach"));
             p.nimbaraBeach_TokenManager = tokenManager(Kind::Nimbara, p.nimbaraBeach_UserName,
                                                        p.nimbaraBeach_Password, p.nimbaraBeach_URLServizioIndex == 0);
-        } else if (companyRowExists(QStringLiteral("HR_NimbaraBeach_Attivo"), QStringLiteral("si"))) {
+        } else if (companyRowExists(QStringLiteral("HR_NimbaraBeach_Attivo"), kSi)) {
             sharedNimbaraTokenManager(QStringLiteral("HR_NimbaraBeach_"), p.nimbaraBeach_TokenManager);
         }
     }
@@ -566,15 +593,7 @@ void TParametriLoader::cloudStep()
     p.nimbaraSyncArchivi_Dimensions2Id = 1;
     loadStep(QStringLiteral("29.7"));
     if (p.nimbaraSyncArchivi_Attivo) {
-        p.nimbaraSyncArchivi_PostazioneServer = QStringLiteral("-1");
-        if (ctx.configConn) {
-            const Variant v = SQLValueConn(*ctx.configConn,
-                QStringLiteral("SELECT ID_POSTAZIONE FROM PARAMETRI WHERE ID_AZIENDA = :AZ AND "
-                               "ID_PARAMETRO = 'HR_NimbaraSyncArchivi_Attivo' AND VAL_PARAMETRO = 'si'"),
-                SqlParamMap{{kAz, Variant(azName)}});
-            if (!v.isNullOrUnassigned())
-                p.nimbaraSyncArchivi_PostazioneServer = v.toString();
-        }
+        p.nimbaraSyncArchivi_PostazioneServer = serverStation();
         p.nimbaraSyncArchivi_NBRWebView = true;
         if (!ctx.readOnly)
             loadSequenceColours();
@@ -584,12 +603,12 @@ void TParametriLoader::cloudStep()
             p.nimbaraSecondario_TokenManager = tokenManager(Kind::Nimbara, p.nimbaraSecondario_UserName,
                 p.nimbaraSecondario_Password, p.nimbaraSecondario_URLServizioIndex == 0);
         }
-    } else if (companyRowExists(QStringLiteral("HR_NimbaraSyncArchivi_Attivo"), QStringLiteral("si"))) {
+    } else if (companyRowExists(kSyncAttivo, kSi)) {
         if (sharedNimbaraTokenManager(QStringLiteral("HR_Nimbara_"), p.nimbara_TokenManager)) {
             p.nimbaraSyncArchivi_NBRWebView = true;
             archiveServerSettings();
         }
-    } else if (!p.nimbara_Attivo && companyRowExists(QStringLiteral("HR_Nimbara_Attivo"), QStringLiteral("si"))) {
+    } else if (!p.nimbara_Attivo && companyRowExists(QStringLiteral("HR_Nimbara_Attivo"), kSi)) {
         sharedNimbaraTokenManager(QStringLiteral("HR_Nimbara_"), p.nimbara_TokenManager);
     }
     // 29.8 workstation lists
@@ -631,7 +650,7 @@ void TParametriLoader::cloudStep()
     }
     // 29.14 QR ordering, notifications, delivery
     loadStep(QStringLiteral("29.14"));
-    p.notificationHub_APIKey = readFile(QStringLiteral("NotificationHubToken.cfg"), false).value_or(QString());
+    p.notificationHub_APIKey = readFile(kNotificationHubFile, false).value_or(QString());
     // 29.15 digital receipts (the built-in texts are the catalogue defaults of empty values)
     loadStep(QStringLiteral("29.15"));
     // 29.16 credit check, item translation, delivery platform, beach-booking portal
@@ -644,34 +663,27 @@ void TParametriLoader::cloudStep()
                                                companyText(QStringLiteral("R_SabbioraClientSecret")), false);
 }
 
+QString TParametriLoader::serverStation() const
+{
+    // Several workstations marked as the server: the first by name, so that every load and
+    // every workstation picks the same one.
+    return rows.Stations(kSyncAttivo, kSi).value(0, QStringLiteral("-1"));
+}
+
 void TParametriLoader::archiveServerSettings()
 {
     if (!ctx.configConn)
         return;
-    p.nimbaraSyncArchivi_PostazioneServer = QStringLiteral("-1");
-    const Variant server = SQLValueConn(*ctx.configConn,
-        QStringLiteral("SELECT ID_POSTAZIONE FROM PARAMETRI WHERE ID_AZIENDA = :AZ AND "
-                       "ID_PARAMETRO = 'HR_NimbaraSyncArchivi_Attivo' AND VAL_PARAMETRO = 'si'"),
-        SqlParamMap{{kAz, Variant(azName)}});
-    if (!server.isNullOrUnassigned())
-        p.nimbaraSyncArchivi_PostazioneServer = server.toString();
-    const SqlParamMap base{{kAz, Variant(azName)}, {QStringLiteral("PS"), Variant(p.nimbaraSyncArchivi_PostazioneServer)}};
+    p.nimbaraSyncArchivi_PostazioneServer = serverStation();
+    const QString& server = p.nimbaraSyncArchivi_PostazioneServer;
     for (const TCatalogueEntry& e : SettingsCatalogue()) {
         if (e.level != TCatLevel::ArchiveServer)
             continue;
-        SqlParamMap params = base;
-        params.insert(QStringLiteral("KEY"), Variant(e.Key()));
         if (e.type == TCatType::Bool) {
-            at<bool>(e, p) = SQLExistsConn(*ctx.configConn, QStringLiteral("PARAMETRI"),
-                QStringLiteral("ID_AZIENDA = :AZ AND ID_POSTAZIONE = :PS AND ID_PARAMETRO = :KEY AND VAL_PARAMETRO = 'si'"),
-                {}, {}, params);
+            at<bool>(e, p) = rows.StationRowExists(server, e.Key(), kSi);
             continue;
         }
-        const Variant v = SQLValueConn(*ctx.configConn,
-            QStringLiteral("SELECT VAL_PARAMETRO FROM PARAMETRI WHERE ID_AZIENDA = :AZ AND ID_POSTAZIONE = :PS "
-                           "AND ID_PARAMETRO = :KEY AND VAL_PARAMETRO IS NOT NULL AND VAL_PARAMETRO <> ''"),
-            params);
-        const QString text = v.isNullOrUnassigned() ? QString() : v.toString();
+        const QString text = rows.StationValue(server, e.Key());
         if (e.type == TCatType::Int)
             at<int>(e, p) = toInt(text, toInt(e.Default(), 0));
         else
@@ -688,10 +700,17 @@ bool TParametriLoader::loadSequenceColours()
         const auto answer = fetch(p);
         if (!answer)
             return false;
+        // The colour settings as the answer leaves them, written together: all of them or, on a
+        // failure, none (and the store's list keeps the colours it had).
+        std::vector<std::pair<QString, QString>> values;
         auto set = [&](const QString& key, const QString& value) {
-            az.SetParam(key, value);
-            if (ctx.configConn)
-                az.WriteParamAzienda(key, value);
+            for (auto& v : values) {
+                if (v.first == key) {
+                    v.second = value;
+                    return;
+                }
+            }
+            values.emplace_back(key, value);
         };
         set(QStringLiteral("R_ColoriSequenza"), QStringLiteral("no"));
         for (int i = 0; i < 10; ++i)
@@ -708,6 +727,10 @@ bool TParametriLoader::loadSequenceColours()
                         parts[i].trimmed() == u"null" ? QString() : parts[i].trimmed());
             }
         }
+        if (ctx.configConn)
+            az.WriteParamsAzienda(values);
+        for (const auto& [key, value] : values)
+            az.SetParam(key, value);
         return true;
     } catch (...) {
         return false;
@@ -718,22 +741,12 @@ void TParametriLoader::workstationLists()
 {
     if (!ctx.configConn)
         return;
+    // Each load adds to the lists of the loads before it.
     auto stations = [&](const QString& key, QStringList& out) {
-        try {
-            Cursor c(*ctx.configConn, QStringLiteral(
-                "SELECT ID_POSTAZIONE FROM PARAMETRI WHERE ID_PARAMETRO = :KEY AND ID_AZIENDA = :AZ "
-                "AND VAL_PARAMETRO = 'si' ORDER BY ID_AZIENDA, ID_POSTAZIONE"));
-            c.setParam(QStringLiteral("KEY"), Variant(key));
-            c.setParam(kAz, Variant(azName));
-            c.open();
-            for (; !c.eof(); c.next()) {
-                const QString s = c.currentValue(0).toString();
-                if (!out.contains(s))
-                    out.append(s);
-            }
-            out.sort();
-        } catch (const Exception&) {
-        }
+        for (const QString& s : rows.Stations(key, kSi))
+            if (!out.contains(s))
+                out.append(s);
+        out.sort();
     };
     if (p.nimbaraSyncArchivi_ScaricoMagazzinoDiff)
         stations(QStringLiteral("HR_NimbaraSyncArchivi_ScaricoMagazzinoDiff"),
@@ -742,24 +755,16 @@ void TParametriLoader::workstationLists()
         return;
     stations(QStringLiteral("HR_NimbaraSyncArchivi_CouponScaricoSoloCI"),
              p.nimbaraSyncArchivi_CouponScaricoSoloCIPostazioni);
-    try {
-        Cursor c(*ctx.configConn, QStringLiteral(
-            "SELECT VAL_PARAMETRO FROM PARAMETRI WHERE (ID_PARAMETRO = 'R_TavContoImmed' OR "
-            "ID_PARAMETRO = 'R_TavContoImmed2') AND ID_AZIENDA = :AZ AND VAL_PARAMETRO IS NOT NULL "
-            "AND VAL_PARAMETRO <> ''"));
-        c.setParam(kAz, Variant(azName));
-        c.open();
-        for (; !c.eof(); c.next()) {
+    auto& tables = p.nimbaraSyncArchivi_TavContoImmed;
+    for (const QString& key : {QStringLiteral("R_TavContoImmed"), QStringLiteral("R_TavContoImmed2")}) {
+        for (const QString& value : rows.CompanyValues(key)) {
             bool ok = false;
-            const int table = c.currentValue(0).toString().trimmed().toInt(&ok);
-            auto& list = p.nimbaraSyncArchivi_TavContoImmed;
-            if (ok && !list.contains(table)) {
-                list.append(table);
-                std::sort(list.begin(), list.end());
-            }
+            const int table = value.trimmed().toInt(&ok);
+            if (ok && !tables.contains(table))
+                tables.append(table);
         }
-    } catch (const Exception&) {
     }
+    std::sort(tables.begin(), tables.end());
 }
 
 } // namespace variz

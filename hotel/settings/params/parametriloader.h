@@ -2,16 +2,28 @@
 // TParametriLoader: one run of the settings load (TParametri::Refresh), step by step in the
 // load's order. The catalogue drives the plain keys; the steps add what is derived, the
 // direct queries, the files, the folders and the objects the load creates.
+//
+// Everything the load reads from the configuration database is read in one read-only
+// transaction: the rows of PARAMETRI beyond the store's lists with one statement (then
+// answered from memory), the files with one statement for the company's and one for the
+// workstation's, the workstation count and the company position. The few values it writes
+// back (the installation id, the sequence colours, the resealed secrets) are written by
+// their own statements, outside that transaction.
 #include "hotel/settings/params/catalogue.h"
 #include "hotel/settings/params/parametrihooks.h"
+#include "hotel/settings/params/parametrirows.h"
 #include "hotel/settings/params/secretreseal.h"
+#include <QByteArray>
+#include <QMap>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace variz {
 
 class TParametri;
+class Transaction;
 class TParametriAzienda;
 class TParamList;
 struct TParametriContext;
@@ -21,6 +33,7 @@ class TParametriLoader
 {
 public:
     explicit TParametriLoader(TParametri& p);
+    ~TParametriLoader();
     void Run();
 
     // The stored text of a key at its level, opened or decoded when it is a secret or kept
@@ -36,7 +49,9 @@ private:
     const TCatalogueEntry& entry(const QString& key, TCatLevel level) const;
     QString companyText(const QString& key) const;
 
-    // Direct queries of the configuration database (skipped without a connection).
+    // The configuration database's rows and files, read at the start of the load (none
+    // without a connection).
+    void readRows();
     std::optional<QString> installationValue(const QString& key) const;
     bool companyRowExists(const QString& key, const QString& value) const;
     void writeInstallationValue(const QString& key, const QString& value, bool insert) const;
@@ -55,6 +70,7 @@ private:
     bool sharedNimbaraTokenManager(const QString& prefix, std::shared_ptr<TTokenManager>& slot);
     std::shared_ptr<TTokenManager> tokenManager(TTokenManager::Kind kind, const QString& user,
                                                 const QString& password, bool test) const;
+    QString serverStation() const;
     void archiveServerSettings();
     bool loadSequenceColours();
     void workstationLists();
@@ -68,6 +84,11 @@ private:
     QString azName;
     int retries = -1;
     mutable std::vector<TLegacySecretRow> legacySecrets;
+    // The load's read-only transaction on the configuration database.
+    std::unique_ptr<Transaction> readTr;
+    TParametriRows rows;
+    QMap<QString, QByteArray> companyFiles;
+    QMap<QString, QByteArray> stationFiles;
 };
 
 } // namespace variz

@@ -14,9 +14,52 @@ QStringView lineKey(const QString& line)
 
 } // namespace
 
+namespace paramlist_detail {
+
+size_t qHash(const CaseInsensitiveKey& key, size_t seed) noexcept
+{
+    // Folded by code point, as the case-insensitive comparison folds them.
+    size_t h = seed;
+    const QString& s = key.text;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        char32_t c = s[i].unicode();
+        if (s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(s[i], s[i + 1]);
+            ++i;
+        }
+        h = h * 31 + QChar::toCaseFolded(c);
+    }
+    return h;
+}
+
+} // namespace paramlist_detail
+
 void TParamList::Append(const QString& key, const QString& value)
 {
     m_lines.append(key + u'=' + value);
+    // The line's key is its text before the first "=", as every lookup reads it.
+    indexLine(int(m_lines.size() - 1));
+}
+
+void TParamList::Clear()
+{
+    m_lines.clear();
+    m_index.clear();
+}
+
+void TParamList::rebuildIndex()
+{
+    m_index.clear();
+    for (int i = 0; i < m_lines.size(); ++i)
+        indexLine(i);
+}
+
+void TParamList::indexLine(int index)
+{
+    // The first line of a key wins: a later one never replaces it.
+    const paramlist_detail::CaseInsensitiveKey key{lineKey(m_lines.at(index)).toString()};
+    if (!m_index.contains(key))
+        m_index.insert(key, index);
 }
 
 QString TParamList::KeyAt(int index) const
@@ -33,10 +76,7 @@ QString TParamList::ValueAt(int index) const
 
 int TParamList::IndexOfName(const QString& key) const
 {
-    for (int i = 0; i < m_lines.size(); ++i)
-        if (lineKey(m_lines.at(i)).compare(key, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+    return m_index.value(paramlist_detail::CaseInsensitiveKey{key}, -1);
 }
 
 std::optional<QString> TParamList::Find(const QString& key) const
@@ -56,8 +96,11 @@ void TParamList::SetValue(const QString& key, const QString& value)
 {
     const int i = IndexOfName(key);
     if (value.isEmpty()) {
-        if (i >= 0)
+        if (i >= 0) {
+            // Removing shifts the lines after it (and may uncover a later line of the key).
             m_lines.removeAt(i);
+            rebuildIndex();
+        }
         return;
     }
     if (i >= 0)

@@ -1,7 +1,8 @@
 #pragma once
-// TPostazione: the settings of this workstation, read once from PARAMETRI at creation (the
-// rows of this workstation for the company and those for every company), with the same
-// typed getters as the company list. There is no fall-back to the company-level list.
+// TPostazione: the settings of this workstation (the rows of PARAMETRI of this workstation
+// for the company, then those for every company), read once by the company store together
+// with its own rows, with the same typed getters as the company list. There is no fall-back
+// to the company-level list.
 #include "hotel/settings/params/paramlist.h"
 #include <QString>
 
@@ -12,10 +13,7 @@ class Connection;
 class TPostazione
 {
 public:
-    // Raises Exception "La postazione corrente non possiede parametri validi" when the
-    // workstation has no row; database errors pass through.
-    TPostazione(const QString& hostName, const QString& azienda, Connection& ibConn);
-    // An already filled list (tests, tools that read the rows themselves).
+    // The list as the company store read it (or as tests and tools build it).
     TPostazione(const QString& hostName, const QString& azienda, Connection* ibConn,
                 const TParamList& params);
 

@@ -96,6 +96,13 @@ TEST_F(DBFileSystemTest, WorkstationRowWinsAndSharedRowIsTheFallback)
         const Variant az = QStringLiteral("HOTEL SOLE");
         EXPECT_EQ(fs.DBFileExists(QStringLiteral("pulsantiere.cfg"), az, c.postazione, c.fallback),
                   c.expected != nullptr);
+        // Several files with one statement follow the same rules, keyed by the names asked.
+        QMap<QString, QByteArray> several;
+        if (c.expected)
+            several.insert(QStringLiteral("pulsantiere.cfg"), QByteArray(c.expected));
+        EXPECT_EQ(fs.ReadDBFiles({QStringLiteral("Altro.cfg"), QStringLiteral("pulsantiere.cfg")}, az,
+                                 c.postazione, c.fallback),
+                  several);
         if (c.expected) {
             EXPECT_EQ(fs.ReadDBFile(QStringLiteral("pulsantiere.cfg"), az, c.postazione, c.fallback),
                       QByteArray(c.expected));
@@ -104,6 +111,26 @@ TEST_F(DBFileSystemTest, WorkstationRowWinsAndSharedRowIsTheFallback)
                       QStringLiteral("DBFile HOTEL SOLE\\%1\\pulsantiere.cfg non trovato!").arg(c.postazione.toString()));
         }
     }
+}
+
+TEST_F(DBFileSystemTest, SeveralFilesAtOnceEachByTheRulesOfOne)
+{
+    TDBFileSystem fs(conn());
+    const QString sole = QStringLiteral("Hotel Sole");
+    fs.SaveDBFile(QStringLiteral("Uno.cfg"), sole, QStringLiteral("WS7"), 16, "uno proprio", false);
+    fs.SaveDBFile(QStringLiteral("Uno.cfg"), sole, Null, 16, "uno condiviso", false);
+    fs.SaveDBFile(QStringLiteral("Due.cfg"), sole, Null, 16, "due", false);
+    fs.SaveDBFile(QStringLiteral("Tre.cfg"), sole, Null, 16, "tre inglese", false, 2);
+    fs.SaveDBFile(QStringLiteral("Quattro.cfg"), QStringLiteral("Altra"), Null, 16, "altra", false);
+    const QStringList asked = {QStringLiteral("uno.CFG"), QStringLiteral("Due.cfg"), QStringLiteral("Tre.cfg"),
+                               QStringLiteral("Quattro.cfg"), QStringLiteral("Cinque.cfg")};
+
+    const QMap<QString, QByteArray> own = fs.ReadDBFiles(asked, QStringLiteral("HOTEL SOLE"), QStringLiteral("ws7"), true);
+    EXPECT_EQ(own, (QMap<QString, QByteArray>{{QStringLiteral("uno.CFG"), "uno proprio"}, {QStringLiteral("Due.cfg"), "due"}}));
+    const QMap<QString, QByteArray> shared = fs.ReadDBFiles(asked, sole, Null, false);
+    EXPECT_EQ(shared, (QMap<QString, QByteArray>{{QStringLiteral("uno.CFG"), "uno condiviso"}, {QStringLiteral("Due.cfg"), "due"}}));
+    EXPECT_EQ(fs.ReadDBFiles(asked, sole, Null, false, 2), (QMap<QString, QByteArray>{{QStringLiteral("Tre.cfg"), "tre inglese"}}));
+    EXPECT_TRUE(fs.ReadDBFiles({}, sole, Null, false).isEmpty());
 }
 
 TEST_F(DBFileSystemTest, NoFallbackOnTheCompanyOrTheLanguage)

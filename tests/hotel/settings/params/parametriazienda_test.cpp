@@ -25,8 +25,8 @@ TEST_F(ParametriAziendaTest, LoadsCompanyRegistryAndBothLists)
         "UPDATE AZIENDE SET RAGSOC = 'Hotel d''Oro', CODAPT = 12, PARTITAIVA = '01234567890' WHERE NOME = 'AZIENDA'"));
     putCompany(QStringLiteral("H_Company"), QStringLiteral("c"));
     putCompany(QStringLiteral("H_NullValue"), Variant::null());
-    putWorkstation(QStringLiteral("P_Key"), QStringLiteral("company row"));
     putParam(Variant::null(), host(), QStringLiteral("p_key"), QStringLiteral("shared row"));
+    putWorkstation(QStringLiteral("P_Key"), QStringLiteral("company row"));
     putParam(Variant::null(), host(), QStringLiteral("P_Shared"), QStringLiteral("all companies"));
     // Rows of other scopes stay out of both lists.
     putParam(QStringLiteral("ALTRA"), Variant::null(), QStringLiteral("H_Other"), QStringLiteral("x"));

@@ -99,6 +99,23 @@ TEST(ParamListTest, LookupRules)
     EXPECT_EQ(l.GetIntParam(QStringLiteral("HR_TentativiSQL"), -1), -1);
     l.SetValue(QStringLiteral("New"), QStringLiteral("x"));
     EXPECT_EQ(l.Lines().last(), QStringLiteral("New=x"));
+
+    // Removing a line: the lines after it are still found, and a later line of the same key
+    // comes forward.
+    l.SetValue(QStringLiteral("dup"), QString());
+    EXPECT_EQ(l.GetStringParam(QStringLiteral("Dup"), QString()), QStringLiteral("second"));
+    EXPECT_EQ(l.GetStringParam(QStringLiteral("EQ"), QString()), QStringLiteral("a=b"));
+    EXPECT_EQ(l.GetStringParam(QStringLiteral("new"), QString()), QStringLiteral("x"));
+    EXPECT_EQ(l.IndexOfName(QStringLiteral("NEW")), l.Count() - 1);
+}
+
+TEST(ParamListTest, KeysMatchWhateverTheirCaseBeyondAscii)
+{
+    TParamList l = listOf({{"H_Città", "1"}, {"P_ÉTAGE", "2"}, {"Straße", "3"}});
+    EXPECT_EQ(l.GetIntParam(QStringLiteral("h_CITTÀ"), 0), 1);
+    EXPECT_EQ(l.GetIntParam(QStringLiteral("p_étage"), 0), 2);
+    EXPECT_EQ(l.GetIntParam(QStringLiteral("STRAßE"), 0), 3);
+    EXPECT_EQ(l.GetIntParam(QStringLiteral("H_Citta"), 0), 0);
 }
 
 TEST(ParamListTest, CompanyAndWorkstationListsDoNotFallBack)

@@ -4,6 +4,8 @@
 #include "hotel/settings/schema/schemafixture.h"
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
+#include <QUuid>
 #include <gtest/gtest.h>
 
 using namespace variz;
@@ -110,4 +112,24 @@ TEST_F(ConfigurationBaseline, StartsWithOneCompanyWorkstationAndAdministratorWit
     // A further profile takes the next key.
     c->executeImmediate(QStringLiteral("INSERT INTO PROFILI (DESCRIZIONE) VALUES ('Reception')"));
     EXPECT_EQ(c->selectValue(QStringLiteral("SELECT ID FROM PROFILI WHERE DESCRIZIONE = 'Reception'")).toInt(), 2);
+}
+
+TEST_F(ConfigurationBaseline, EachNewDatabaseHasAnInstallationIdentifierOfItsOwn)
+{
+    const QString sql = QStringLiteral("SELECT VAL_PARAMETRO FROM PARAMETRI WHERE ID_AZIENDA IS NULL AND "
+                                       "ID_POSTAZIONE IS NULL AND ID_PARAMETRO = 'OrlevoInstallationId'");
+    const QString first = conn().selectValue(sql).toString();
+    EXPECT_FALSE(QUuid::fromString(first).isNull()) << first.toStdString();
+    EXPECT_EQ(first.size(), 36);
+
+    QTemporaryDir folder;
+    const QString other = folder.filePath(QStringLiteral("altra.fdb"));
+    NewDatabaseOptions options;
+    options.workstation = QStringLiteral("POSTAZIONE1");
+    CreateNewDatabase(other, DatabaseKind::Cfg, options);
+    Connection c(other);
+    c.connect();
+    const QString second = c.selectValue(sql).toString();
+    EXPECT_EQ(second.size(), 36);
+    EXPECT_NE(second, first);
 }

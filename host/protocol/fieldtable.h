@@ -119,9 +119,10 @@ struct F
     }
     // A list member: an array of the element's object forms. `omitEmpty` leaves an empty list
     // out (messages); otherwise an empty array is written (object forms).
-    template <class U>
-    static TField<T> List(const char* name, std::vector<U> T::*m, bool omitEmpty = true)
+    template <class M>
+    static TField<T> List(const char* name, M m, bool omitEmpty = true)
     {
+        using U = typename std::remove_cvref_t<decltype(std::declval<T&>().*m)>::value_type;
         return {QString::fromLatin1(name),
                 [=](const T& o, JsonValue& j) {
                     if (omitEmpty && (o.*m).empty())
@@ -140,9 +141,10 @@ struct F
                 }};
     }
     // A nested object; absent reads as the default-made object.
-    template <class U>
-    static TField<T> Object(const char* name, U T::*m)
+    template <class M>
+    static TField<T> Object(const char* name, M m)
     {
+        using U = std::remove_cvref_t<decltype(std::declval<T&>().*m)>;
         return {QString::fromLatin1(name), [=](const T& o, JsonValue& j) { j.add(QString::fromLatin1(name), (o.*m).ToJSON()); },
                 [=](T& o, const JsonValue* v) { o.*m = (v && v->isObject()) ? U::FromJSON(*v) : U(); }};
     }

@@ -191,3 +191,17 @@ void ReadListResponseData(const JsonValue* result, TListResponseData& data)
 }
 
 } // namespace znh
+
+namespace znh {
+
+void CopyList(const TListResponseData& from, TListResponseData& to, TListType type)
+{
+    WithList(from, type, [&](const auto& source) {
+        WithList(to, type, [&](auto& target) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(source)>, std::decay_t<decltype(target)>>)
+                target.insert(target.end(), source.begin(), source.end());
+        });
+    });
+}
+
+} // namespace znh

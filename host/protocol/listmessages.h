@@ -78,3 +78,8 @@ struct TGetListsResponse : TBaseResponse
 void ReadListResponseData(const JsonValue* result, TListResponseData& data);
 
 } // namespace znh
+
+namespace znh {
+// Appends to `to` the elements of the list of `type` held by `from`.
+void CopyList(const TListResponseData& from, TListResponseData& to, TListType type);
+} // namespace znh

@@ -108,6 +108,9 @@ int TZNHHttpServer::Start(const QString& host, int port)
         return -1;
     }
     m_thread = std::thread([&server] { server.listen_after_bind(); });
+    // A stop before the listening loop has started would be missed.
+    while (!server.is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return bound;
 }
 

@@ -9,18 +9,25 @@ namespace znh {
 
 TDataTable::TDataTable(const QString& fileName, TStorageLog log) : m_fileName(fileName), m_log(std::move(log)) {}
 
-bool TDataTable::Load(std::vector<variz::JsonValue>& rows) const
+bool TDataTable::Load(std::vector<variz::JsonValue>& rows, bool dropTornLastLine) const
 {
     QFile file(m_fileName);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     while (!file.atEnd()) {
-        const QByteArray line = file.readLine().trimmed();
+        const QByteArray raw = file.readLine();
+        const QByteArray line = raw.trimmed();
         if (line.isEmpty())
             continue;
         std::optional<variz::JsonValue> row = variz::JsonValue::tryParse(QString::fromUtf8(line));
-        if (!row || !row->isObject())
+        if (!row || !row->isObject()) {
+            if (dropTornLastLine && file.atEnd() && !raw.endsWith('\n')) {
+                if (m_log)
+                    m_log(QStringLiteral("Archivio locale %1: ultima riga incompleta scartata.").arg(m_fileName));
+                return true;
+            }
             return false;
+        }
         rows.push_back(std::move(*row));
     }
     return true;

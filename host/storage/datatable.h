@@ -27,8 +27,9 @@ public:
     const QString& FileName() const { return m_fileName; }
 
 protected:
-    // Rows of the file; false when a line is not a JSON object.
-    bool Load(std::vector<variz::JsonValue>& rows) const;
+    // Rows of the file; false when a line is not a JSON object. With `dropTornLastLine` an
+    // unreadable last line (an append cut short by a crash) is dropped instead.
+    bool Load(std::vector<variz::JsonValue>& rows, bool dropTornLastLine = false) const;
     void MoveAside() const;
 
     QString m_fileName;

@@ -26,7 +26,7 @@ void TZNHRequests::RebuildIndex()
 void TZNHRequests::OpenCompacted()
 {
     m_rows.clear();
-    if (QFile::exists(m_fileName) && !Load(m_rows)) {
+    if (QFile::exists(m_fileName) && !Load(m_rows, true)) {
         m_rows.clear();
         MoveAside();
     }

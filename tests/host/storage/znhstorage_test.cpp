@@ -138,3 +138,14 @@ TEST_F(HostStorage, ProcessedRequestsAreAppendedAndCompactedAtStart)
     EXPECT_TRUE(storage.Requests().RequestExists(3, 2));
     EXPECT_FALSE(storage.Requests().RequestExists(4, 9));
 }
+
+TEST_F(HostStorage, AnAppendCutShortByACrashLosesOnlyThatRecord)
+{
+    Write("version.dat", R"({"version1":29})" "\n");
+    Write("b.dat", R"({"b1":1,"b2":2,"b3":0})" "\n" R"({"b1":2,"b2")");
+    TZNHStorage storage(Folder(), Log());
+    EXPECT_TRUE(storage.Requests().RequestExists(1, 2));
+    EXPECT_FALSE(storage.Requests().RequestExists(2, 2));
+    EXPECT_TRUE(QDir(Folder()).entryList({QStringLiteral("b.dat.bad-*")}).isEmpty());
+    EXPECT_EQ(m_log.size(), 1);
+}

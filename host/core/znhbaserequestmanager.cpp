@@ -72,7 +72,12 @@ void TZNHBaseRequestManager::WriteLog(const QString& text, bool isDebug) const
 
 QString TZNHBaseRequestManager::BuildErrorResponse(int32_t requestId, int32_t errorCode, const QString& message) const
 {
-    WriteLog(QStringLiteral("%1 [%2]").arg(message).arg(errorCode));
+    // A reader's message repeats the request text, which may be a login with its password: the
+    // log gets the message without it.
+    const QString logged = errorCode == -32700 && message.startsWith(QLatin1String("Invalid content ["))
+                               ? QStringLiteral("Invalid content")
+                               : message;
+    WriteLog(QStringLiteral("%1 [%2]").arg(logged).arg(errorCode));
     return TBaseResponseParser(TErrorResponse(requestId, TOutcomeInfo::Error(errorCode, message))).ToString();
 }
 

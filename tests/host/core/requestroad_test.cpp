@@ -267,3 +267,13 @@ TEST_F(HostRequestRoad, ARegistrationReplacesOnlyTheDeviceOfTheSameConnectionAdd
     EXPECT_TRUE(m_manager->Storage().Clients().ClientIdExists(7));
     EXPECT_EQ(m_manager->Storage().Clients().GetClient(8).IpAddress, QStringLiteral("127.0.0.1"));
 }
+
+TEST_F(HostRequestRoad, AnUnreadableLoginNeverReachesTheLog)
+{
+    QStringList log;
+    m_manager->SetOnLog([&log](const QString& line) { log << line; });
+    const QString text = QStringLiteral(R"({"method":"ztpc_login","params":{"password":"segreta")");
+    EXPECT_EQ(Call(text), Error(-1, -32700, QStringLiteral("Invalid content [") + text + u']'));
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_FALSE(log.first().contains(QStringLiteral("segreta")));
+}

@@ -11,6 +11,7 @@ qt6-base-dev qt6-base-dev-tools libqt6dbus6 libqt6network6 libqt6sql6
 firebird-dev firebird3.0-server-core firebird3.0-utils firebird3.0-common
 libssl-dev zlib1g-dev libcurl4-openssl-dev libqrencode-dev nlohmann-json3-dev
 libgtest-dev libgmock-dev googletest libbenchmark-dev
+libcpp-httplib-dev
 dbus xauth xdg-utils acl
 "
 if [ "${1:-}" = "--server" ]; then

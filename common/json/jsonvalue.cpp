@@ -87,9 +87,10 @@ private:
     std::vector<Frame> m_stack;
 };
 
-const char hexDigits[] = "0123456789ABCDEF";
+const char upperHexDigits[] = "0123456789ABCDEF";
+const char lowerHexDigits[] = "0123456789abcdef";
 
-void appendUnicodeEscape(QString& out, char16_t c)
+void appendUnicodeEscape(QString& out, char16_t c, const char* hexDigits)
 {
     out += u"\\u";
     out += QLatin1Char(hexDigits[(c >> 12) & 15]);
@@ -184,12 +185,17 @@ void JsonValue::add(const QString& key, JsonValue value)
 
 QString JsonValue::toJSON() const
 {
+    return toJSON(JsonEscape::Ascii);
+}
+
+QString JsonValue::toJSON(JsonEscape mode) const
+{
     QString out;
-    write(out);
+    write(out, mode);
     return out;
 }
 
-void JsonValue::write(QString& out) const
+void JsonValue::write(QString& out, JsonEscape mode) const
 {
     switch (m_kind) {
     case Kind::Null:
@@ -202,14 +208,14 @@ void JsonValue::write(QString& out) const
         out += m_text;
         break;
     case Kind::String:
-        out += JsonQuote(m_text, JsonEscape::Ascii);
+        out += JsonQuote(m_text, mode);
         break;
     case Kind::Array:
         out += u'[';
         for (size_t i = 0; i < m_items.size(); ++i) {
             if (i)
                 out += u',';
-            m_items[i].write(out);
+            m_items[i].write(out, mode);
         }
         out += u']';
         break;
@@ -218,9 +224,9 @@ void JsonValue::write(QString& out) const
         for (size_t i = 0; i < m_items.size(); ++i) {
             if (i)
                 out += u',';
-            out += JsonQuote(m_keys.at(int(i)), JsonEscape::Ascii);
+            out += JsonQuote(m_keys.at(int(i)), mode);
             out += u':';
-            m_items[i].write(out);
+            m_items[i].write(out, mode);
         }
         out += u'}';
         break;
@@ -257,10 +263,20 @@ JsonValue JsonValue::parse(const QString& text)
 
 std::optional<JsonValue> JsonValue::tryParse(const QString& text, QString* error)
 {
+    return parseText(text, error, true);
+}
+
+std::optional<JsonValue> JsonValue::tryParseFirst(const QString& text, QString* error)
+{
+    return parseText(text, error, false);
+}
+
+std::optional<JsonValue> JsonValue::parseText(const QString& text, QString* error, bool strict)
+{
     const QByteArray utf8 = text.toUtf8();
     TreeBuilder builder;
     const bool ok = nlohmann::json::sax_parse(utf8.constBegin(), utf8.constEnd(), &builder,
-                                              nlohmann::json::input_format_t::json, true);
+                                              nlohmann::json::input_format_t::json, strict);
     if (!ok) {
         if (error)
             *error = builder.m_error;
@@ -305,13 +321,14 @@ QString JsonQuote(QStringView text, JsonEscape mode)
             out += u"\\r";
             continue;
         case u'/':
-            out += mode == JsonEscape::Ascii ? u"\\/" : u"/";
+            out += mode != JsonEscape::Plain ? u"\\/" : u"/";
             continue;
         default:
             break;
         }
-        if (c < 32 || (mode == JsonEscape::Ascii && c > 127))
-            appendUnicodeEscape(out, c);
+        const bool ascii = mode != JsonEscape::Plain;
+        if (c < 32 || (ascii && c > 127))
+            appendUnicodeEscape(out, c, mode == JsonEscape::AsciiLowerHex ? lowerHexDigits : upperHexDigits);
         else
             out += qc;
     }

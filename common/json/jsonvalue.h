@@ -19,6 +19,8 @@ public:
     using Exception::Exception;
 };
 
+enum class JsonEscape;
+
 class JsonValue
 {
 public:
@@ -63,17 +65,21 @@ public:
 
     // Compact text, plain ASCII: every character outside 32..127 is a \u escape.
     QString toJSON() const;
+    QString toJSON(JsonEscape mode) const;
 
     // The class name the system's messages give for a value of this kind ("TJSONObject").
     QString className() const;
 
     static JsonValue parse(const QString& text); // raises EJSONParseError
     static std::optional<JsonValue> tryParse(const QString& text, QString* error = nullptr);
+    // Reads the first complete value and ignores whatever text follows it.
+    static std::optional<JsonValue> tryParseFirst(const QString& text, QString* error = nullptr);
 
     bool operator==(const JsonValue& other) const;
 
 private:
-    void write(QString& out) const;
+    static std::optional<JsonValue> parseText(const QString& text, QString* error, bool strict);
+    void write(QString& out, JsonEscape mode) const;
 
     Kind m_kind = Kind::Null;
     bool m_bool = false;
@@ -82,10 +88,10 @@ private:
     QStringList m_keys; // parallel to m_items for objects
 };
 
-// A JSON string literal of the text, quotes included. The ASCII form escapes the slash and
-// every character outside 32..127; the plain form escapes only the quotation mark, the
-// backslash and control characters.
-enum class JsonEscape { Ascii, Plain };
+// A JSON string literal of the text, quotes included. The ASCII forms escape the slash and
+// every character outside 32..127 (upper- or lower-case hexadecimal digits); the plain form
+// escapes only the quotation mark, the backslash and control characters.
+enum class JsonEscape { Ascii, AsciiLowerHex, Plain };
 QString JsonQuote(QStringView text, JsonEscape mode);
 
 // A double in the general form of the system's number writer: at most 15 significant

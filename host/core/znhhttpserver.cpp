@@ -1,0 +1,127 @@
+#include "host/core/znhhttpserver.h"
+
+#include "host/core/znhbaserequestmanager.h"
+#include "host/protocol/messages.h"
+#include <QMetaObject>
+#include <QThread>
+#include <httplib.h>
+
+namespace znh {
+
+std::recursive_mutex& RequestLock()
+{
+    static std::recursive_mutex lock;
+    return lock;
+}
+
+TZNHHttpServer::TZNHHttpServer(TZNHBaseRequestManager& manager, QObject* parent) : QObject(parent), m_manager(manager)
+{
+}
+
+TZNHHttpServer::~TZNHHttpServer()
+{
+    Stop();
+}
+
+QString TZNHHttpServer::RequestContent(const std::string& method, const std::string& target,
+                                       const std::string& contentType, const std::string& body)
+{
+    const size_t mark = target.find('?');
+    const QString query = mark == std::string::npos ? QString() : QString::fromUtf8(target.substr(mark + 1));
+    QString content;
+    const bool post = method == "POST";
+    if (post && contentType.rfind("application/x-www-form-urlencoded", 0) == 0) {
+        content = QString::fromUtf8(body);
+        if (mark != std::string::npos)
+            content += u'&' + query;
+    } else {
+        content = query;
+    }
+    if (content.trimmed().isEmpty() && post && !body.empty())
+        content = QString::fromUtf8(body);
+    return content;
+}
+
+QString TZNHHttpServer::Process(const QString& path, const QString& content, const QString& peer)
+{
+    return m_manager.HandleRequest(TSVCustomInfo(), path, content, peer);
+}
+
+int TZNHHttpServer::Start(const QString& host, int port)
+{
+    Stop();
+    m_server = std::make_unique<httplib::Server>();
+    httplib::Server& server = *m_server;
+    server.new_task_queue = [] { return new httplib::ThreadPool(WorkerThreads); };
+    server.set_tcp_nodelay(true);
+    server.set_read_timeout(5, 0);
+    server.set_write_timeout(5, 0);
+    server.set_payload_max_length(MaxBodyBytes);
+
+    auto handler = [this](const httplib::Request& req, httplib::Response& res) {
+        res.set_header("Access-Control-Allow-Origin", "*");
+        QString answer;
+        {
+            std::lock_guard lock(RequestLock());
+            const QString content =
+                RequestContent(req.method, req.target, req.get_header_value("Content-Type"), req.body);
+            const QString path = QString::fromUtf8(req.path);
+            const QString peer = QString::fromStdString(req.remote_addr);
+            try {
+                if (QThread::currentThread() == thread())
+                    answer = Process(path, content, peer);
+                else
+                    QMetaObject::invokeMethod(this, "Process", Qt::BlockingQueuedConnection,
+                                              Q_RETURN_ARG(QString, answer), Q_ARG(QString, path),
+                                              Q_ARG(QString, content), Q_ARG(QString, peer));
+            } catch (const std::exception& e) {
+                answer = QString::fromUtf8(e.what());
+            }
+        }
+        res.set_content(answer.toLatin1().toStdString(), "application/json");
+    };
+    const std::string any = ".*";
+    server.Get(any, handler);
+    server.Post(any, handler);
+    server.Put(any, handler);
+    server.Delete(any, handler);
+    server.Options(any, handler);
+    server.Patch(any, handler);
+    server.set_error_handler([](const httplib::Request&, httplib::Response& res) {
+        res.set_header("Access-Control-Allow-Origin", "*");
+        if (res.status == 413) {
+            const QString text =
+                TBaseResponseParser(TErrorResponse(-1, TOutcomeInfo::Error(-32008, QStringLiteral("Richiesta non valida: (Richiesta troppo grande)"))))
+                    .ToString();
+            res.set_content(text.toLatin1().toStdString(), "application/json");
+        }
+    });
+
+    const std::string address = host.toStdString();
+    int bound = port;
+    if (port == 0)
+        bound = server.bind_to_any_port(address);
+    else if (!server.bind_to_port(address, port))
+        bound = -1;
+    if (bound < 0) {
+        m_server.reset();
+        return -1;
+    }
+    m_thread = std::thread([&server] { server.listen_after_bind(); });
+    // A stop before the listening loop has started would be missed.
+    while (!server.is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return bound;
+}
+
+void TZNHHttpServer::Stop()
+{
+    if (!m_server)
+        return;
+    m_server->stop();
+    if (m_thread.joinable())
+        m_thread.join();
+    m_server.reset();
+}
+
+} // namespace znh

@@ -5,6 +5,7 @@
 // encoding, and this workstation designating the hidden user. The throttle's clock is a
 // value the test moves.
 #include "common/core/clock.h"
+#include "common/core/prompt.h"
 #include "common/db/dbfilesystem.h"
 #include "common/db/statement.h"
 #include "common/text/codificatesto.h"

@@ -98,8 +98,8 @@ void TLoginModel::OperatoreCambiato()
 
 void TLoginModel::Mostrato()
 {
-    TLoginModelBase::Mostrato();
     OperatoreCambiato();
+    TLoginModelBase::Mostrato();
 }
 
 void TLoginModel::CardLetta(int32_t numero)

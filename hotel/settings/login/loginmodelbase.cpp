@@ -268,8 +268,6 @@ void TLoginModelBase::controllaPassword(TPasswordOwner owner, const TLoginItem& 
 {
     const TLoginItem* operatore = OperatoreCorrente();
     TLoginThrottle* throttle = Throttle();
-    if (throttle && operatore)
-        throttle->CheckAllowed(operatore->Caption());
     if (PasswordValida(owner, item, typed))
         return;
     if (throttle && operatore)
@@ -287,12 +285,13 @@ void TLoginModelBase::ControllaLogin(const QString& passwordOperatore, const QSt
         const bool controllaOperatore = Abilitato(TElementoLogin::elOperatore) || m_controllaDisabilitati;
         const bool controllaAzienda = Abilitato(TElementoLogin::elAzienda) || m_controllaDisabilitati;
         const TLoginItem* operatore = OperatoreCorrente();
-        if (controllaOperatore) {
-            if (!operatore)
-                throw ELoginError(QStringLiteral("Operatore non specificato!"), C::Operatore);
-            if (!m_autenticatoDaCard)
-                controllaPassword(TPasswordOwner::User, *operatore, passwordOperatore, C::PasswordOperatore);
-        }
+        if (controllaOperatore && !operatore)
+            throw ELoginError(QStringLiteral("Operatore non specificato!"), C::Operatore);
+        // A locked name is refused before any password is looked at, a card's login too.
+        if (operatore && Throttle())
+            Throttle()->CheckAllowed(operatore->Caption());
+        if (controllaOperatore && !m_autenticatoDaCard)
+            controllaPassword(TPasswordOwner::User, *operatore, passwordOperatore, C::PasswordOperatore);
         if (controllaAzienda) {
             const TLoginItem* azienda = AziendaCorrente();
             if (!azienda)

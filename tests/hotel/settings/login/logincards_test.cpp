@@ -88,6 +88,17 @@ TEST_F(LoginCards, ANegativeCardNumberMatches)
     EXPECT_EQ(m->RisultatoModale(), mrOk);
 }
 
+TEST_F(LoginCards, ACardDoesNotOpenANameLockedByFailedLogins)
+{
+    TLoginThrottle throttle(conn(), [this] { return clock; });
+    for (int i = 0; i < 5; ++i)
+        throttle.RecordFailure("carta");
+    auto m = cardModel(TTipoCardLogin::tclTransponderOrderman);
+    EXPECT_THROW(m->CardLetta(CodiceCard(QByteArray("\x01\x02\x03\x04\x05", 5))), ELoginError);
+    EXPECT_EQ(errors, QStringList{"Impossibile effettuare il login: troppi tentativi non riusciti, riprovare tra 30 secondi."});
+    EXPECT_NE(m->RisultatoModale(), mrOk);
+}
+
 TEST_F(LoginCards, AnUnknownCardDoesNothingAndCardsAreIgnoredWhileTheOperatorIsFixed)
 {
     auto m = cardModel(TTipoCardLogin::tclTransponderOrderman);

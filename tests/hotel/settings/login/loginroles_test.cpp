@@ -3,7 +3,9 @@
 #include "common/core/clock.h"
 #include "common/core/prompt.h"
 #include "hotel/settings/login/loginmodelbase.h"
+#include "hotel/settings/login/logincaptions.h"
 #include "hotel/settings/login/releasedate.h"
+#include "common/sys/version.h"
 #include "support/printers.h"
 #include <QDateTime>
 #include <cmath>
@@ -184,6 +186,43 @@ TEST(ReleaseDateTable, KnowsEveryReleasedBuildInDateOrderAndNothingElse)
             EXPECT_EQ(e.message(), QStringLiteral("ReleaseDate: build %1 non schedata!").arg(build));
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(LoginCaptionsByLanguage, ItalianForOneAndNineTheListedSetsOtherwiseNone)
+{
+    const struct
+    {
+        int lingua;
+        const char* azienda;
+        const char* operatore;
+        const char* ok;
+    } cases[] = {{1, "Database:", "User:", "Accedi"},   {9, "Database:", "User:", "Accedi"},
+                 {2, "Company:", "Operator:", "Ok"},    {3, "Société:", "Opérateur:", "Ok"},
+                 {5, "Компания:", "Оператор:", "Хорошо"}, {6, "公司名称：", "运营商：", "行"},
+                 {8, "Firma:", "Operator:", "Ok"}};
+    for (const auto& c : cases) {
+        const auto captions = LoginCaptions(c.lingua);
+        ASSERT_TRUE(captions) << c.lingua;
+        EXPECT_EQ(captions->azienda, QString::fromUtf8(c.azienda)) << c.lingua;
+        EXPECT_EQ(captions->operatore, QString::fromUtf8(c.operatore)) << c.lingua;
+        EXPECT_EQ(captions->ok, QString::fromUtf8(c.ok)) << c.lingua;
+    }
+    EXPECT_FALSE(LoginCaptions(0));
+    EXPECT_FALSE(LoginCaptions(10));
+}
+
+TEST(LoginCaptionsByLanguage, TheVersionLabelShowsTheGivenTextOrTheProgramsVersion)
+{
+    EXPECT_EQ(LoginVersionLabel("5.22.00.1795"), "<P align=\"center\">5.22.00.1795 64 bit</P>");
+    const VersionNumbers v = ProgramVersion();
+    EXPECT_EQ(LoginVersionLabel({}), QStringLiteral("<P align=\"center\">v%1.%2.%3 64 bit</P>")
+                                         .arg(v.major)
+                                         .arg(v.minor)
+                                         .arg(v.release, 2, 10, QChar(u'0')));
 }
 
 } // namespace

@@ -239,7 +239,6 @@ bool TLoginModelBase::VisualizzaLogin(TElementiLogin disabilitaElementi, TElemen
 
     preimposta(m_operatori, TElementoLogin::elOperatore, mantieniElementi, impostaOperatore,
                &TLoginModelBase::VerificaCardOperatore);
-    OperatoreCambiato();
     preimposta(m_aziende, TElementoLogin::elAzienda, mantieniElementi, impostaAzienda,
                &TLoginModelBase::VerificaCardAzienda);
     if (!mantieniElementi.contains(TElementoLogin::elDataOra))

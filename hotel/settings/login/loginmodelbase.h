@@ -96,8 +96,9 @@ public:
     bool VisualizzaLogin(TElementiLogin disabilitaElementi, TElementiLogin mantieniElementi,
                          bool controllaDisabilitati, bool usaNumPad, bool usaCmdLine,
                          const QString& impostaOperatore, const QString& impostaAzienda);
-    // The window is shown: in login mode, opens the card reader ("Impossibile attivare il
-    // supporto per le card: ..." when it cannot).
+    // The window is shown: the operator rule of a derived model runs once for the preset
+    // operator; in login mode the card reader is opened ("Impossibile attivare il supporto
+    // per le card: ..." when it cannot).
     virtual void Mostrato();
     // The OK button: raises ELoginError, or records the result 1.
     void ControllaLogin(const QString& passwordOperatore, const QString& passwordAzienda);

@@ -235,7 +235,9 @@ TEST_F(LoginModel, TheDateTimeButtonFollowsTheOperatorsProfile)
 {
     ProgramClock::setMachineClock([] { return QDateTime(QDate(2026, 3, 2), QTime(9, 0)); });
     auto m = model();
-    showLogin(*m);
+    m->VisualizzaLogin({}, {}, true, true, false, "Bruno", {});
+    m->Mostrato();                 // the preset operator's profile applies when the window shows
+    EXPECT_FALSE(m->DataOraModificabile());
     m->ScriviOperatore("mario");   // the administrator's profile
     EXPECT_TRUE(m->DataOraModificabile());
     m->ImpostaDataOra(EncodeDate(2025, 12, 31));

@@ -85,6 +85,9 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
         {{QStringLiteral("settings-dump")}, QStringLiteral("\"gies_FTPPAssword\": \"***\"")},
         {{QStringLiteral("settings-reseal")}, QStringLiteral("segreti cifrati: 0\n")},
         {{QStringLiteral("users-list")}, QStringLiteral("ADMIN\tAmministratore\t")},
+        {{QStringLiteral("login-check"), QStringLiteral("--user"), QStringLiteral("admin"), QStringLiteral("--company"),
+          QStringLiteral("AZIENDA")},
+         QStringLiteral("accesso consentito: ADMIN, AZIENDA\n"), "\n\n"},
         {{QStringLiteral("userlog")}, QStringLiteral("DATAORA\tAZIENDA\tTIPO\tUTENTE\tDESCRIZIONE\tCODICEPRENOTAZ\n")},
         {{QStringLiteral("file-put"), QStringLiteral("MODELLO.TXT"), content}, QStringLiteral("salvato MODELLO.TXT")},
         {{QStringLiteral("file-list"), QStringLiteral("MODELLO*")}, QStringLiteral("MODELLO.TXT")},
@@ -150,7 +153,7 @@ TEST_F(DefaultDatabasesCtl, HelpNamesTheDatabaseEachCommandOpensByDefault)
     };
     const QStringList cfg = line(QStringLiteral("database di configurazione (") + config + QStringLiteral("): "));
     const QStringList az = line(QStringLiteral("database dell'azienda (") + company + QStringLiteral("): "));
-    for (const char* name : {"setting-get", "setting-set", "settings-dump", "settings-reseal", "users-list", "userlog",
+    for (const char* name : {"setting-get", "setting-set", "settings-dump", "settings-reseal", "users-list", "login-check", "userlog",
                              "file-list", "file-get", "file-put", "file-delete"})
         EXPECT_TRUE(cfg.contains(QLatin1String(name))) << name << "\n" << r;
     for (const char* name : {"series-list", "series-next", "locks-list", "locks-remove", "sql"})
@@ -236,6 +239,9 @@ TEST_F(DefaultDatabasesCtl, ADatabaseOfTheWrongKindIsNamedWithTheKindExpected)
         {{QStringLiteral("setting-set"), QStringLiteral("P_Lingua"), QStringLiteral("1")}, company, asConfig, isCompany},
         {{QStringLiteral("settings-dump")}, company, asConfig, isCompany},
         {{QStringLiteral("users-list")}, company, asConfig, isCompany},
+        {{QStringLiteral("login-check"), QStringLiteral("--user"), QStringLiteral("ADMIN"), QStringLiteral("--company"),
+          QStringLiteral("AZIENDA")},
+         company, asConfig, isCompany},
         {{QStringLiteral("userlog")}, archive, asConfig, isArchive},
         {{QStringLiteral("file-list")}, empty, asConfig, noTables},
         {{QStringLiteral("file-get"), QStringLiteral("X.TXT")}, company, asConfig, isCompany},

@@ -241,9 +241,16 @@ void DataSet::reread(bool keepPosition)
     QStringList keyNames;
     const int oldPos = m_pos;
     if (keepPosition && m_pos >= 0) {
-        keyNames = keyFieldNames();
-        for (const QString& k : keyNames)
-            keys.push_back(field(k).value());
+        for (const QString& k : keyFieldNames()) {
+            const Field* f = findField(k);
+            if (!f) { // a key column the dataset does not show: fall back to the position
+                keyNames.clear();
+                keys.clear();
+                break;
+            }
+            keyNames << k;
+            keys.push_back(f->value());
+        }
     }
     m_visible.clear();
     m_pos = -1;

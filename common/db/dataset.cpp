@@ -458,7 +458,7 @@ Variant DataSet::valueAt(int recNo, const Field& field)
     checkActive();
     if (recNo < 1 || recNo > int(m_visible.size()))
         throw EDatabaseError(QStringLiteral("%1: numero di record non valido: %2").arg(m_name).arg(recNo));
-    if (recNo - 1 == m_pos)
+    if (recNo - 1 == m_pos && m_state != State::Insert)
         return currentValue(field);
     return rowFieldValue(m_visible[size_t(recNo - 1)], field);
 }
@@ -468,7 +468,7 @@ QString DataSet::textAt(int recNo, const Field& field, bool displayText)
     checkActive();
     if (recNo < 1 || recNo > int(m_visible.size()))
         throw EDatabaseError(QStringLiteral("%1: numero di record non valido: %2").arg(m_name).arg(recNo));
-    if (recNo - 1 == m_pos)
+    if (recNo - 1 == m_pos && m_state != State::Insert)
         return displayText ? field.displayText() : field.editText();
     RowOverride over(m_rowOverride, m_calcValid, m_calc, m_visible[size_t(recNo - 1)]);
     return displayText ? field.displayText() : field.editText();

@@ -81,8 +81,6 @@ void DbDataSet::setTransaction(Transaction* transaction)
 
 void DbDataSet::bindTransaction(Transaction* callerTransaction)
 {
-    if (isEditing())
-        throw EDatabaseError(QStringLiteral("%1: impossibile cambiare transazione durante una modifica").arg(name()));
     m_bound = callerTransaction;
     m_query.useTransaction(&transaction());
 }

@@ -8,6 +8,7 @@
 #include "common/db/memorydataset.h"
 #include "common/db/querydataset.h"
 #include "common/db/tabledataset.h"
+#include "common/db/transactionbinding.h"
 #include "hotel/settings/schema/schemafixture.h"
 #include <gtest/gtest.h>
 
@@ -224,18 +225,21 @@ TEST_F(DatasetTest, ABoundDatasetWritesInTheCallersTransactionAndNeverEndsIt)
     for (const bool commit : {false, true}) {
         Transaction caller(conn());
         caller.start();
-        tip->bindTransaction(&caller);
-        for (int code : {7, 8}) {
-            tip->append();
-            (*tip)[QStringLiteral("CODICE")].setValue(Variant(code));
-            tip->post();
+        {
+            TransactionBinding bound({tip.get()}, caller);
+            EXPECT_EQ(&tip->transaction(), &caller);
+            for (int code : {7, 8}) {
+                tip->append();
+                (*tip)[QStringLiteral("CODICE")].setValue(Variant(code));
+                tip->post();
+            }
+            EXPECT_TRUE(caller.inTransaction());
+            auto other = newConnection();
+            EXPECT_EQ(SQLValueConn(*other, QStringLiteral("SELECT COUNT(*) FROM TIP WHERE CODICE IN (7, 8)")).toInt(), 0)
+                << "nothing visible before the caller commits";
+            commit ? caller.commit() : caller.rollback();
         }
-        EXPECT_TRUE(caller.inTransaction());
-        auto other = newConnection();
-        EXPECT_EQ(SQLValueConn(*other, QStringLiteral("SELECT COUNT(*) FROM TIP WHERE CODICE IN (7, 8)")).toInt(), 0)
-            << "nothing visible before the caller commits";
-        commit ? caller.commit() : caller.rollback();
-        tip->bindTransaction(nullptr);
+        EXPECT_NE(&tip->transaction(), &caller) << "unbound when the scope ends";
         tip->refresh();
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TIP WHERE CODICE IN (7, 8)")), commit ? 2 : 0);
         EXPECT_EQ(tip->recordCount(), commit ? 5 : 3);
@@ -589,6 +593,27 @@ TEST_F(DatasetTest, AMemoryTableServesAsALookupSource)
     tipi.deleteRecord();
     EXPECT_TRUE(tipi.isEmpty());
     EXPECT_THROW(tipi.transaction(), EDatabaseError);
+}
+
+TEST_F(DatasetTest, AMemoryDetailKeepsTheRowsOfTheCurrentMaster)
+{
+    auto pren = reservations();
+    MemoryDataSet cache(QStringLiteral("tbAllot"));
+    cache.addField(QStringLiteral("CODPRE"), FieldType::Integer);
+    cache.addField(QStringLiteral("NOTTI"), FieldType::Integer);
+    for (const auto& [codpre, notti] : std::vector<std::pair<int, int>>{{10, 4}, {20, 2}, {10, 1}})
+        cache.appendRow({Variant(codpre), Variant(notti)});
+    cache.close();
+    cache.setMasterLink(pren.get(), QStringLiteral("CODICE"), QStringLiteral("CODPRE"));
+    pren->open();
+    cache.open();
+    cache.append();
+    EXPECT_EQ(cache[QStringLiteral("CODPRE")].asInteger(), 10);
+    cache[QStringLiteral("NOTTI")].setValue(Variant(4));
+    cache.post();
+    EXPECT_EQ(column(cache, QStringLiteral("NOTTI")), (std::vector<int>{4})) << "closing emptied the memory";
+    pren->next();
+    EXPECT_TRUE(cache.isEmpty());
 }
 
 } // namespace

@@ -73,6 +73,12 @@ TEST_F(DataSetItemModelTest, AnEditReachesTheDatabaseAndTheView)
     EXPECT_GT(changed, 0);
     EXPECT_EQ(tip->state(), DataSet::State::Browse);
 
+    tip->first();
+    tip->insert();
+    EXPECT_EQ(model.data(model.index(0, 1), Qt::EditRole).toString(), QStringLiteral("Singola"))
+        << "a row being inserted does not hide the row it goes before";
+    tip->cancel();
+
     EXPECT_TRUE(model.setData(model.index(0, 2), QStringLiteral("3")));
     EXPECT_EQ(model.data(model.index(0, 3)).toString(), QStringLiteral("3 posti"));
 }

@@ -81,6 +81,12 @@ DataSet::~DataSet()
         std::erase(m_master->m_details, this);
     for (DataSet* d : m_details)
         d->m_master = nullptr;
+    // A lookup never reads a dataset that is gone.
+    for (const auto& f : m_fields)
+        if (DataSet* source = f->m_lookupDataSet; source && source != this)
+            std::erase(source->m_lookupUsers, f.get());
+    for (Field* user : m_lookupUsers)
+        user->m_lookupDataSet = nullptr;
 }
 
 // ---- fields -------------------------------------------------------------------------

@@ -274,6 +274,7 @@ private:
     std::vector<DataSet*> m_details;
     int m_useCount = 0;
     std::vector<DataSetObserver*> m_observers;
+    std::vector<Field*> m_lookupUsers; // lookup fields of other datasets that read this one
 };
 
 // The use count of shared datasets: OpenDataSet opens a closed dataset at count 0 and adds

@@ -35,7 +35,11 @@ Field& Field::setRange(const Variant& minValue, const Variant& maxValue)
 Field& Field::setLookup(DataSet* lookupDataSet, const QString& keyFields, const QString& lookupKeyFields,
                         const QString& resultField)
 {
+    if (m_lookupDataSet)
+        std::erase(m_lookupDataSet->m_lookupUsers, this);
     m_lookupDataSet = lookupDataSet;
+    if (lookupDataSet)
+        lookupDataSet->m_lookupUsers.push_back(this);
     m_keyFields = keyFields;
     m_lookupKeyFields = lookupKeyFields;
     m_lookupResultField = resultField;
@@ -144,25 +148,24 @@ QString Field::formatValue(const Variant& value, bool displayText) const
     if (value.isNullOrUnassigned())
         return QString();
     const TFormatSettings& fs = TFormatSettings::Italian();
-    const QString& pattern = displayText || m_editFormat.isEmpty() ? m_displayFormat : m_editFormat;
-    const bool usePattern = displayText ? !m_displayFormat.isEmpty() : !m_editFormat.isEmpty();
     if (isDateType(m_type)) {
-        if (usePattern || (displayText && !pattern.isEmpty()))
-            return FormatDateTime(pattern, value.toDateTime(), fs);
+        // Dates show the display format; editing starts from the plain date (and time).
+        if (displayText && !m_displayFormat.isEmpty())
+            return FormatDateTime(m_displayFormat, value.toDateTime(), fs);
         const QString p = m_type == FieldType::Date   ? fs.ShortDateFormat
                           : m_type == FieldType::Time ? fs.LongTimeFormat
                                                       : fs.ShortDateFormat + u' ' + fs.LongTimeFormat;
         return FormatDateTime(p, value.toDateTime(), fs);
     }
     if (m_type == FieldType::Float || m_type == FieldType::Currency || isIntegerType(m_type)) {
-        if (usePattern)
+        // Numbers: the edit format when editing and there is one, else the display format.
+        const QString& pattern = displayText || m_editFormat.isEmpty() ? m_displayFormat : m_editFormat;
+        if (!pattern.isEmpty())
             return FormatFloat(pattern, value.toDouble(), fs);
-        if (m_type == FieldType::Currency || (m_currency && m_type == FieldType::Float)) {
-            const Currency c = value.toCurrency();
-            if (m_currency && displayText)
-                return CurrToStrF(c, FloatFormat::Currency, fs.CurrencyDecimals, fs);
-            return CurrToStr(c, fs);
-        }
+        if (m_currency && displayText)
+            return CurrToStrF(value.toCurrency(), FloatFormat::Currency, fs.CurrencyDecimals, fs);
+        if (m_type == FieldType::Currency)
+            return CurrToStr(value.toCurrency(), fs);
         if (m_type == FieldType::Float)
             return FloatToStr(value.toDouble(), fs);
         return QString::number(value.toInt64());

@@ -431,6 +431,8 @@ TEST_F(DatasetTest, CalculatedAndLookupFieldsFollowTheRow)
     cam->cancel();
     EXPECT_EQ(cam->valueAt(1, (*cam)[QStringLiteral("DESCRCAMERA")]).toString(), QStringLiteral("Camera 101"));
     EXPECT_EQ(cam->recNo(), 2) << "valueAt does not move";
+    tip.reset();
+    EXPECT_TRUE((*cam)[QStringLiteral("TIPO")].isNull()) << "a lookup whose source is gone is empty";
 }
 
 TEST_F(DatasetTest, ADetailFollowsItsMaster)

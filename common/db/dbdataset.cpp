@@ -60,40 +60,52 @@ FieldType typeOf(const FieldInfo& f, int& size)
 } // namespace
 
 DbDataSet::DbDataSet(const QString& name, Connection& connection)
-    : DataSet(name), m_connection(&connection), m_own(connection, Transaction::Isolation::ReadCommitted),
-      m_query(connection, &m_own)
+    : DataSet(name), m_connection(&connection)
 {
-    m_query.setLive(true);
+    setConnection(connection);
+}
+
+void DbDataSet::setConnection(Connection& connection)
+{
+    if (isOpen())
+        throw EDatabaseError(QStringLiteral("%1: impossibile cambiare connessione a dataset aperto").arg(name()));
+    m_query.reset();
+    m_own = std::make_unique<Transaction>(connection, Transaction::Isolation::ReadCommitted);
+    m_query = std::make_unique<Query>(connection, m_own.get());
+    m_query->setLive(true);
+    m_connection = &connection;
+    m_shared = nullptr;
+    m_bound = nullptr;
 }
 
 DbDataSet::~DbDataSet() = default;
 
 Transaction& DbDataSet::transaction()
 {
-    return m_bound ? *m_bound : m_shared ? *m_shared : m_own;
+    return m_bound ? *m_bound : m_shared ? *m_shared : *m_own;
 }
 
 void DbDataSet::setTransaction(Transaction* transaction)
 {
     m_shared = transaction;
-    m_query.useTransaction(&this->transaction());
+    m_query->useTransaction(&this->transaction());
 }
 
 void DbDataSet::bindTransaction(Transaction* callerTransaction)
 {
     m_bound = callerTransaction;
-    m_query.useTransaction(&transaction());
+    m_query->useTransaction(&transaction());
 }
 
 void DbDataSet::checkCanModify()
 {
-    m_query.keyFields(); // raises, with the reason, when the rows cannot be written
+    m_query->keyFields(); // raises, with the reason, when the rows cannot be written
 }
 
 QStringList DbDataSet::keyFieldNames()
 {
     try {
-        return m_query.keyFields();
+        return m_query->keyFields();
     } catch (const EDatabaseError&) {
         return {};
     }
@@ -103,10 +115,10 @@ std::vector<DataSet::Column> DbDataSet::readRows()
 {
     Transaction& tr = transaction();
     const bool endsRead = !m_bound && !tr.inTransaction() && writeDepth().count(&tr) == 0;
-    m_query.close();
+    m_query->close();
     try {
-        prepareQuery(m_query);
-        m_query.open();
+        prepareQuery(*m_query);
+        m_query->open();
         if (endsRead)
             tr.commit();
     } catch (...) {
@@ -115,7 +127,7 @@ std::vector<DataSet::Column> DbDataSet::readRows()
         throw;
     }
     std::vector<Column> columns;
-    for (const FieldInfo& f : m_query.fields()) {
+    for (const FieldInfo& f : m_query->fields()) {
         int size = 0;
         const FieldType type = typeOf(f, size);
         columns.push_back({f.name, type, size});
@@ -125,22 +137,22 @@ std::vector<DataSet::Column> DbDataSet::readRows()
 
 void DbDataSet::releaseRows()
 {
-    m_query.close();
+    m_query->close();
 }
 
 int DbDataSet::rowCount() const
 {
-    return m_query.recordCount();
+    return m_query->recordCount();
 }
 
 Variant DbDataSet::rowValue(int row, int column) const
 {
-    return m_query.bufferedRow(row + 1)[size_t(column)];
+    return m_query->bufferedRow(row + 1)[size_t(column)];
 }
 
 std::vector<Variant> DbDataSet::rowValues(int row) const
 {
-    return m_query.bufferedRow(row + 1);
+    return m_query->bufferedRow(row + 1);
 }
 
 void DbDataSet::write(const std::vector<Variant>& values, const std::vector<bool>& assigned)
@@ -148,53 +160,53 @@ void DbDataSet::write(const std::vector<Variant>& values, const std::vector<bool
     try {
         for (size_t c = 0; c < values.size(); ++c)
             if (assigned[c])
-                m_query.setValue(int(c), values[c]);
-        m_query.post();
+                m_query->setValue(int(c), values[c]);
+        m_query->post();
     } catch (...) {
-        m_query.cancel();
+        m_query->cancel();
         throw;
     }
 }
 
 int DbDataSet::writeEdit(int row, const std::vector<Variant>& values, const std::vector<bool>& assigned)
 {
-    m_query.moveTo(row + 1);
-    m_query.edit();
+    m_query->moveTo(row + 1);
+    m_query->edit();
     write(values, assigned);
     return row;
 }
 
 int DbDataSet::writeInsert(int insertBefore, const std::vector<Variant>& values, const std::vector<bool>& assigned)
 {
-    if (insertBefore < m_query.recordCount()) {
-        m_query.moveTo(insertBefore + 1);
-        m_query.insert();
+    if (insertBefore < m_query->recordCount()) {
+        m_query->moveTo(insertBefore + 1);
+        m_query->insert();
     } else {
-        m_query.append();
+        m_query->append();
     }
     write(values, assigned);
-    return m_query.recNo() - 1;
+    return m_query->recNo() - 1;
 }
 
 void DbDataSet::writeDelete(int row)
 {
-    m_query.moveTo(row + 1);
-    m_query.deleteRow();
+    m_query->moveTo(row + 1);
+    m_query->deleteRow();
 }
 
 void DbDataSet::undoEdit(int row, std::vector<Variant> previous)
 {
-    m_query.replaceBufferedRow(row + 1, std::move(previous));
+    m_query->replaceBufferedRow(row + 1, std::move(previous));
 }
 
 void DbDataSet::undoInsert(int row)
 {
-    m_query.removeBufferedRow(row + 1);
+    m_query->removeBufferedRow(row + 1);
 }
 
 void DbDataSet::undoDelete(int row, std::vector<Variant> previous)
 {
-    m_query.restoreBufferedRow(row + 1, std::move(previous));
+    m_query->restoreBufferedRow(row + 1, std::move(previous));
 }
 
 bool DbDataSet::beginWrite()

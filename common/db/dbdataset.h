@@ -6,6 +6,7 @@
 #include "common/db/dataset.h"
 #include "common/db/query.h"
 #include "common/db/transaction.h"
+#include <memory>
 
 namespace variz {
 
@@ -18,6 +19,9 @@ public:
     ~DbDataSet() override;
 
     Connection& connection() const { return *m_connection; }
+    // Moves a closed dataset to another connection (an alternate archive); it goes back to
+    // its own transaction there, as a shared or bound one belongs to the old connection.
+    void setConnection(Connection& connection);
     void setTransaction(Transaction* transaction) override;
     void bindTransaction(Transaction* callerTransaction) override;
     Transaction& transaction() override;
@@ -27,7 +31,7 @@ public:
 protected:
     // Sets the SQL and parameters of the query before each read.
     virtual void prepareQuery(Query& query) = 0;
-    Query& query() { return m_query; }
+    Query& query() { return *m_query; }
 
     std::vector<Column> readRows() override;
     void releaseRows() override;
@@ -50,10 +54,10 @@ private:
     void write(const std::vector<Variant>& values, const std::vector<bool>& assigned);
 
     Connection* m_connection;
-    Transaction m_own;
+    std::unique_ptr<Transaction> m_own;
     Transaction* m_shared = nullptr;
     Transaction* m_bound = nullptr;
-    Query m_query;
+    std::unique_ptr<Query> m_query;
 };
 
 } // namespace variz

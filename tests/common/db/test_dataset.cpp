@@ -246,6 +246,25 @@ TEST_F(DatasetTest, ABoundDatasetWritesInTheCallersTransactionAndNeverEndsIt)
     }
 }
 
+TEST_F(DatasetTest, AClosedDatasetMovesToAnotherConnectionWithItsOwnTransaction)
+{
+    auto archive = newConnection();
+    Transaction module(conn());
+    auto tip = roomTypes();
+    tip->setTransaction(&module);
+    tip->open();
+    EXPECT_THROW(tip->setConnection(*archive), EDatabaseError) << "refused while open";
+    tip->close();
+    tip->setConnection(*archive);
+    EXPECT_EQ(&tip->transaction().connection(), archive.get());
+    tip->open();
+    tip->edit();
+    (*tip)[QStringLiteral("DESCRIZIONE")].setValue(QStringLiteral("Archivio"));
+    tip->post();
+    EXPECT_EQ(SQLValueConn(conn(), QStringLiteral("SELECT DESCRIZIONE FROM TIP WHERE CODICE = 1")).toString(),
+              QStringLiteral("Archivio"));
+}
+
 // ---- states, values and refusals -------------------------------------------------------
 
 TEST_F(DatasetTest, EditKeepsTheValueAtEditStartAsOldValue)

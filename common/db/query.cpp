@@ -87,6 +87,11 @@ void Query::setTransaction(Transaction* transaction)
     m_cursor->setTransaction(transaction);
 }
 
+void Query::useTransaction(Transaction* transaction)
+{
+    m_cursor->setTransaction(transaction);
+}
+
 Transaction* Query::transaction() const
 {
     return m_cursor->transaction();
@@ -598,6 +603,44 @@ void Query::deleteRow()
         m_current = int(m_rows.size()) - 1;
     m_bof = m_rows.empty();
     m_eof = m_rows.empty();
+}
+
+std::vector<Variant> Query::bufferedRow(int recNo) const
+{
+    checkOpen();
+    if (recNo < 1 || recNo > int(m_rows.size()))
+        throw refused(QStringLiteral("Numero di record non valido: %1").arg(recNo));
+    return m_rows[size_t(recNo - 1)];
+}
+
+void Query::replaceBufferedRow(int recNo, std::vector<Variant> row)
+{
+    bufferedRow(recNo);
+    if (row.size() != m_fields.size())
+        throw refused(QStringLiteral("Riga di ampiezza errata"));
+    m_rows[size_t(recNo - 1)] = std::move(row);
+}
+
+void Query::removeBufferedRow(int recNo)
+{
+    bufferedRow(recNo);
+    m_rows.erase(m_rows.begin() + (recNo - 1));
+    if (m_current >= int(m_rows.size()))
+        m_current = int(m_rows.size()) - 1;
+    m_bof = m_eof = m_rows.empty();
+}
+
+void Query::restoreBufferedRow(int recNo, std::vector<Variant> row)
+{
+    checkOpen();
+    if (recNo < 1 || recNo > int(m_rows.size()) + 1)
+        throw refused(QStringLiteral("Numero di record non valido: %1").arg(recNo));
+    if (row.size() != m_fields.size())
+        throw refused(QStringLiteral("Riga di ampiezza errata"));
+    m_rows.insert(m_rows.begin() + (recNo - 1), std::move(row));
+    if (m_current < 0)
+        m_current = 0;
+    m_bof = m_eof = false;
 }
 
 } // namespace variz

@@ -42,6 +42,9 @@ public:
     QString sql() const;
 
     void setTransaction(Transaction* transaction); // closes the query
+    // The transaction of later reads and writes, keeping the rows already read (the
+    // dataset layer moves an open dataset into a caller's transaction and back).
+    void useTransaction(Transaction* transaction);
     Transaction* transaction() const;
     Connection& connection() const;
 
@@ -100,6 +103,16 @@ public:
     void post();
     void cancel();
     void deleteRow();
+
+    // Buffer corrections without any statement, for a caller whose transaction rolled back
+    // after a post() or deleteRow() had changed the buffer: put back the row as it was
+    // (replace), take out a row whose insert was undone (remove), or restore a row whose
+    // delete was undone (restore, before recNo; recordCount() + 1 appends). Raise
+    // EDatabaseError when recNo is out of range or the row has the wrong width.
+    std::vector<Variant> bufferedRow(int recNo) const;
+    void replaceBufferedRow(int recNo, std::vector<Variant> row);
+    void removeBufferedRow(int recNo);
+    void restoreBufferedRow(int recNo, std::vector<Variant> row);
 
     // The single table of the select and its primary key columns (read from the
     // database); raise EDatabaseError when the query cannot be edited.

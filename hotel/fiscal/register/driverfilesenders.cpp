@@ -68,7 +68,7 @@ void InviaComandiRCH(QStringList& commands, bool quiet, const TRCSendContext& co
         RaiseErroreCollegamentoECR(QStringLiteral("nessuna risposta dal programma %1.").arg(program));
     const QString answer = commands.size() > 1 ? commands[1] : QString();
     if (answer != QLatin1String("OK"))
-        RaiseErroreCollegamentoECR(answer);
+        RaiseErroreCollegamentoECR(answer.isEmpty() ? QStringLiteral("risposta del driver incompleta.") : answer);
 }
 
 void InviaComandiFileScambio(QStringList& commands, bool quiet, const TRCSendContext& context)

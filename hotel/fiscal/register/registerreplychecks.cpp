@@ -43,7 +43,8 @@ void ControllaErroreCustomHost(TRCCoreCustomRegivox& link, const QString& ecrIp,
     // The link keeps its queue after a send: it holds the batch the register may have
     // printed in part, which must not go out again.
     link.ClearCommandQueue();
-    const bool cleared = link.SendClearQueueRequest();
+    if (!link.SendClearQueueRequest())
+        ControllaErroreHost(link);
     link.QueueCommand(QStringLiteral("3013"));
     bool sent = false;
     try {
@@ -53,9 +54,7 @@ void ControllaErroreCustomHost(TRCCoreCustomRegivox& link, const QString& ecrIp,
         throw;
     }
     link.ClearCommandQueue();
-    if (sent)
-        sent = link.SendQueueToECR(ecrIp, ecrPort);
-    if (!cleared || !sent)
+    if (!sent || !link.SendQueueToECR(ecrIp, ecrPort))
         ControllaErroreHost(link);
     Messaggio(text);
 }

@@ -281,3 +281,15 @@ TEST(EpsonStatusLoop, PromptsCarryTheFormsTexts)
                            QStringLiteral("Stampante non immatricolata!\r\nRisolvere il problema e premere Ok per proseguire "
                                           "con la stampa.")}));
 }
+
+TEST(CustomHostCheck, ARecoveryTheHostDoesNotAnswerIsAFailure)
+{
+    ScriptedPrompts prompts;
+    FakeRegisterHost host({says("[0]"), says("[16]"), FakeRegisterHost::Reply{}});
+    TRCCoreCustomRegivox link(QStringLiteral("127.0.0.1"), host.port, -1, 300);
+    sendBatch(link, {QStringLiteral("33011")});
+    EXPECT_TRUE(raised([&] { ControllaErroreCustomHost(link); })
+                    .startsWith(QStringLiteral("Si è verificato un errore durante il collegamento con il registratore di cassa: ")));
+    EXPECT_EQ(host.messages().size(), 3) << "nothing more after the silent clear request";
+    EXPECT_TRUE(prompts.service.messages().isEmpty());
+}

@@ -2,7 +2,8 @@
 //   fake_register_driver <input file> <output file> <mode>
 // waits (up to 10 s) for the input file, keeps its bytes in "<output file>.received",
 // removes it and, by mode, answers: "ok" an XML answer with ESITO OK, "ko" one with two
-// exceptions, "noesito" XML without ESITO, "plain" a text that is not XML, "none" nothing.
+// exceptions, "noesito" XML without ESITO, "plain" a text that is not XML, "none" nothing,
+// "lines=A|B|..." the lines A, B, ... each ended by CR LF.
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -40,6 +41,8 @@ int main(int argc, char** argv)
                  "</ECCEZIONE></RISPOSTA>";
     else if (mode == "noesito")
         answer = "<?xml version=\"1.0\"?><RISPOSTA><STATO>pronto</STATO></RISPOSTA>";
+    else if (mode.startsWith("lines="))
+        answer = mode.mid(6).replace('|', "\r\n") + "\r\n";
     else if (mode == "plain")
         answer = "ERRORE 12";
     else

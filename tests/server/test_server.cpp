@@ -3,10 +3,20 @@
 #include "common/core/errors.h"
 #include "common/db/aliasesfile.h"
 #include "common/db/connection.h"
+#include "common/db/cursor.h"
 #include "common/db/dbaccess.h"
 #include "common/db/statement.h"
 #include "common/db/transaction.h"
 #include "firebirdserverfixture.h"
+#include "hotel/fiscal/documents/fattura1.h"
+#include "hotel/fiscal/documents/impostazionidocumenti.h"
+#include "hotel/fiscal/documents/sceltedocumento.h"
+#include "hotel/fiscal/documents/scritturadocumento.h"
+#include "hotel/fiscal/documents/transazionedocumento.h"
+#include "hotel/settings/company/azienda.h"
+#include "hotel/settings/company/companypeer.h"
+#include "hotel/settings/params/parametriazienda.h"
+#include <QSet>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -22,7 +32,73 @@ protected:
         c->connect();
         return c;
     }
+
+    QString azienda() const { return server() + QStringLiteral(":H_AZIENDA"); }
+
+    // What a receipt needs in the company database, and a series of receipts from 1.
+    int receiptSeries()
+    {
+        auto c = connectAs(dbuPlusOrlevoHotelBeauty);
+        c->executeImmediate(QStringLiteral("INSERT INTO ALIQUOTEIVA (ID, DESCRIZIONE, ALIQUOTA) VALUES (1, 'IVA 22', 22)"));
+        c->executeImmediate(QStringLiteral("INSERT INTO TIPIPAGAMENTO (ID, DESCRIZIONE, TIPO, OBSOLETO, SATISPAY) "
+                                           "VALUES (11, 'Contanti', 'P', ' ', ' ')"));
+        c->executeImmediate(QStringLiteral("INSERT INTO SEZIONALI (CODICE, DESCRIZIONE, TIPODOCUMENTO, PROSSIMONUMERO, "
+                                           "BLOCCATO, NUMERAZIONECENT) VALUES ('RF', 'RF', 'R', 1, ' ', ' ')"));
+        return c->selectValue(QStringLiteral("SELECT MAX(ID) FROM SEZIONALI")).toInt();
+    }
+
+    int count(const QString& sql)
+    {
+        return connectAs(dbuPlusOrlevoHotelBeauty)->selectValue(sql).toInt();
+    }
+
+    // Two workstations (peer programs logged in as the main program's user over TCP) run
+    // program with args at the same time; returns the numbers both printed.
+    QList<int> twoWorkstations(const QString& program, const QStringList& args)
+    {
+        const ScopedLogin login(dbPassword());
+        std::vector<std::unique_ptr<CompanyPeer>> peers;
+        for (const QString& host : {QStringLiteral("PC-UNO"), QStringLiteral("PC-DUE")})
+            peers.push_back(std::make_unique<CompanyPeer>(program, azienda(), args + QStringList{host}));
+        for (auto& p : peers)
+            EXPECT_EQ(p->readLine(), QStringLiteral("ready"));
+        for (auto& p : peers)
+            p->go();
+        QList<int> numbers;
+        for (auto& p : peers) {
+            const QStringList out = p->finish(240000);
+            EXPECT_EQ(p->exitCode(), 0) << out.join(u' ').toStdString();
+            for (const QString& line : out)
+                numbers << line.toInt();
+        }
+        return numbers;
+    }
+
+private:
+    // The peers' login, in their environment only while they start.
+    struct ScopedLogin
+    {
+        explicit ScopedLogin(const QString& password)
+        {
+            qputenv("VARIZ_DB_USER", TDBAccess::DBUsername(dbuPlusOrlevoHotelBeauty).toUtf8());
+            qputenv("VARIZ_DB_PASSWORD", password.toUtf8());
+        }
+        ~ScopedLogin()
+        {
+            qunsetenv("VARIZ_DB_USER");
+            qunsetenv("VARIZ_DB_PASSWORD");
+        }
+    };
 };
+
+// Every number of 1..n exactly once.
+void ExpectEveryNumberOnce(QList<int> numbers, int n)
+{
+    std::sort(numbers.begin(), numbers.end());
+    ASSERT_EQ(numbers.size(), n);
+    for (int i = 1; i <= n; ++i)
+        ASSERT_EQ(numbers[i - 1], i) << "no number twice, none skipped";
+}
 
 TEST_F(ServerTest, SetUpMakesUsersAliasesAndDatabasesAndIsSafeToRunTwice)
 {
@@ -73,6 +149,37 @@ TEST_F(ServerTest, UpdaterSeesAnotherWorkstationsAttachmentAndRefuses)
 
     other.reset();
     EXPECT_TRUE(access.CheckDBUsers(check, false, false, QString(), &counts));
+}
+
+TEST_F(ServerTest, TwoWorkstationsTakingNumbersOfOneSeriesGetEachNumberOnce)
+{
+    ASSERT_EQ(serverSetup().code, 0);
+    const int id = receiptSeries();
+    const QList<int> taken = twoWorkstations(QStringLiteral("company_peer"),
+                                             {QStringLiteral("prendi"), QString::number(id), QStringLiteral("300"),
+                                              QStringLiteral("30000")});
+    ExpectEveryNumberOnce(taken, 600);
+    EXPECT_EQ(count(QStringLiteral("SELECT PROSSIMONUMERO FROM SEZIONALI WHERE ID = %1").arg(id)), 601);
+}
+
+TEST_F(ServerTest, TwoWorkstationsWritingReceiptsLoseNoRowAndRepeatNoNumber)
+{
+    ASSERT_EQ(serverSetup().code, 0);
+    const int id = receiptSeries();
+    const int each = 100;
+    const QList<int> printed = twoWorkstations(QStringLiteral("document_peer"),
+                                               {QString::number(id), QString::number(each), QStringLiteral("30000")});
+    ExpectEveryNumberOnce(printed, 2 * each);
+    QList<int> written;
+    {
+        auto c = connectAs(dbuPlusOrlevoHotelBeauty);
+        Cursor cur(*c, QStringLiteral("SELECT NUMERO FROM MOVFISC"));
+        for (cur.open(); !cur.eof(); cur.next())
+            written << cur.field(0).toInt();
+    }
+    ExpectEveryNumberOnce(written, 2 * each);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM LINEEFATTURE")), 2 * each) << "one line per receipt";
+    EXPECT_EQ(count(QStringLiteral("SELECT PROSSIMONUMERO FROM SEZIONALI WHERE ID = %1").arg(id)), 2 * each + 1);
 }
 
 // A server that stops in the middle of a write: the writer gets a connection-lost error, and

@@ -61,7 +61,15 @@ EDatabaseError FbStatus::toError(const Firebird::IStatus* status)
     if (msg.isEmpty())
         msg = QStringLiteral("Errore del database");
     const int sqlCode = int(isc_sqlcode(reinterpret_cast<const ISC_STATUS*>(v)));
-    return EDatabaseError(msg, std::move(codes), sqlCode);
+    EDatabaseError error(msg, codes, sqlCode);
+    // The engine's own words ("Error reading data from the connection.") do not tell a user
+    // what happened nor what to do; the codes stay for the callers that look at them.
+    if (error.isConnectionLost())
+        return EDatabaseError(QStringLiteral("Connessione al database persa: il server si è fermato o la rete si è "
+                                             "interrotta. Riconnettersi e verificare l'ultima operazione.\n")
+                                  + msg,
+                              std::move(codes), sqlCode);
+    return error;
 }
 
 } // namespace variz

@@ -5,8 +5,6 @@
 #include "common/db/connection.h"
 #include "common/db/cursor.h"
 #include "common/db/dbaccess.h"
-#include "common/db/statement.h"
-#include "common/db/transaction.h"
 #include "firebirdserverfixture.h"
 #include "hotel/fiscal/documents/fattura1.h"
 #include "hotel/fiscal/documents/impostazionidocumenti.h"
@@ -182,37 +180,60 @@ TEST_F(ServerTest, TwoWorkstationsWritingReceiptsLoseNoRowAndRepeatNoNumber)
     EXPECT_EQ(count(QStringLiteral("SELECT PROSSIMONUMERO FROM SEZIONALI WHERE ID = %1").arg(id)), 2 * each + 1);
 }
 
-// A server that stops in the middle of a write: the writer gets a connection-lost error, and
-// after the restart none of the unfinished transaction's rows is there.
-TEST_F(ServerTest, ServerStoppedMidWriteLeavesNoHalfWork)
+// The server stopped while a receipt is being written (rows written, not committed): the
+// writer gets a clear error, and after the restart there is no half document, the series is
+// neither held nor advanced, and the next receipt takes the number the lost one had.
+TEST_F(ServerTest, ServerStoppedInTheMiddleOfAReceiptLeavesNoHalfDocument)
 {
     ASSERT_EQ(serverSetup().code, 0);
-    {
-        auto ddl = connectAs(dbuRestore);
-        ddl->executeImmediate(QStringLiteral("CREATE TABLE T_HALF (ID INTEGER NOT NULL PRIMARY KEY, TXT VARCHAR(20))"));
-        ddl->executeImmediate(QStringLiteral("GRANT ALL ON T_HALF TO PUBLIC"));
-    }
-    auto writer = connectAs(dbuPlusOrlevoHotelBeauty);
-    Transaction tr(*writer);
-    tr.start();
-    auto insert = [&](int id) {
-        Statement st(*writer, QStringLiteral("INSERT INTO T_HALF (ID, TXT) VALUES (?, ?)"), &tr);
-        st.setParams({Variant(id), Variant(QStringLiteral("riga"))});
-        st.execute();
+    const int id = receiptSeries();
+    TParamList settings;
+    TParametriAzienda store(QStringLiteral("AZIENDA"), settings, TParamList(), QStringLiteral("POSTAZIONE1"));
+    TImpostazioniDocumenti imp;
+    imp.utente = QStringLiteral("MARIO");
+    imp.postazione = QStringLiteral("POSTAZIONE1");
+    TScelteDocumento scelte;
+    scelte.tipoDocIndex = 1;
+    scelte.sezionale = id;
+    scelte.importoRiscosso = Currency::fromDouble(12.2);
+    auto scrivi = [&](Connection& conn, bool fermaIlServer) {
+        TAziendaContext c;
+        c.company = &conn;
+        c.parametri = &store;
+        c.host = QStringLiteral("PC-CASSA");
+        c.registerClient = false;
+        TAzienda azienda(c);
+        TFattura1 d;
+        TTransazioneDocumento tx(azienda, conn, imp);
+        d.ParametriComuni(tx, scelte);
+        d.AggiungiLinea(QStringLiteral("Coperto"), Currency::fromDouble(12.2), Currency::fromDouble(22),
+                        Currency::fromDouble(22), false, 1, {}, {});
+        TScritturaDocumento().Scrivi(tx, d);
+        if (fermaIlServer)
+            killServer();
+        tx.Commit();
+        return d.num;
     };
-    for (int i = 1; i <= 50; ++i)
-        insert(i);
-    killServer();
+
+    auto writer = connectAs(dbuPlusOrlevoHotelBeauty);
     try {
-        insert(51);
-        tr.commit();
-        FAIL() << "the write went through a stopped server";
+        scrivi(*writer, true);
+        FAIL() << "the receipt was committed through a stopped server";
     } catch (const EDatabaseError& e) {
         EXPECT_TRUE(e.isConnectionLost()) << e.message().toStdString();
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Connessione al database persa"))) << e.message().toStdString();
     }
+    writer.reset();
+
     ASSERT_TRUE(startServer());
-    auto reader = connectAs(dbuPlusOrlevoHotelBeauty);
-    EXPECT_EQ(reader->selectValue(QStringLiteral("SELECT COUNT(*) FROM T_HALF")).toInt(), 0);
+    for (const char* table : {"MOVFISC", "LINEEFATTURE", "MOVPAG"})
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))), 0) << table;
+    EXPECT_EQ(count(QStringLiteral("SELECT PROSSIMONUMERO FROM SEZIONALI WHERE ID = %1").arg(id)), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SEZIONALI WHERE ID = %1 AND LOCKEDBY IS NOT NULL").arg(id)), 0)
+        << "the series is not left held";
+    auto again = connectAs(dbuPlusOrlevoHotelBeauty);
+    EXPECT_EQ(scrivi(*again, false), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM MOVFISC")), 1);
 }
 
 } // namespace

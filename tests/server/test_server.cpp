@@ -14,6 +14,8 @@
 #include "hotel/settings/company/azienda.h"
 #include "hotel/settings/company/companypeer.h"
 #include "hotel/settings/params/parametriazienda.h"
+#include "hotel/settings/schema/databasekind.h"
+#include "hotel/settings/schema/newdatabase.h"
 #include <QSet>
 #include <gtest/gtest.h>
 #include <memory>
@@ -147,6 +149,40 @@ TEST_F(ServerTest, UpdaterSeesAnotherWorkstationsAttachmentAndRefuses)
 
     other.reset();
     EXPECT_TRUE(access.CheckDBUsers(check, false, false, QString(), &counts));
+}
+
+// A whole updater run (varizctl schema-update, another process) on a company database one
+// version behind: refused while a workstation is attached, nothing changed; done once it left.
+TEST_F(ServerTest, UpdateOfADatabaseInUseIsRefusedUntilTheOtherWorkstationLeaves)
+{
+    ASSERT_EQ(serverSetup().code, 0);
+    const int behind = SupportedVersion(DatabaseKind::Azienda) - 1;
+    const QString db = server() + u':' + dataDir() + QStringLiteral("/INDIETRO.fdb");
+    NewDatabaseOptions options;
+    options.password = dbPassword();
+    options.update.targetVersion = behind;
+    CreateNewDatabase(db, DatabaseKind::Azienda, options);
+    auto version = [&] {
+        return ctl({QStringLiteral("schema-version"), db, QStringLiteral("--password-file"), dbPasswordFile()}).out.trimmed();
+    };
+    ASSERT_EQ(version(), QString::number(behind));
+    const QStringList update{QStringLiteral("schema-update"), QStringLiteral("azienda"), db,
+                             QStringLiteral("--password-file"), dbPasswordFile()};
+
+    auto other = std::make_unique<Connection>(db, TDBAccess::DBUsername(dbuPlusOrlevoHotelBeauty), dbPassword());
+    other->connect();
+    const CtlRun refused = ctl(update);
+    EXPECT_EQ(refused.code, 1) << refused;
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("I seguenti utenti risultano attualmente connessi al database e non "
+                                                    "rendono possibile aggiornare il database dell'azienda")))
+        << refused;
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("1 programma principale"))) << refused;
+    EXPECT_EQ(version(), QString::number(behind)) << "nothing of the update was run";
+
+    other.reset();
+    const CtlRun done = ctl(update);
+    EXPECT_EQ(done.code, 0) << done;
+    EXPECT_EQ(version(), QString::number(SupportedVersion(DatabaseKind::Azienda)));
 }
 
 TEST_F(ServerTest, TwoWorkstationsTakingNumbersOfOneSeriesGetEachNumberOnce)

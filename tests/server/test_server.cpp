@@ -16,7 +16,9 @@
 #include "hotel/settings/params/parametriazienda.h"
 #include "hotel/settings/schema/databasekind.h"
 #include "hotel/settings/schema/newdatabase.h"
+#include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -214,6 +216,73 @@ TEST_F(ServerTest, TwoWorkstationsWritingReceiptsLoseNoRowAndRepeatNoNumber)
     ExpectEveryNumberOnce(written, 2 * each);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM LINEEFATTURE")), 2 * each) << "one line per receipt";
     EXPECT_EQ(count(QStringLiteral("SELECT PROSSIMONUMERO FROM SEZIONALI WHERE ID = %1").arg(id)), 2 * each + 1);
+}
+
+// A workstation of an edition with a server reaches it through TCP, also on the server's own
+// computer; the file the server serves is never opened embedded, not even while the server
+// is down; a server that does not answer gets a message with its address and port, after a
+// bounded number of attempts.
+TEST_F(ServerTest, WorkstationGoesThroughTheServerAndNeverOpensItsFile)
+{
+    ASSERT_EQ(serverSetup().code, 0);
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    auto write = [](const QString& path, const QByteArray& content) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    };
+    write(config.filePath(QStringLiteral("Stayvane.ini")), "InstallPath=" + config.path().toUtf8() + "\n");
+    write(config.filePath(QStringLiteral("variz.ini")), "[DBAccess]\nDBPassword=" + dbPassword().toUtf8() + "\n");
+    TDBAccess::SetConfigDir(config.path());
+    TDBAccess::SetDBServer(1, QStringLiteral("127.0.0.1"), port());
+    const QByteArray oldConf = qgetenv("VARIZ_SERVER_DATABASES_CONF");
+    qputenv("VARIZ_SERVER_DATABASES_CONF", databasesConf().toUtf8());
+    struct Restore
+    {
+        QByteArray conf;
+        ~Restore()
+        {
+            TDBAccess::SetConfigDir({});
+            if (conf.isEmpty())
+                qunsetenv("VARIZ_SERVER_DATABASES_CONF");
+            else
+                qputenv("VARIZ_SERVER_DATABASES_CONF", conf);
+        }
+    } restore{oldConf};
+
+    TDBAccess access;
+    Connection ws(TDBAccess::AliasAzienda(1, QStringLiteral("AZIENDA")));
+    access.SetConnSrvUsrPwd(ws, 1, dbuPlusOrlevoHotelBeauty, QString());
+    EXPECT_EQ(ws.database(), server() + QStringLiteral(":H_AZIENDA"));
+    ASSERT_NO_THROW(ws.connect());
+    ws.disconnect();
+
+    auto embeddedRefusal = [&] {
+        Connection file(dataDir() + QStringLiteral("/H_AZIENDA.fdb"));
+        try {
+            file.connect();
+        } catch (const EDatabaseError& e) {
+            return e.message();
+        }
+        return QString();
+    };
+    const QString expected = QStringLiteral("è servito dal server Firebird di questo computer (alias H_AZIENDA in %1)")
+                                 .arg(databasesConf());
+    EXPECT_TRUE(embeddedRefusal().contains(expected)) << embeddedRefusal().toStdString();
+
+    stopServer();
+    EXPECT_TRUE(embeddedRefusal().contains(expected)) << "not even while the server is down";
+    try {
+        ws.connect();
+        ADD_FAILURE() << "connected to a stopped server";
+    } catch (const EDatabaseError& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Impossibile raggiungere il server del database 127.0.0.1 "
+                                                          "sulla porta %1 (3 tentativi)")
+                                               .arg(port())))
+            << e.message().toStdString();
+        EXPECT_TRUE(e.isConnectionLost()) << "the engine's codes stay";
+    }
 }
 
 // The server stopped while a receipt is being written (rows written, not committed): the

@@ -23,8 +23,9 @@ EDatabaseError badReply()
 
 } // namespace
 
-ServiceManager::ServiceManager(const QString& server, const QString& user, const QString& password)
-    : m_server(server.trimmed()), m_user(user), m_password(password)
+ServiceManager::ServiceManager(const QString& server, const QString& user, const QString& password,
+                               const QString& role)
+    : m_server(server.trimmed()), m_user(user), m_password(password), m_role(role)
 {
 }
 
@@ -58,6 +59,10 @@ void ServiceManager::attach()
         }
         if (!m_password.isEmpty()) {
             spb->insertString(st, isc_spb_password, m_password.toUtf8().constData());
+            status.check();
+        }
+        if (!m_role.isEmpty()) {
+            spb->insertString(st, isc_spb_sql_role_name, m_role.toUtf8().constData());
             status.check();
         }
         const QByteArray name = serviceName(m_server).toUtf8();
@@ -135,6 +140,104 @@ TFirebirdServerVersionInfo ServiceManager::versionInfo()
         }
     }
     return info;
+}
+
+namespace {
+
+// The start block of a service action, disposed with the object.
+class StartBlock
+{
+public:
+    explicit StartBlock(unsigned char action)
+    {
+        m_builder = FirebirdEnv::util()->getXpbBuilder(m_status.get(), Firebird::IXpbBuilder::SPB_START, nullptr, 0);
+        m_status.check();
+        m_builder->insertTag(m_status.get(), action);
+        m_status.check();
+    }
+    ~StartBlock() { m_builder->dispose(); }
+    StartBlock(const StartBlock&) = delete;
+    StartBlock& operator=(const StartBlock&) = delete;
+
+    void text(unsigned char tag, const QString& value)
+    {
+        m_builder->insertString(m_status.get(), tag, value.toUtf8().constData());
+        m_status.check();
+    }
+    void number(unsigned char tag, int value)
+    {
+        m_builder->insertInt(m_status.get(), tag, value);
+        m_status.check();
+    }
+    void flag(unsigned char tag)
+    {
+        m_builder->insertTag(m_status.get(), tag);
+        m_status.check();
+    }
+    const unsigned char* buffer()
+    {
+        const unsigned char* b = m_builder->getBuffer(m_status.get());
+        m_status.check();
+        return b;
+    }
+    unsigned length()
+    {
+        const unsigned n = m_builder->getBufferLength(m_status.get());
+        m_status.check();
+        return n;
+    }
+
+private:
+    FbStatus m_status;
+    Firebird::IXpbBuilder* m_builder = nullptr;
+};
+
+} // namespace
+
+void ServiceManager::run(const unsigned char* spb, unsigned length, const OutputLine& line)
+{
+    attach();
+    FbStatus status;
+    m_service->start(status.get(), length, spb);
+    status.check();
+    // Line by line to the end: an empty line with nothing more to come. The service's own
+    // failure comes back as the error of a query.
+    const unsigned char items[] = {isc_info_svc_line};
+    for (;;) {
+        unsigned char buffer[4096] = {};
+        m_service->query(status.get(), 0, nullptr, sizeof(items), items, sizeof(buffer), buffer);
+        status.check();
+        if (buffer[0] != isc_info_svc_line)
+            throw badReply();
+        const uint32_t size = readLittleEndian(buffer + 1, 2);
+        if (size > sizeof(buffer) - 3)
+            throw badReply();
+        if (size == 0)
+            break;
+        if (line)
+            line(QString::fromUtf8(reinterpret_cast<const char*>(buffer + 3), int(size)));
+    }
+}
+
+void ServiceManager::backup(const QString& database, const QString& file, const OutputLine& line)
+{
+    attach();
+    StartBlock spb(isc_action_svc_backup);
+    spb.text(isc_spb_dbname, database);
+    spb.text(isc_spb_bkp_file, file);
+    spb.flag(isc_spb_verbose);
+    run(spb.buffer(), spb.length(), line);
+}
+
+void ServiceManager::restore(const QString& file, const QString& database, bool replace, const OutputLine& line)
+{
+    attach();
+    StartBlock spb(isc_action_svc_restore);
+    spb.text(isc_spb_bkp_file, file);
+    spb.text(isc_spb_dbname, database);
+    spb.number(isc_spb_options, replace ? isc_spb_res_replace : isc_spb_res_create);
+    spb.flag(isc_spb_verbose);
+    run(spb.buffer(), spb.length(), line);
 }
 
 } // namespace variz

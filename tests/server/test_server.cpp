@@ -6,6 +6,7 @@
 #include "common/db/cursor.h"
 #include "common/db/dbaccess.h"
 #include "firebirdserverfixture.h"
+#include "receiptdata.h"
 #include "hotel/fiscal/documents/fattura1.h"
 #include "hotel/fiscal/documents/impostazionidocumenti.h"
 #include "hotel/fiscal/documents/sceltedocumento.h"
@@ -37,17 +38,7 @@ protected:
 
     QString azienda() const { return server() + QStringLiteral(":H_AZIENDA"); }
 
-    // What a receipt needs in the company database, and a series of receipts from 1.
-    int receiptSeries()
-    {
-        auto c = connectAs(dbuPlusOrlevoHotelBeauty);
-        c->executeImmediate(QStringLiteral("INSERT INTO ALIQUOTEIVA (ID, DESCRIZIONE, ALIQUOTA) VALUES (1, 'IVA 22', 22)"));
-        c->executeImmediate(QStringLiteral("INSERT INTO TIPIPAGAMENTO (ID, DESCRIZIONE, TIPO, OBSOLETO, SATISPAY) "
-                                           "VALUES (11, 'Contanti', 'P', ' ', ' ')"));
-        c->executeImmediate(QStringLiteral("INSERT INTO SEZIONALI (CODICE, DESCRIZIONE, TIPODOCUMENTO, PROSSIMONUMERO, "
-                                           "BLOCCATO, NUMERAZIONECENT) VALUES ('RF', 'RF', 'R', 1, ' ', ' ')"));
-        return c->selectValue(QStringLiteral("SELECT MAX(ID) FROM SEZIONALI")).toInt();
-    }
+    int receiptSeries() { return AddReceiptSeries(*connectAs(dbuPlusOrlevoHotelBeauty)); }
 
     int count(const QString& sql)
     {
@@ -283,6 +274,59 @@ TEST_F(ServerTest, WorkstationGoesThroughTheServerAndNeverOpensItsFile)
             << e.message().toStdString();
         EXPECT_TRUE(e.isConnectionLost()) << "the engine's codes stay";
     }
+}
+
+// Backup of the company database with its receipts and restore into a new database, both
+// through the server's gbak service: the same schema and the same rows. A restore never
+// overwrites an existing database without --replace, nor one that another workstation uses.
+TEST_F(ServerTest, BackupAndRestoreThroughTheServerKeepSchemaAndDocuments)
+{
+    ASSERT_EQ(serverSetup().code, 0);
+    const int id = receiptSeries();
+    ExpectEveryNumberOnce(twoWorkstations(QStringLiteral("document_peer"),
+                                          {QString::number(id), QStringLiteral("3"), QStringLiteral("30000")}),
+                          6);
+    const QString backupFile = dataDir() + QStringLiteral("/azienda.fbk");
+    const QString copy = server() + u':' + dataDir() + QStringLiteral("/RIPRISTINO.fdb");
+    const QStringList login{QStringLiteral("--password-file"), dbPasswordFile()};
+    std::vector<CtlRun> runs;
+    auto run = [&](const QStringList& args) {
+        runs.push_back(ctl(args + login));
+        return runs.back();
+    };
+
+    const CtlRun backup = run({QStringLiteral("backup"), backupFile, QStringLiteral("--db"), azienda()});
+    ASSERT_EQ(backup.code, 0) << backup;
+    EXPECT_TRUE(backup.err.contains(QStringLiteral("Backup: tabella "))) << "progress\n" << backup;
+    const CtlRun restore = run({QStringLiteral("restore"), backupFile, QStringLiteral("--db"), copy});
+    ASSERT_EQ(restore.code, 0) << restore;
+    EXPECT_TRUE(restore.err.contains(QStringLiteral("Ripristino: tabella "))) << restore;
+
+    const CtlRun dumpOriginal = run({QStringLiteral("schema-dump"), azienda()});
+    const CtlRun dumpCopy = run({QStringLiteral("schema-dump"), copy});
+    ASSERT_EQ(dumpOriginal.code, 0) << dumpOriginal;
+    EXPECT_FALSE(dumpOriginal.out.isEmpty());
+    EXPECT_EQ(dumpCopy.out, dumpOriginal.out);
+    const QStringList rows = DocumentRows(*connectAs(dbuPlusOrlevoHotelBeauty));
+    EXPECT_EQ(rows.filter(QStringLiteral("MOVFISC:")).size(), 6);
+    Connection restored(copy, TDBAccess::DBUsername(dbuPlusOrlevoHotelBeauty), dbPassword());
+    restored.connect();
+    EXPECT_EQ(DocumentRows(restored), rows);
+
+    const QStringList again{QStringLiteral("restore"), backupFile, QStringLiteral("--db"), copy};
+    const CtlRun existing = run(again);
+    EXPECT_EQ(existing.code, 1) << existing;
+    EXPECT_TRUE(existing.err.contains(QStringLiteral("esiste già: per sostituirlo usare --replace"))) << existing;
+    const CtlRun inUse = run(again + QStringList{QStringLiteral("--replace")});
+    EXPECT_EQ(inUse.code, 1) << inUse;
+    EXPECT_TRUE(inUse.err.contains(QStringLiteral("non rendono possibile ripristinare il database"))) << inUse;
+    EXPECT_EQ(DocumentRows(restored), rows) << "the database in use was left alone";
+    restored.disconnect();
+    const CtlRun replaced = run(again + QStringList{QStringLiteral("--replace")});
+    EXPECT_EQ(replaced.code, 0) << replaced;
+
+    for (const CtlRun& r : runs)
+        EXPECT_FALSE(r.out.contains(dbPassword()) || r.err.contains(dbPassword())) << "never shown";
 }
 
 // The server stopped while a receipt is being written (rows written, not committed): the

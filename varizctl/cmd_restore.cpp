@@ -1,13 +1,16 @@
 // restore: gbak's restore of a backup file through the service manager of the target's
 // engine, with a progress line. It never overwrites an existing database without --replace,
 // nor one that other programs have open (the connected-users check). An embedded database
-// is replaced only once the backup has been restored whole beside it; on a server the
-// replacement is gbak's own (the server's files are out of reach).
+// is replaced only once the backup has been restored whole beside it. On a server, where the
+// files are out of reach, the backup is first restored whole into a scratch database beside
+// the target and dropped again, and only then does gbak replace the target (gbak drops the
+// old database before it restores: a damaged backup would otherwise leave none).
 #include "common/core/errors.h"
 #include "common/db/dbaccess.h"
 #include "common/db/engineguard.h"
 #include "varizctl/command.h"
 #include "varizctl/gbakservice.h"
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
@@ -26,6 +29,64 @@ bool exists(varizctl::GbakService& gbak)
         if (e.isConnectionLost())
             throw;
         return false;
+    }
+}
+
+// ".<name>.ripristino" beside path: where a replacing restore is tried first.
+QString scratchOf(const QString& path)
+{
+    const QFileInfo t(path);
+    return t.absolutePath() + QStringLiteral("/.") + t.fileName() + QStringLiteral(".ripristino");
+}
+
+// Drops a database of the server when it is there (a scratch database, or what a failed
+// restore left of a database that did not exist before).
+void dropIfThere(varizctl::GbakService& gbak, const QString& path)
+{
+    variz::Connection c(gbak.server() + u':' + path, gbak.user(), gbak.password());
+    try {
+        c.connect();
+    } catch (const variz::EDatabaseError& e) {
+        if (e.isConnectionLost() && !e.hasCode(variz::gds::shutdown))
+            throw;
+        if (!e.hasCode(variz::gds::shutdown))
+            return;
+        // A failed restore leaves the database shut down: online first, then dropped.
+        gbak.service().bringOnline(path);
+        c.connect();
+    }
+    c.dropDatabase();
+}
+
+// A restore that did not finish leaves the database shut down (gbak brings it online only at
+// the end), whatever the engine reported: that is what tells an incomplete backup, also where
+// the embedded service does not report gbak's failure. Its owner may still attach to it.
+void requireFinished(varizctl::GbakService& gbak, const QString& path, const QString& file)
+{
+    const variz::Exception incomplete(
+        QStringLiteral("Il file di backup %1 è incompleto o danneggiato: il ripristino non è stato completato").arg(file));
+    variz::Connection c(gbak.embedded() ? path : gbak.server() + u':' + path, gbak.user(), gbak.password());
+    try {
+        c.connect();
+    } catch (const variz::EDatabaseError& e) {
+        if (!e.hasCode(variz::gds::shutdown))
+            throw;
+        throw incomplete;
+    }
+    if (c.selectValue(QStringLiteral("SELECT MON$SHUTDOWN_MODE FROM MON$DATABASE")).toInt() != 0)
+        throw incomplete;
+}
+
+// Removes what a failed restore made of a database that did not exist before it; the
+// restore's own error is the one to report.
+void removeRestored(varizctl::GbakService& gbak, const QString& path)
+{
+    try {
+        if (gbak.embedded())
+            QFile::remove(path);
+        else
+            dropIfThere(gbak, path);
+    } catch (const std::exception&) {
     }
 }
 
@@ -60,28 +121,47 @@ int run(varizctl::Context& ctx)
             checkUsers(gbak);
         const auto progress = gbak.progress(QStringLiteral("Ripristino"));
         if (!gbak.embedded()) {
-            gbak.service().restore(file, gbak.database(), present, progress);
+            if (present && QDir::isAbsolutePath(gbak.database())) {
+                const QString scratch = scratchOf(gbak.database());
+                dropIfThere(gbak, scratch);
+                try {
+                    gbak.service().restore(file, scratch, false, progress);
+                    requireFinished(gbak, scratch, file);
+                } catch (...) {
+                    removeRestored(gbak, scratch);
+                    throw;
+                }
+                dropIfThere(gbak, scratch);
+                checkUsers(gbak);
+            }
+            try {
+                gbak.service().restore(file, gbak.database(), present, progress);
+                requireFinished(gbak, gbak.database(), file);
+            } catch (...) {
+                if (!present)
+                    removeRestored(gbak, gbak.database());
+                throw;
+            }
         } else {
             file = QFileInfo(file).absoluteFilePath();
             const QString target = variz::EngineGuard::resolve(gbak.database());
-            if (!present) {
-                gbak.guard(target, true);
-                gbak.service().restore(file, target, false, progress);
-            } else {
-                // Restored whole beside the old database first, then put in its place.
-                const QFileInfo t(target);
-                const QString fresh = t.absolutePath() + QStringLiteral("/.") + t.fileName() + QStringLiteral(".ripristino");
-                QFile::remove(fresh);
-                gbak.guard(target, false);
-                try {
-                    gbak.service().restore(file, fresh, false, progress);
+            // A new database is made in place; an existing one is replaced only once the
+            // backup has been restored whole beside it.
+            const QString made = present ? scratchOf(target) : target;
+            QFile::remove(scratchOf(target));
+            gbak.guard(target, !present);
+            try {
+                gbak.service().restore(file, made, false, progress);
+                requireFinished(gbak, made, file);
+                if (present) {
                     checkUsers(gbak);
-                    if (std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(target).constData()) != 0)
-                        throw variz::Exception(QStringLiteral("impossibile sostituire %1 con il database ripristinato").arg(target));
-                } catch (...) {
-                    QFile::remove(fresh);
-                    throw;
+                    if (std::rename(QFile::encodeName(made).constData(), QFile::encodeName(target).constData()) != 0)
+                        throw variz::Exception(
+                            QStringLiteral("impossibile sostituire %1 con il database ripristinato").arg(target));
                 }
+            } catch (...) {
+                removeRestored(gbak, made);
+                throw;
             }
         }
         gbak.finishProgress();

@@ -1,6 +1,9 @@
 #include "varizctl/gbakservice.h"
 #include "common/db/dbaccess.h"
 #include "common/db/engineguard.h"
+#include "common/db/fbstatus.h"
+#include "common/db/firebirdenv.h"
+#include <ibase.h>
 
 namespace varizctl {
 
@@ -22,6 +25,13 @@ GbakService::~GbakService()
     m_service.reset();
     for (int& owner : m_guards)
         variz::EngineGuard::release(&owner);
+    // gbak ran inside this process: the engine's threads for the databases it opened end a
+    // moment after the service does, and the process must not unload the engine under them
+    // at exit. The command is over, so the engine is shut down here, waiting for them.
+    if (embedded()) {
+        variz::FbStatus status;
+        variz::FirebirdEnv::provider()->shutdown(status.get(), 10000, fb_shutrsn_app_stopped);
+    }
 }
 
 std::unique_ptr<variz::Connection> GbakService::connection() const

@@ -59,10 +59,15 @@ public:
     // (the caller checks first that nobody works on a database it replaces). Raises
     // EDatabaseError with gbak's message when it fails.
     void restore(const QString& file, const QString& database, bool replace, const OutputLine& line = {});
+    // Brings a database out of shutdown (a restore that failed leaves it shut down).
+    void bringOnline(const QString& database);
 
 private:
-    // Starts the action in spb and reads its output to the end.
-    void run(const unsigned char* spb, unsigned length, const OutputLine& line);
+    // Starts the action in spb and reads its output to the end. A service that asks for
+    // input (gbak at the end of an incomplete backup file asks for the next volume) is
+    // stopped, and inputWanted is raised.
+    void run(const unsigned char* spb, unsigned length, const OutputLine& line, const QString& inputWanted);
+    void waitUntilFinished();
 
     QString m_server;
     QString m_user;

@@ -325,6 +325,26 @@ TEST_F(ServerTest, BackupAndRestoreThroughTheServerKeepSchemaAndDocuments)
     const CtlRun replaced = run(again + QStringList{QStringLiteral("--replace")});
     EXPECT_EQ(replaced.code, 0) << replaced;
 
+    // A damaged backup replaces nothing: the database stays as it was.
+    QFile whole(backupFile);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray half = whole.read(whole.size() / 2);
+    const QString damaged = dataDir() + QStringLiteral("/danneggiato.fbk");
+    QFile cut(damaged);
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(half);
+    cut.close();
+    const CtlRun bad = run({QStringLiteral("restore"), damaged, QStringLiteral("--db"), copy, QStringLiteral("--replace")});
+    EXPECT_EQ(bad.code, 1) << bad;
+    restored.connect();
+    EXPECT_EQ(DocumentRows(restored), rows);
+    EXPECT_FALSE(QFileInfo::exists(dataDir() + QStringLiteral("/.RIPRISTINO.fdb.ripristino"))) << "no scratch left";
+    const CtlRun badNew = run({QStringLiteral("restore"), damaged, QStringLiteral("--db"),
+                               server() + u':' + dataDir() + QStringLiteral("/NUOVO.fdb")});
+    EXPECT_EQ(badNew.code, 1) << badNew;
+    EXPECT_TRUE(badNew.err.contains(QStringLiteral("è incompleto o danneggiato"))) << badNew;
+    EXPECT_FALSE(QFileInfo::exists(dataDir() + QStringLiteral("/NUOVO.fdb"))) << "no half database";
+
     for (const CtlRun& r : runs)
         EXPECT_FALSE(r.out.contains(dbPassword()) || r.err.contains(dbPassword())) << "never shown";
 }

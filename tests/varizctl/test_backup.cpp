@@ -61,6 +61,23 @@ TEST_F(BackupTest, RestoredCompanyDatabaseHasTheSameSchemaAndDocuments)
     ASSERT_EQ(replaced.code, 0) << replaced;
     EXPECT_EQ(DocumentRows(*open(copy)), rows) << "the backup's rows are back";
 
+    // A damaged backup: an error, and neither a half database nor a replaced one.
+    QFile whole(backupFile);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QString damaged = path(QStringLiteral("danneggiato.fbk"));
+    QFile cut(damaged);
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(whole.read(whole.size() / 2));
+    cut.close();
+    const CtlRun badNew = ctl({QStringLiteral("restore"), damaged, QStringLiteral("--db"), path(QStringLiteral("nuovo.fdb"))});
+    EXPECT_EQ(badNew.code, 1) << badNew;
+    EXPECT_TRUE(badNew.err.contains(QStringLiteral("è incompleto o danneggiato"))) << badNew;
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("nuovo.fdb"))));
+    const CtlRun badReplace = ctl({QStringLiteral("restore"), damaged, QStringLiteral("--db"), copy, QStringLiteral("--replace")});
+    EXPECT_EQ(badReplace.code, 1) << badReplace;
+    EXPECT_EQ(DocumentRows(*open(copy)), rows);
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral(".ripristino.fdb.ripristino"))));
+
     const CtlRun usage = ctl({QStringLiteral("restore")});
     EXPECT_EQ(usage.code, 2);
 }

@@ -7,7 +7,12 @@
 
 namespace {
 
-const char* const Usage = "uso: varizctl connsettings [--edition N] [--terminal]";
+const char* const Usage =
+    "uso: varizctl connsettings [--edition N] [--terminal]\n"
+    "       varizctl connsettings --edition N --set-server INDIRIZZO[/PORTA] | --embedded\n"
+    "  --set-server  i programmi dell'edizione raggiungono i database su quel server Firebird\n"
+    "                (DBServer e DBPort di DBAccess.ini; porta predefinita 3050)\n"
+    "  --embedded    nessun server: i database si aprono con il motore incorporato";
 
 QString orNone(const QString& text)
 {
@@ -32,7 +37,11 @@ void showEdition(varizctl::Context& ctx, variz::TDBAccess& access, int ed, const
         const QString ini = TDBAccess::DBAccessIniFile(install);
         ctx.out << "  DBAccess.ini: " << ini << (QFileInfo::exists(ini) ? "" : " (assente)") << "\n";
     }
-    ctx.out << "  Server del database: " << orNone(access.GetDBServer(ed)) << "\n";
+    const QString server = access.GetDBServer(ed);
+    ctx.out << "  Server del database: " << orNone(server);
+    if (!server.isEmpty())
+        ctx.out << " porta " << (access.GetDBPort(ed) > 0 ? access.GetDBPort(ed) : 3050);
+    ctx.out << "\n";
     ctx.out << "  Server su questo computer: " << yesNo(access.GetLocalDBServer(ed)) << "\n";
 
     // The connection the main program would open to the configuration database.
@@ -57,7 +66,10 @@ int run(varizctl::Context& ctx)
     QStringList args = ctx.args;
     const QString edition = varizctl::takeOption(args, QStringLiteral("--edition"));
     const bool terminal = varizctl::takeFlag(args, QStringLiteral("--terminal"));
-    if (!args.isEmpty()) {
+    const QString setServer = varizctl::takeOption(args, QStringLiteral("--set-server"));
+    const bool embedded = varizctl::takeFlag(args, QStringLiteral("--embedded"));
+    const bool setting = !setServer.isNull() || embedded;
+    if (!args.isEmpty() || (setting && (edition.isNull() || embedded == !setServer.isNull()))) {
         ctx.err << Usage << "\n";
         return varizctl::Usage;
     }
@@ -71,6 +83,18 @@ int run(varizctl::Context& ctx)
         }
     }
     try {
+        if (setting) {
+            const int slash = setServer.indexOf(u'/');
+            int port = 0;
+            if (slash >= 0) {
+                bool ok = false;
+                port = setServer.mid(slash + 1).toInt(&ok);
+                if (!ok || port <= 0)
+                    throw variz::Exception(QStringLiteral("Porta del server non valida (1-65535): %1")
+                                               .arg(setServer.mid(slash + 1)));
+            }
+            TDBAccess::SetDBServer(only, embedded ? QString() : setServer.left(slash), port);
+        }
         TDBAccess access(terminal);
         const QString aliasesFile = access.GetLocalAliasesFile();
         ctx.out << "Cartella di configurazione: " << TDBAccess::ConfigDir() << "\n";
@@ -95,7 +119,8 @@ int run(varizctl::Context& ctx)
 }
 
 const varizctl::Registrar reg({QStringLiteral("connsettings"),
-                               QStringLiteral("connsettings [--edition N] [--terminal]  impostazioni di connessione ai database"),
+                               QStringLiteral("connsettings [--edition N] [--terminal] [--set-server IP[/PORTA] | --embedded]  "
+                                              "impostazioni di connessione ai database"),
                                run});
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "common/db/connection.h"
 #include "common/db/cursor.h"
 #include "common/db/dbaccess.h"
+#include "common/db/firebirdenv.h"
 #include "common/text/sqlliterals.h"
 #include "hotel/settings/schema/dbupdater.h"
 #include "hotel/settings/schema/newdatabase.h"
@@ -147,7 +148,7 @@ int run(varizctl::Context& ctx)
     const QString sysdbaFile = varizctl::takeOption(args, QStringLiteral("--sysdba-password-file"),
                                                     QStringLiteral("/etc/firebird/3.0/SYSDBA.password"));
     const QString conf = varizctl::takeOption(args, QStringLiteral("--databases-conf"),
-                                              QStringLiteral("/etc/firebird/3.0/databases.conf"));
+                                              variz::FirebirdEnv::serverAliasesFile());
     const QString dataDir = QDir::cleanPath(QDir(varizctl::takeOption(args, QStringLiteral("--data-dir"),
                                                                       QStringLiteral("/var/lib/variz/data")))
                                                 .absolutePath());

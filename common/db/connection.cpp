@@ -9,6 +9,7 @@
 #include "common/core/errors.h"
 #include <firebird/Interface.h>
 #include <ibase.h>
+#include <QThread>
 #include <algorithm>
 
 namespace variz {
@@ -26,6 +27,20 @@ int serverSeparator(const QString& db)
     if (head.startsWith(u'/') || head.startsWith(u'.') || head.contains(u'\\'))
         return -1;
     return colon;
+}
+
+// Attempts at reaching a server that does not answer, and the pauses between them: a
+// moment's network trouble passes, a server that is off gets its message within seconds.
+constexpr int ServerAttempts = 3;
+constexpr unsigned long ServerRetryPauseMs[ServerAttempts - 1] = {500, 1000};
+
+// "host" or "host/port" of a server name; Firebird's default port when none is given.
+QString describeServer(const QString& server)
+{
+    const int slash = server.indexOf(u'/');
+    const QString host = slash < 0 ? server : server.left(slash);
+    const QString port = slash < 0 ? QStringLiteral("3050") : server.mid(slash + 1);
+    return QStringLiteral("%1 sulla porta %2").arg(host, port);
 }
 
 } // namespace
@@ -157,12 +172,28 @@ void Connection::attach(bool create, int pageSize)
     if (isEmbedded())
         EngineGuard::acquire(this, databasePath(), create);
     Firebird::IProvider* prov = FirebirdEnv::provider();
-    Firebird::IAttachment* att = create
-        ? prov->createDatabase(st.get(), path.constData(), dpb->getBufferLength(st.get()), dpb->getBuffer(st.get()))
-        : prov->attachDatabase(st.get(), path.constData(), dpb->getBufferLength(st.get()), dpb->getBuffer(st.get()));
-    if (st.failed())
+    Firebird::IAttachment* att = nullptr;
+    for (int attempt = 1;; ++attempt) {
+        st.clear();
+        att = create
+            ? prov->createDatabase(st.get(), path.constData(), dpb->getBufferLength(st.get()), dpb->getBuffer(st.get()))
+            : prov->attachDatabase(st.get(), path.constData(), dpb->getBufferLength(st.get()), dpb->getBuffer(st.get()));
+        if (!st.failed())
+            break;
         EngineGuard::release(this);
-    st.check();
+        const EDatabaseError e = st.error(false);
+        if (isEmbedded() || !e.isConnectionLost())
+            st.check();
+        if (attempt == ServerAttempts)
+            throw EDatabaseError(QStringLiteral("Impossibile raggiungere il server del database %1 (%2 tentativi): "
+                                                "verificare che il computer del server sia acceso e raggiungibile in "
+                                                "rete e che Firebird vi sia avviato.\n%3")
+                                     .arg(describeServer(serverName()))
+                                     .arg(ServerAttempts)
+                                     .arg(e.message()),
+                                 e.gdsCodes(), e.sqlCode());
+        QThread::msleep(ServerRetryPauseMs[attempt - 1]);
+    }
     m_attachment = att;
 
     const unsigned char items[] = {isc_info_attachment_id, isc_info_end};

@@ -167,6 +167,7 @@ void TDBAccess::ReadServers()
 {
     for (int ed = MinPrgVersion; ed <= MaxPrgVersion; ++ed) {
         p_DBServer[ed].clear();
+        p_DBPort[ed] = 0;
         bool ok = false;
         p_InstallPath[ed] = readInstallPath(EditionSettingsFile(ed), &ok);
         // Without an installation folder there is no DBAccess.ini to read (an empty folder
@@ -174,8 +175,11 @@ void TDBAccess::ReadServers()
         if (p_InstallPath[ed].isEmpty())
             continue;
         const QString ini = DBAccessIniFile(p_InstallPath[ed]);
-        if (QFileInfo::exists(ini))
+        if (QFileInfo::exists(ini)) {
             p_DBServer[ed] = cleanServer(ReadNameValue(ini, QStringLiteral("DBServer")));
+            const int port = ReadNameValue(ini, QStringLiteral("DBPort")).toInt();
+            p_DBPort[ed] = port > 0 && port <= 65535 ? port : 0;
+        }
     }
     gotServers = true;
 }
@@ -186,6 +190,38 @@ QString TDBAccess::GetDBServer(int prgVersion)
     if (!gotServers)
         ReadServers();
     return p_DBServer[prgVersion];
+}
+
+int TDBAccess::GetDBPort(int prgVersion)
+{
+    checkPrgVersion(prgVersion);
+    if (!gotServers)
+        ReadServers();
+    return p_DBPort[prgVersion];
+}
+
+QString TDBAccess::ServerName(const QString& address, int port)
+{
+    return port > 0 ? address + u'/' + QString::number(port) : address;
+}
+
+void TDBAccess::SetDBServer(int prgVersion, const QString& address, int port)
+{
+    checkPrgVersion(prgVersion);
+    const QString server = address.trimmed().isEmpty() ? QString() : cleanServer(address);
+    if (!address.trimmed().isEmpty() && server.isEmpty())
+        throw Exception(QStringLiteral("Indirizzo del server non valido (serve un indirizzo IPv4 come 192.168.1.10): %1")
+                            .arg(address));
+    if (port < 0 || port > 65535)
+        throw Exception(QStringLiteral("Porta del server non valida (1-65535): %1").arg(port));
+    bool ok = false;
+    const QString install = readInstallPath(EditionSettingsFile(prgVersion), &ok);
+    if (install.isEmpty())
+        throw Exception(QStringLiteral("Cartella di installazione di %1 non impostata (InstallPath in %2)")
+                            .arg(GetPrgName(prgVersion), EditionSettingsFile(prgVersion)));
+    const QString ini = DBAccessIniFile(install);
+    WriteNameValue(ini, QStringLiteral("DBServer"), server);
+    WriteNameValue(ini, QStringLiteral("DBPort"), server.isEmpty() || port == 0 ? QString() : QString::number(port));
 }
 
 bool TDBAccess::GetLocalDBServer(int prgVersion)
@@ -392,14 +428,13 @@ void TDBAccess::SetConnSrvUsrPwd(Connection& connection, int prgVersion, TDBUser
 {
     checkPrgVersion(prgVersion);
     const QString address = CleanIPAddress(server);
-    QString host;
-    const bool local = !p_TerminalUser
-        && ((address.isEmpty() && GetLocalDBServer(prgVersion)) || (!address.isEmpty() && IsLocalIPAddress(address)));
-    if (!local)
-        host = address.isEmpty() ? GetDBServer(prgVersion) : address;
-    // No server name at all (nothing configured) also means the embedded engine.
+    QString host = address.isEmpty() ? GetDBServer(prgVersion) : address;
+    // This computer's own server is reached over the loopback address (it may listen there only).
+    if (!host.isEmpty() && IsLocalIPAddress(host))
+        host = QStringLiteral("127.0.0.1");
+    // No server name at all (nothing configured) means the embedded engine.
     const QString path = connection.databasePath();
-    connection.setDatabase(host.isEmpty() ? path : host + u':' + path);
+    connection.setDatabase(host.isEmpty() ? path : ServerName(host, GetDBPort(prgVersion)) + u':' + path);
     connection.setUserName(DBUsername(user));
     connection.setPassword(DBPassword());
 }

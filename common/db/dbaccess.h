@@ -8,12 +8,16 @@
 //   "<display name>.ini"  key InstallPath: the edition's installation folder
 //   "variz.ini"           [DBAccess] DBPassword: the password of the database users,
 //                          chosen by each installation (empty when not set)
-// and "DBAccess.ini" in the installation folder names the edition's DBServer. Keep variz.ini
+// and "DBAccess.ini" in the installation folder names the edition's DBServer (a dotted IPv4
+// address) and DBPort (when the server does not listen on Firebird's 3050). Keep variz.ini
 // readable only by the programs' user: the password is never logged nor shown.
 //
 // A connection without a server name opens the database embedded, resolving the alias in
 // the private Firebird root's databases.conf (RegisterAlias); a server name means TCP, and
-// the server resolves the alias in its own databases.conf.
+// the server resolves the alias in its own databases.conf. When the edition has a server,
+// every connection goes through it, also on the server's own computer (over the loopback
+// address, where the Windows programs used the local protocol): an embedded engine beside
+// the server would open the files behind its back.
 //
 // The connected-users check reads the monitoring tables, where Firebird 3 shows a user only
 // his own attachments unless he is SYSDBA, the database owner or works in role RDB$ADMIN.
@@ -39,11 +43,20 @@ public:
     static constexpr int MinPrgVersion = 1;
     static constexpr int MaxPrgVersion = 5;
 
-    // terminalUser: connections never open the database embedded, not even when this
-    // computer is the server (the main window passes true when started with "/terminal").
+    // terminalUser: started as a terminal of the server ("/terminal"); since connections go
+    // through the server whenever the edition has one, it changes no connection.
     explicit TDBAccess(bool terminalUser = false);
 
     QString GetDBServer(int prgVersion);
+    // DBPort of DBAccess.ini: 0 when not set (Firebird's 3050) or not a port number.
+    int GetDBPort(int prgVersion);
+    // "address" or "address/port", the server part of "server:alias".
+    static QString ServerName(const QString& address, int port);
+    // Writes DBServer and DBPort into the edition's DBAccess.ini (an empty address removes
+    // both: the embedded engine). Raises when the address is not a dotted IPv4 address, the
+    // port is outside 1-65535 (0 for the default), the edition has no installation folder
+    // or the file cannot be written.
+    static void SetDBServer(int prgVersion, const QString& address, int port);
     bool GetLocalDBServer(int prgVersion);
     QString GetInstallPath(int prgVersion);
     // Raises "Errore nella lettura delle chiavi di registro." when the edition's settings file
@@ -126,6 +139,7 @@ private:
     static void checkPrgVersion(int prgVersion);
 
     std::array<QString, MaxPrgVersion + 1> p_DBServer;
+    std::array<int, MaxPrgVersion + 1> p_DBPort{};
     std::array<bool, MaxPrgVersion + 1> p_LocalDBServer{};
     std::array<QString, MaxPrgVersion + 1> p_InstallPath;
     QString p_LocalAliasesFile;

@@ -224,10 +224,39 @@ void EngineGuard::removeFile()
     ::unlink(enc(m_file).constData());
 }
 
+namespace {
+
+// The alias under which the server of this computer serves file; empty when it does not
+// (or its databases.conf cannot be read: then nothing is known to refuse).
+QString servedAlias(const QString& file)
+{
+    std::vector<std::pair<QString, QString>> served;
+    try {
+        served = AliasesFile(FirebirdEnv::serverAliasesFile()).entries();
+    } catch (const Exception&) {
+        return {};
+    }
+    for (const auto& [alias, path] : served) {
+        if (!QDir::isAbsolutePath(path))
+            continue;
+        const QFileInfo info(path);
+        if ((info.exists() ? info.canonicalFilePath() : QDir::cleanPath(path)) == file)
+            return alias;
+    }
+    return {};
+}
+
+} // namespace
+
 void EngineGuard::acquire(const void* owner, const QString& database, bool create)
 {
     FirebirdEnv::ensure();
     const QString file = resolve(database);
+    if (const QString alias = servedAlias(file); !alias.isEmpty())
+        throw EDatabaseError(QStringLiteral("Il database %1 è servito dal server Firebird di questo computer (alias %2 "
+                                            "in %3): va aperto attraverso il server (server:%2), mai come file, "
+                                            "altrimenti il motore incorporato lo userebbe alle spalle del server.")
+                                 .arg(file, alias, FirebirdEnv::serverAliasesFile()));
     const QFileInfo fi(file);
     // The engine refuses these by itself, and a guard file must not appear for them.
     if (fi.exists() == create || !fi.dir().exists())

@@ -12,6 +12,9 @@
 // Not guarded: databases on a server ("host:path", the server owns the file), a database
 // that does not exist (connect) or already exists (create) — the engine refuses those
 // itself —, and a database file this user cannot write (nothing it does can be lost).
+// A file that the Firebird server of this computer serves (an alias of its databases.conf,
+// FirebirdEnv::serverAliasesFile) is refused outright: it is reached through the server, and
+// an embedded engine beside the server would open it behind the server's back.
 // The guard file takes the group and the group permissions of the database, so that every
 // user who can write the database can take the guard; a database that is writable while its
 // guard file cannot be made or written is refused, since it could not be guarded.
@@ -44,7 +47,8 @@ public:
 
     // Hooks of Connection, which keeps no reference of its own: the guard of an embedded
     // database (a path or an alias), held for owner from before the attachment to its end.
-    // acquire() does nothing when the database is not to be guarded (see above).
+    // acquire() does nothing when the database is not to be guarded (see above), and raises
+    // EDatabaseError for a file that the local server serves.
     static void acquire(const void* owner, const QString& database, bool create);
     static void release(const void* owner, bool databaseDropped = false);
 

@@ -36,12 +36,12 @@ void FbStatus::check()
     clear();
 }
 
-EDatabaseError FbStatus::error() const
+EDatabaseError FbStatus::error(bool explainLost) const
 {
-    return toError(m_status);
+    return toError(m_status, explainLost);
 }
 
-EDatabaseError FbStatus::toError(const Firebird::IStatus* status)
+EDatabaseError FbStatus::toError(const Firebird::IStatus* status, bool explainLost)
 {
     const intptr_t* v = status->getErrors();
     std::vector<intptr_t> codes;
@@ -61,7 +61,15 @@ EDatabaseError FbStatus::toError(const Firebird::IStatus* status)
     if (msg.isEmpty())
         msg = QStringLiteral("Errore del database");
     const int sqlCode = int(isc_sqlcode(reinterpret_cast<const ISC_STATUS*>(v)));
-    return EDatabaseError(msg, std::move(codes), sqlCode);
+    EDatabaseError error(msg, codes, sqlCode);
+    // The engine's own words ("Error reading data from the connection.") do not tell a user
+    // what happened nor what to do; the codes stay for the callers that look at them.
+    if (explainLost && error.isConnectionLost())
+        return EDatabaseError(QStringLiteral("Connessione al database persa: il server si è fermato o la rete si è "
+                                             "interrotta. Riconnettersi e verificare l'ultima operazione.\n")
+                                  + msg,
+                              std::move(codes), sqlCode);
+    return error;
 }
 
 } // namespace variz

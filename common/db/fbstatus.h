@@ -20,12 +20,14 @@ public:
     bool failed() const;
     // Raises EDatabaseError when the last call failed; clears the status otherwise.
     void check();
-    // The error of the last call as an exception object (valid only when failed()).
-    EDatabaseError error() const;
+    // The error of the last call as an exception object (valid only when failed()). A lost
+    // connection is explained in Italian before the engine's words unless explainLost is
+    // false (an attachment that never came about was not lost: its caller says what failed).
+    EDatabaseError error(bool explainLost = true) const;
     void clear();
 
     // Builds the exception of a status vector (what check() raises).
-    static EDatabaseError toError(const Firebird::IStatus* status);
+    static EDatabaseError toError(const Firebird::IStatus* status, bool explainLost = true);
 
 private:
     Firebird::IStatus* m_status;

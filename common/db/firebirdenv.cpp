@@ -289,6 +289,12 @@ QString FirebirdEnv::keptAliasesFile()
     return QDir(TDBAccess::ConfigDir()).filePath(QStringLiteral("databases.conf"));
 }
 
+QString FirebirdEnv::serverAliasesFile()
+{
+    const QString env = qEnvironmentVariable("VARIZ_SERVER_DATABASES_CONF");
+    return env.isEmpty() ? QStringLiteral("/etc/firebird/3.0/databases.conf") : env;
+}
+
 void FirebirdEnv::syncAliases()
 {
     const QString kept = keptAliasesFile();

@@ -50,6 +50,10 @@ public:
     // Merges the kept aliases into the root's databases.conf (nothing when there is no kept
     // file). ensure() does it once per process; RegisterAlias after every change.
     static void syncAliases();
+    // databases.conf of the Firebird server of this computer ($VARIZ_SERVER_DATABASES_CONF,
+    // else Debian's /etc/firebird/3.0/databases.conf): the files it serves must never be
+    // opened embedded (EngineGuard refuses them), and server-setup writes its aliases there.
+    static QString serverAliasesFile();
     static QString shellExports();   // "FIREBIRD=... FIREBIRD_LOCK=..." for a shell
 
     // The client library's entry points; ensure() is called first.

@@ -1,6 +1,8 @@
 #include "common/db/namevaluefile.h"
 #include "common/core/codepage.h"
+#include "common/core/errors.h"
 #include <QFile>
+#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace variz {
@@ -18,6 +20,15 @@ QString decode(const QByteArray& bytes)
     return text;
 }
 
+// Whether line (trimmed) is "name = ..." outside a section header.
+bool isLineOf(QStringView line, QStringView name)
+{
+    if (line.startsWith(u'['))
+        return false;
+    const qsizetype eq = line.indexOf(u'=');
+    return eq >= 0 && line.left(eq).trimmed().compare(name, Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 QString ReadNameValue(const QString& fileName, const QString& name, bool* found)
@@ -31,18 +42,42 @@ QString ReadNameValue(const QString& fileName, const QString& name, bool* found)
     const QString wanted = name.trimmed();
     for (QStringView line : QStringView(text).split(u'\n')) {
         line = line.trimmed();
-        if (line.startsWith(u'['))
-            continue;
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq < 0)
-            continue;
-        if (line.left(eq).trimmed().compare(wanted, Qt::CaseInsensitive) != 0)
+        if (!isLineOf(line, wanted))
             continue;
         if (found)
             *found = true;
-        return line.mid(eq + 1).trimmed().toString();
+        return line.mid(line.indexOf(u'=') + 1).trimmed().toString();
     }
     return {};
+}
+
+void WriteNameValue(const QString& fileName, const QString& name, const QString& value)
+{
+    QString text;
+    QFile in(fileName);
+    if (in.open(QIODevice::ReadOnly))
+        text = decode(in.readAll());
+    const QString newline = text.contains(QStringLiteral("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    QStringList lines = text.split(newline);
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    const QString wanted = name.trimmed();
+    const QString line = wanted + u'=' + value.trimmed();
+    bool done = false;
+    for (qsizetype i = 0; i < lines.size() && !done; ++i) {
+        if (!isLineOf(QStringView(lines[i]).trimmed(), wanted))
+            continue;
+        if (value.trimmed().isEmpty())
+            lines.removeAt(i);
+        else
+            lines[i] = line;
+        done = true;
+    }
+    if (!done && !value.trimmed().isEmpty())
+        lines << line;
+    QSaveFile out(fileName);
+    if (!out.open(QIODevice::WriteOnly) || out.write((lines.join(newline) + newline).toUtf8()) < 0 || !out.commit())
+        throw Exception(QStringLiteral("Impossibile scrivere il file %1: %2").arg(fileName, out.errorString()));
 }
 
 } // namespace variz

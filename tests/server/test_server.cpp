@@ -3,10 +3,23 @@
 #include "common/core/errors.h"
 #include "common/db/aliasesfile.h"
 #include "common/db/connection.h"
+#include "common/db/cursor.h"
 #include "common/db/dbaccess.h"
-#include "common/db/statement.h"
-#include "common/db/transaction.h"
 #include "firebirdserverfixture.h"
+#include "receiptdata.h"
+#include "hotel/fiscal/documents/fattura1.h"
+#include "hotel/fiscal/documents/impostazionidocumenti.h"
+#include "hotel/fiscal/documents/sceltedocumento.h"
+#include "hotel/fiscal/documents/scritturadocumento.h"
+#include "hotel/fiscal/documents/transazionedocumento.h"
+#include "hotel/settings/company/azienda.h"
+#include "hotel/settings/company/companypeer.h"
+#include "hotel/settings/params/parametriazienda.h"
+#include "hotel/settings/schema/databasekind.h"
+#include "hotel/settings/schema/newdatabase.h"
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -22,7 +35,63 @@ protected:
         c->connect();
         return c;
     }
+
+    QString azienda() const { return server() + QStringLiteral(":H_AZIENDA"); }
+
+    int receiptSeries() { return AddReceiptSeries(*connectAs(dbuPlusOrlevoHotelBeauty)); }
+
+    int count(const QString& sql)
+    {
+        return connectAs(dbuPlusOrlevoHotelBeauty)->selectValue(sql).toInt();
+    }
+
+    // Two workstations (peer programs logged in as the main program's user over TCP) run
+    // program with args at the same time; returns the numbers both printed.
+    QList<int> twoWorkstations(const QString& program, const QStringList& args)
+    {
+        const ScopedLogin login(dbPassword());
+        std::vector<std::unique_ptr<CompanyPeer>> peers;
+        for (const QString& host : {QStringLiteral("PC-UNO"), QStringLiteral("PC-DUE")})
+            peers.push_back(std::make_unique<CompanyPeer>(program, azienda(), args + QStringList{host}));
+        for (auto& p : peers)
+            EXPECT_EQ(p->readLine(), QStringLiteral("ready"));
+        for (auto& p : peers)
+            p->go();
+        QList<int> numbers;
+        for (auto& p : peers) {
+            const QStringList out = p->finish(240000);
+            EXPECT_EQ(p->exitCode(), 0) << out.join(u' ').toStdString();
+            for (const QString& line : out)
+                numbers << line.toInt();
+        }
+        return numbers;
+    }
+
+private:
+    // The peers' login, in their environment only while they start.
+    struct ScopedLogin
+    {
+        explicit ScopedLogin(const QString& password)
+        {
+            qputenv("VARIZ_DB_USER", TDBAccess::DBUsername(dbuPlusOrlevoHotelBeauty).toUtf8());
+            qputenv("VARIZ_DB_PASSWORD", password.toUtf8());
+        }
+        ~ScopedLogin()
+        {
+            qunsetenv("VARIZ_DB_USER");
+            qunsetenv("VARIZ_DB_PASSWORD");
+        }
+    };
 };
+
+// Every number of 1..n exactly once.
+void ExpectEveryNumberOnce(QList<int> numbers, int n)
+{
+    std::sort(numbers.begin(), numbers.end());
+    ASSERT_EQ(numbers.size(), n);
+    for (int i = 1; i <= n; ++i)
+        ASSERT_EQ(numbers[i - 1], i) << "no number twice, none skipped";
+}
 
 TEST_F(ServerTest, SetUpMakesUsersAliasesAndDatabasesAndIsSafeToRunTwice)
 {
@@ -75,37 +144,265 @@ TEST_F(ServerTest, UpdaterSeesAnotherWorkstationsAttachmentAndRefuses)
     EXPECT_TRUE(access.CheckDBUsers(check, false, false, QString(), &counts));
 }
 
-// A server that stops in the middle of a write: the writer gets a connection-lost error, and
-// after the restart none of the unfinished transaction's rows is there.
-TEST_F(ServerTest, ServerStoppedMidWriteLeavesNoHalfWork)
+// A whole updater run (varizctl schema-update, another process) on a company database one
+// version behind: refused while a workstation is attached, nothing changed; done once it left.
+TEST_F(ServerTest, UpdateOfADatabaseInUseIsRefusedUntilTheOtherWorkstationLeaves)
 {
     ASSERT_EQ(serverSetup().code, 0);
-    {
-        auto ddl = connectAs(dbuRestore);
-        ddl->executeImmediate(QStringLiteral("CREATE TABLE T_HALF (ID INTEGER NOT NULL PRIMARY KEY, TXT VARCHAR(20))"));
-        ddl->executeImmediate(QStringLiteral("GRANT ALL ON T_HALF TO PUBLIC"));
-    }
-    auto writer = connectAs(dbuPlusOrlevoHotelBeauty);
-    Transaction tr(*writer);
-    tr.start();
-    auto insert = [&](int id) {
-        Statement st(*writer, QStringLiteral("INSERT INTO T_HALF (ID, TXT) VALUES (?, ?)"), &tr);
-        st.setParams({Variant(id), Variant(QStringLiteral("riga"))});
-        st.execute();
+    const int behind = SupportedVersion(DatabaseKind::Azienda) - 1;
+    const QString db = server() + u':' + dataDir() + QStringLiteral("/INDIETRO.fdb");
+    NewDatabaseOptions options;
+    options.password = dbPassword();
+    options.update.targetVersion = behind;
+    CreateNewDatabase(db, DatabaseKind::Azienda, options);
+    auto version = [&] {
+        return ctl({QStringLiteral("schema-version"), db, QStringLiteral("--password-file"), dbPasswordFile()}).out.trimmed();
     };
-    for (int i = 1; i <= 50; ++i)
-        insert(i);
-    killServer();
+    ASSERT_EQ(version(), QString::number(behind));
+    const QStringList update{QStringLiteral("schema-update"), QStringLiteral("azienda"), db,
+                             QStringLiteral("--password-file"), dbPasswordFile()};
+
+    auto other = std::make_unique<Connection>(db, TDBAccess::DBUsername(dbuPlusOrlevoHotelBeauty), dbPassword());
+    other->connect();
+    const CtlRun refused = ctl(update);
+    EXPECT_EQ(refused.code, 1) << refused;
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("I seguenti utenti risultano attualmente connessi al database e non "
+                                                    "rendono possibile aggiornare il database dell'azienda")))
+        << refused;
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("1 programma principale"))) << refused;
+    EXPECT_EQ(version(), QString::number(behind)) << "nothing of the update was run";
+
+    other.reset();
+    const CtlRun done = ctl(update);
+    EXPECT_EQ(done.code, 0) << done;
+    EXPECT_EQ(version(), QString::number(SupportedVersion(DatabaseKind::Azienda)));
+}
+
+TEST_F(ServerTest, TwoWorkstationsTakingNumbersOfOneSeriesGetEachNumberOnce)
+{
+    ASSERT_EQ(serverSetup().code, 0);
+    const int id = receiptSeries();
+    const QList<int> taken = twoWorkstations(QStringLiteral("company_peer"),
+                                             {QStringLiteral("prendi"), QString::number(id), QStringLiteral("300"),
+                                              QStringLiteral("30000")});
+    ExpectEveryNumberOnce(taken, 600);
+    EXPECT_EQ(count(QStringLiteral("SELECT PROSSIMONUMERO FROM SEZIONALI WHERE ID = %1").arg(id)), 601);
+}
+
+TEST_F(ServerTest, TwoWorkstationsWritingReceiptsLoseNoRowAndRepeatNoNumber)
+{
+    ASSERT_EQ(serverSetup().code, 0);
+    const int id = receiptSeries();
+    const int each = 100;
+    const QList<int> printed = twoWorkstations(QStringLiteral("document_peer"),
+                                               {QString::number(id), QString::number(each), QStringLiteral("30000")});
+    ExpectEveryNumberOnce(printed, 2 * each);
+    QList<int> written;
+    {
+        auto c = connectAs(dbuPlusOrlevoHotelBeauty);
+        Cursor cur(*c, QStringLiteral("SELECT NUMERO FROM MOVFISC"));
+        for (cur.open(); !cur.eof(); cur.next())
+            written << cur.field(0).toInt();
+    }
+    ExpectEveryNumberOnce(written, 2 * each);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM LINEEFATTURE")), 2 * each) << "one line per receipt";
+    EXPECT_EQ(count(QStringLiteral("SELECT PROSSIMONUMERO FROM SEZIONALI WHERE ID = %1").arg(id)), 2 * each + 1);
+}
+
+// A workstation of an edition with a server reaches it through TCP, also on the server's own
+// computer; the file the server serves is never opened embedded, not even while the server
+// is down; a server that does not answer gets a message with its address and port, after a
+// bounded number of attempts.
+TEST_F(ServerTest, WorkstationGoesThroughTheServerAndNeverOpensItsFile)
+{
+    ASSERT_EQ(serverSetup().code, 0);
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    auto write = [](const QString& path, const QByteArray& content) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    };
+    write(config.filePath(QStringLiteral("Stayvane.ini")), "InstallPath=" + config.path().toUtf8() + "\n");
+    write(config.filePath(QStringLiteral("variz.ini")), "[DBAccess]\nDBPassword=" + dbPassword().toUtf8() + "\n");
+    TDBAccess::SetConfigDir(config.path());
+    TDBAccess::SetDBServer(1, QStringLiteral("127.0.0.1"), port());
+    const QByteArray oldConf = qgetenv("VARIZ_SERVER_DATABASES_CONF");
+    qputenv("VARIZ_SERVER_DATABASES_CONF", databasesConf().toUtf8());
+    struct Restore
+    {
+        QByteArray conf;
+        ~Restore()
+        {
+            TDBAccess::SetConfigDir({});
+            if (conf.isEmpty())
+                qunsetenv("VARIZ_SERVER_DATABASES_CONF");
+            else
+                qputenv("VARIZ_SERVER_DATABASES_CONF", conf);
+        }
+    } restore{oldConf};
+
+    TDBAccess access;
+    Connection ws(TDBAccess::AliasAzienda(1, QStringLiteral("AZIENDA")));
+    access.SetConnSrvUsrPwd(ws, 1, dbuPlusOrlevoHotelBeauty, QString());
+    EXPECT_EQ(ws.database(), server() + QStringLiteral(":H_AZIENDA"));
+    ASSERT_NO_THROW(ws.connect());
+    ws.disconnect();
+
+    auto embeddedRefusal = [&] {
+        Connection file(dataDir() + QStringLiteral("/H_AZIENDA.fdb"));
+        try {
+            file.connect();
+        } catch (const EDatabaseError& e) {
+            return e.message();
+        }
+        return QString();
+    };
+    const QString expected = QStringLiteral("è servito dal server Firebird di questo computer (alias H_AZIENDA in %1)")
+                                 .arg(databasesConf());
+    EXPECT_TRUE(embeddedRefusal().contains(expected)) << embeddedRefusal().toStdString();
+
+    stopServer();
+    EXPECT_TRUE(embeddedRefusal().contains(expected)) << "not even while the server is down";
     try {
-        insert(51);
-        tr.commit();
-        FAIL() << "the write went through a stopped server";
+        ws.connect();
+        ADD_FAILURE() << "connected to a stopped server";
+    } catch (const EDatabaseError& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Impossibile raggiungere il server del database 127.0.0.1 "
+                                                          "sulla porta %1 (3 tentativi)")
+                                               .arg(port())))
+            << e.message().toStdString();
+        EXPECT_TRUE(e.isConnectionLost()) << "the engine's codes stay";
+    }
+}
+
+// Backup of the company database with its receipts and restore into a new database, both
+// through the server's gbak service: the same schema and the same rows. A restore never
+// overwrites an existing database without --replace, nor one that another workstation uses.
+TEST_F(ServerTest, BackupAndRestoreThroughTheServerKeepSchemaAndDocuments)
+{
+    ASSERT_EQ(serverSetup().code, 0);
+    const int id = receiptSeries();
+    ExpectEveryNumberOnce(twoWorkstations(QStringLiteral("document_peer"),
+                                          {QString::number(id), QStringLiteral("3"), QStringLiteral("30000")}),
+                          6);
+    const QString backupFile = dataDir() + QStringLiteral("/azienda.fbk");
+    const QString copy = server() + u':' + dataDir() + QStringLiteral("/RIPRISTINO.fdb");
+    const QStringList login{QStringLiteral("--password-file"), dbPasswordFile()};
+    std::vector<CtlRun> runs;
+    auto run = [&](const QStringList& args) {
+        runs.push_back(ctl(args + login));
+        return runs.back();
+    };
+
+    const CtlRun backup = run({QStringLiteral("backup"), backupFile, QStringLiteral("--db"), azienda()});
+    ASSERT_EQ(backup.code, 0) << backup;
+    EXPECT_TRUE(backup.err.contains(QStringLiteral("Backup: tabella "))) << "progress\n" << backup;
+    const CtlRun restore = run({QStringLiteral("restore"), backupFile, QStringLiteral("--db"), copy});
+    ASSERT_EQ(restore.code, 0) << restore;
+    EXPECT_TRUE(restore.err.contains(QStringLiteral("Ripristino: tabella "))) << restore;
+
+    const CtlRun dumpOriginal = run({QStringLiteral("schema-dump"), azienda()});
+    const CtlRun dumpCopy = run({QStringLiteral("schema-dump"), copy});
+    ASSERT_EQ(dumpOriginal.code, 0) << dumpOriginal;
+    EXPECT_FALSE(dumpOriginal.out.isEmpty());
+    EXPECT_EQ(dumpCopy.out, dumpOriginal.out);
+    const QStringList rows = DocumentRows(*connectAs(dbuPlusOrlevoHotelBeauty));
+    EXPECT_EQ(rows.filter(QStringLiteral("MOVFISC:")).size(), 6);
+    Connection restored(copy, TDBAccess::DBUsername(dbuPlusOrlevoHotelBeauty), dbPassword());
+    restored.connect();
+    EXPECT_EQ(DocumentRows(restored), rows);
+
+    const QStringList again{QStringLiteral("restore"), backupFile, QStringLiteral("--db"), copy};
+    const CtlRun existing = run(again);
+    EXPECT_EQ(existing.code, 1) << existing;
+    EXPECT_TRUE(existing.err.contains(QStringLiteral("esiste già: per sostituirlo usare --replace"))) << existing;
+    const CtlRun inUse = run(again + QStringList{QStringLiteral("--replace")});
+    EXPECT_EQ(inUse.code, 1) << inUse;
+    EXPECT_TRUE(inUse.err.contains(QStringLiteral("non rendono possibile ripristinare il database"))) << inUse;
+    EXPECT_EQ(DocumentRows(restored), rows) << "the database in use was left alone";
+    restored.disconnect();
+    const CtlRun replaced = run(again + QStringList{QStringLiteral("--replace")});
+    EXPECT_EQ(replaced.code, 0) << replaced;
+
+    // A damaged backup replaces nothing: the database stays as it was.
+    QFile whole(backupFile);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray half = whole.read(whole.size() / 2);
+    const QString damaged = dataDir() + QStringLiteral("/danneggiato.fbk");
+    QFile cut(damaged);
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(half);
+    cut.close();
+    const CtlRun bad = run({QStringLiteral("restore"), damaged, QStringLiteral("--db"), copy, QStringLiteral("--replace")});
+    EXPECT_EQ(bad.code, 1) << bad;
+    restored.connect();
+    EXPECT_EQ(DocumentRows(restored), rows);
+    EXPECT_FALSE(QFileInfo::exists(dataDir() + QStringLiteral("/.RIPRISTINO.fdb.ripristino"))) << "no scratch left";
+    const CtlRun badNew = run({QStringLiteral("restore"), damaged, QStringLiteral("--db"),
+                               server() + u':' + dataDir() + QStringLiteral("/NUOVO.fdb")});
+    EXPECT_EQ(badNew.code, 1) << badNew;
+    EXPECT_TRUE(badNew.err.contains(QStringLiteral("è incompleto o danneggiato"))) << badNew;
+    EXPECT_FALSE(QFileInfo::exists(dataDir() + QStringLiteral("/NUOVO.fdb"))) << "no half database";
+
+    for (const CtlRun& r : runs)
+        EXPECT_FALSE(r.out.contains(dbPassword()) || r.err.contains(dbPassword())) << "never shown";
+}
+
+// The server stopped while a receipt is being written (rows written, not committed): the
+// writer gets a clear error, and after the restart there is no half document, the series is
+// neither held nor advanced, and the next receipt takes the number the lost one had.
+TEST_F(ServerTest, ServerStoppedInTheMiddleOfAReceiptLeavesNoHalfDocument)
+{
+    ASSERT_EQ(serverSetup().code, 0);
+    const int id = receiptSeries();
+    TParamList settings;
+    TParametriAzienda store(QStringLiteral("AZIENDA"), settings, TParamList(), QStringLiteral("POSTAZIONE1"));
+    TImpostazioniDocumenti imp;
+    imp.utente = QStringLiteral("MARIO");
+    imp.postazione = QStringLiteral("POSTAZIONE1");
+    TScelteDocumento scelte;
+    scelte.tipoDocIndex = 1;
+    scelte.sezionale = id;
+    scelte.importoRiscosso = Currency::fromDouble(12.2);
+    auto scrivi = [&](Connection& conn, bool fermaIlServer) {
+        TAziendaContext c;
+        c.company = &conn;
+        c.parametri = &store;
+        c.host = QStringLiteral("PC-CASSA");
+        c.registerClient = false;
+        TAzienda azienda(c);
+        TFattura1 d;
+        TTransazioneDocumento tx(azienda, conn, imp);
+        d.ParametriComuni(tx, scelte);
+        d.AggiungiLinea(QStringLiteral("Coperto"), Currency::fromDouble(12.2), Currency::fromDouble(22),
+                        Currency::fromDouble(22), false, 1, {}, {});
+        TScritturaDocumento().Scrivi(tx, d);
+        if (fermaIlServer)
+            killServer();
+        tx.Commit();
+        return d.num;
+    };
+
+    auto writer = connectAs(dbuPlusOrlevoHotelBeauty);
+    try {
+        scrivi(*writer, true);
+        FAIL() << "the receipt was committed through a stopped server";
     } catch (const EDatabaseError& e) {
         EXPECT_TRUE(e.isConnectionLost()) << e.message().toStdString();
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Connessione al database persa"))) << e.message().toStdString();
     }
+    writer.reset();
+
     ASSERT_TRUE(startServer());
-    auto reader = connectAs(dbuPlusOrlevoHotelBeauty);
-    EXPECT_EQ(reader->selectValue(QStringLiteral("SELECT COUNT(*) FROM T_HALF")).toInt(), 0);
+    for (const char* table : {"MOVFISC", "LINEEFATTURE", "MOVPAG"})
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))), 0) << table;
+    EXPECT_EQ(count(QStringLiteral("SELECT PROSSIMONUMERO FROM SEZIONALI WHERE ID = %1").arg(id)), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SEZIONALI WHERE ID = %1 AND LOCKEDBY IS NOT NULL").arg(id)), 0)
+        << "the series is not left held";
+    auto again = connectAs(dbuPlusOrlevoHotelBeauty);
+    EXPECT_EQ(scrivi(*again, false), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM MOVFISC")), 1);
 }
 
 } // namespace

@@ -286,15 +286,19 @@ TEST_F(DBAccessConfig, ConnectionParameters)
         const char* expected;
     };
     const Case cases[] = {
-        {false, "127.0.0.1", "", "H_CFG", "H_CFG"},
-        {true, "127.0.0.1", "", "H_CFG", "127.0.0.1:H_CFG"}, // terminal user: TCP even here
+        // This computer's own server too goes through TCP: never the file behind its back.
+        {false, "127.0.0.1", "", "H_CFG", "127.0.0.1:H_CFG"},
+        {true, "127.0.0.1", "", "H_CFG", "127.0.0.1:H_CFG"},
         {false, "203.0.113.7", "", "H_CFG", "203.0.113.7:H_CFG"},
         {false, QByteArray(), "", "H_CFG", "H_CFG"},
-        {false, "203.0.113.7", "127.000.000.001", "H_CFG", "H_CFG"},
+        {false, "203.0.113.7", "127.000.000.001", "H_CFG", "127.0.0.1:H_CFG"},
         {true, QByteArray(), "127.0.0.1", "H_CFG", "127.0.0.1:H_CFG"},
         {false, "127.0.0.1", "203.0.113.009", "H_CFG", "203.0.113.9:H_CFG"},
-        {false, "127.0.0.1", "", "203.0.113.7:H_CFG", "H_CFG"},
+        {false, "127.0.0.1", "", "203.0.113.7:H_CFG", "127.0.0.1:H_CFG"},
         {false, "192.168.001.010", "", "H_HOTEL~BELLA~VISTA", "192.168.1.10:H_HOTEL~BELLA~VISTA"},
+        {false, "192.168.1.10\nDBPort=3051", "", "H_CFG", "192.168.1.10/3051:H_CFG"},
+        {false, "192.168.1.10\nDBPort=70000", "", "H_CFG", "192.168.1.10:H_CFG"}, // not a port: the default
+        {false, QByteArray(), "", "/srv/h.fdb", "/srv/h.fdb"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.configured.constData() ? c.configured.constData() : "-") + " / " + c.server

@@ -49,10 +49,40 @@ TEST(VarizctlConnSettings, ShowsTheSettingsButNeverThePassword)
 
     for (const QStringList& bad : {QStringList{QStringLiteral("--edition"), QStringLiteral("6")},
                                    QStringList{QStringLiteral("--edition"), QStringLiteral("x")},
-                                   QStringList{QStringLiteral("altro")}}) {
+                                   QStringList{QStringLiteral("altro")},
+                                   QStringList{QStringLiteral("--set-server"), QStringLiteral("10.0.0.1")},
+                                   QStringList{QStringLiteral("--edition"), QStringLiteral("4"), QStringLiteral("--embedded"),
+                                               QStringLiteral("--set-server"), QStringLiteral("10.0.0.1")}}) {
         auto [badCode, badOut, badErr] = run(bad);
         EXPECT_EQ(badCode, 2) << bad.join(u' ').toStdString();
     }
+
+    // Set: a server with its port, kept beside the other lines of DBAccess.ini.
+    writeFile(inst + QStringLiteral("/DBAccess.ini"), "[Database]\r\nDBServer=203.0.113.040\r\nAltro=1\r\n");
+    const QStringList ed4{QStringLiteral("--edition"), QStringLiteral("4")};
+    std::tie(code, out, err) = run(ed4 + QStringList{QStringLiteral("--set-server"), QStringLiteral("192.168.1.10/3051")});
+    ASSERT_EQ(code, 0) << err.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("Server del database: 192.168.1.10 porta 3051"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("Connessione del programma: 192.168.1.10/3051:B_CFG (TCP)"))) << out.toStdString();
+    QFile ini(inst + QStringLiteral("/DBAccess.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ini.readAll(), QByteArray("[Database]\r\nDBServer=192.168.1.10\r\nAltro=1\r\nDBPort=3051\r\n"));
+    ini.close();
+
+    // Refused: a host name (the programs read only IPv4 addresses), a port out of range.
+    for (const char* bad : {"server.hotel", "192.168.1.10/0", "192.168.1.10/70000", "192.168.1.10/x"}) {
+        std::tie(code, out, err) = run(ed4 + QStringList{QStringLiteral("--set-server"), QLatin1String(bad)});
+        EXPECT_EQ(code, 1) << bad;
+        EXPECT_TRUE(err.contains(QStringLiteral("non valid"))) << bad << err.toStdString();
+    }
+
+    // Back to the embedded engine: both lines go.
+    std::tie(code, out, err) = run(ed4 + QStringList{QStringLiteral("--embedded")});
+    ASSERT_EQ(code, 0) << err.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("Server del database: (nessuno)"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("Connessione del programma: B_CFG (motore incorporato)"))) << out.toStdString();
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ini.readAll(), QByteArray("[Database]\r\nAltro=1\r\n"));
 }
 
 } // namespace

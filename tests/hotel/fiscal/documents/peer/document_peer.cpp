@@ -2,6 +2,8 @@
 // It connects, prints "ready", waits for a line on standard input and then writes receipts
 // numbered in one series, printing each number (or "ERR <message>" and exit code 1):
 //   document_peer <db> <series id> <count> <timeoutMs> <host>
+// On a server (<db> as "host/port:alias") it logs in as $VARIZ_DB_USER with the password
+// in $VARIZ_DB_PASSWORD (never on the command line); embedded, as SYSDBA.
 #include "common/core/errors.h"
 #include "common/db/connection.h"
 #include "hotel/fiscal/documents/fattura1.h"
@@ -33,7 +35,7 @@ int main(int argc, char** argv)
     if (args.size() < 5)
         return 2;
     try {
-        Connection conn(args[0]);
+        Connection conn(args[0], qEnvironmentVariable("VARIZ_DB_USER"), qEnvironmentVariable("VARIZ_DB_PASSWORD"));
         conn.connect();
         TParamList settings;
         settings.SetValue(QStringLiteral("HR_TimeoutProgrLock"), args[3]);

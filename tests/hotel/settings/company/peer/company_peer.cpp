@@ -5,6 +5,8 @@
 //   company_peer <db> prendi <id> <count> <timeoutMs> <host>   the same by PrendiNumero
 //   company_peer <db> lock <tipo> <rif1> <rif2> <host>        takes a record lock and waits
 //   company_peer <db> queue <count> <prefix>                  queues accounting records
+// On a server (<db> as "host/port:alias") it logs in as $VARIZ_DB_USER with the password
+// in $VARIZ_DB_PASSWORD (never on the command line); embedded, as SYSDBA.
 #include "common/core/clock.h"
 #include "common/core/errors.h"
 #include "common/db/connection.h"
@@ -94,7 +96,7 @@ int main(int argc, char** argv)
     if (args.size() < 2)
         return 2;
     try {
-        Connection conn(args[0]);
+        Connection conn(args[0], qEnvironmentVariable("VARIZ_DB_USER"), qEnvironmentVariable("VARIZ_DB_PASSWORD"));
         conn.connect();
         const QString mode = args[1];
         const QStringList rest = args.mid(2);

@@ -11,6 +11,7 @@
 // the focus; the model stays as it was.
 #include "common/core/datetime.h"
 #include "common/core/errors.h"
+#include "hotel/settings/company/loginthrottle.h"
 #include "hotel/settings/company/storedpassword.h"
 #include "hotel/settings/login/logincardreader.h"
 #include "hotel/settings/login/logintypes.h"
@@ -20,8 +21,6 @@
 #include <vector>
 
 namespace variz {
-
-class TLoginThrottle;
 
 class ELoginError : public Exception
 {
@@ -44,7 +43,7 @@ struct TLoginCombo
 class TLoginModelBase : public ILoginCardSink
 {
 public:
-    static QString PrefissoErrore() { return QStringLiteral("Impossibile effettuare il login: "); }
+    static QString PrefissoErrore() { return TLoginThrottle::LoginErrorPrefix(); }
     static QString TestoAvvisoVersione();
 
     // reader: the card reader of the workstation's support (none for tclNoCard).

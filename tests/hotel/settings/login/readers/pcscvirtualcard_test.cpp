@@ -29,17 +29,26 @@ namespace {
 const char* const kDriver = "/usr/lib/pcsc/drivers/serial/libifdvpcd.so";
 const QString kCode = QStringLiteral("HOTEL00042");
 
-int freePort()
+bool bindable(int port)
 {
     const int s = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
+    a.sin_port = htons(uint16_t(port));
+    a.sin_addr.s_addr = htonl(INADDR_ANY);
+    const bool ok = ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
     ::close(s);
-    return ntohs(a.sin_port);
+    return ok;
+}
+
+// A port the driver can listen on, with the next one free too: the driver's second slot
+// listens there.
+int freePort()
+{
+    for (int port = 47000 + int(::getpid() % 8000); port < 65000; port += 2)
+        if (bindable(port) && bindable(port + 1))
+            return port;
+    return 0;
 }
 
 // A memory card on the virtual reader's socket while it lives.
@@ -160,15 +169,16 @@ protected:
         daemon.setProgram(unshare);
         daemon.setArguments({QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
                              QStringLiteral("sh"), QStringLiteral("-c"),
-                             QStringLiteral("mkdir -p /run/pcscd && mount --bind '%1' /run/pcscd && exec '%2' -f -c '%3'")
-                                 .arg(dir.filePath(QStringLiteral("run")), pcscd, dir.filePath(QStringLiteral("conf")))});
+                             QStringLiteral("mkdir -p /run/pcscd && mount --bind '%1' /run/pcscd && exec stdbuf -oL '%2' -f -i -c '%3' >'%4' 2>&1")
+                                 .arg(dir.filePath(QStringLiteral("run")), pcscd, dir.filePath(QStringLiteral("conf")),
+                                      dir.filePath(QStringLiteral("pcscd.log")))});
         daemon.setProcessChannelMode(QProcess::MergedChannels);
         daemon.start();
         const QString socket = dir.filePath(QStringLiteral("run/pcscd.comm"));
         for (int i = 0; i < 100 && !QFile::exists(socket); ++i)
             QThread::msleep(50);
         if (!QFile::exists(socket))
-            GTEST_SKIP() << "pcscd did not start in a namespace of its own: " << daemon.readAll().toStdString();
+            GTEST_SKIP() << "pcscd did not start in a namespace of its own: " << log().toStdString();
         qputenv("PCSCLITE_CSOCK_NAME", socket.toLocal8Bit());
         exec("UPDATE UTENTI SET CARD_UID = ? WHERE USERNAME = 'carta'", {TLoginModel::TestoUid(enrolled)});
     }
@@ -200,8 +210,14 @@ protected:
             }
             reader->Controlla();
         }
-        EXPECT_TRUE(read) << "the virtual card was never read";
+        EXPECT_TRUE(read) << "the virtual card was never read; pcscd (" << int(daemon.state()) << ") said:\n" << log().toStdString();
         return m->RisultatoModale() == mrOk;
+    }
+
+    QString log()
+    {
+        QFile f(dir.filePath(QStringLiteral("pcscd.log")));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
 
     QTemporaryDir dir;

@@ -4,6 +4,7 @@
 // logs in the operator whose CODTESSERA is its number.
 #include "hotel/fiscal/register/ptyregister.h"
 #include "hotel/settings/login/loginfixture.h"
+#include "hotel/settings/login/readers/lettorecardlogin.h"
 #include "hotel/settings/login/readers/transponderframe.h"
 #include "hotel/settings/login/readers/transponderserialreader.h"
 #include "support/coreapplication.h"
@@ -226,7 +227,7 @@ protected:
     }
     std::unique_ptr<TLoginModel> cardModel(TTipoCardLogin tipo)
     {
-        auto m = model(tipo, std::make_unique<TTransponderSerialReader>(tipo, fake.pty.path));
+        auto m = model(tipo, CreaLettoreCardLogin(tipo, fake.pty.path));
         TLoginModel* raw = m.get();
         raw->OnConfermaDaCard = [raw] { raw->ControllaLogin({}, QStringLiteral("Az-Sole")); };
         showLogin(*raw);

@@ -81,6 +81,8 @@ void TChipCardReader::Controlla()
         }
     } catch (const Exception& e) {
         qCWarning(lcChipCard).noquote() << QStringLiteral("Lettura della smart card: ") + e.message();
+    } catch (const std::exception& e) {
+        qCWarning(lcChipCard).noquote() << QStringLiteral("Lettura della smart card: ") + QString::fromUtf8(e.what());
     }
     if (m_sink)
         m_poll.start();

@@ -97,11 +97,18 @@ void TTransponderSerialReader::letta(int32_t numero)
     try {
         m_sink->CardLetta(numero);
     } catch (const Exception& e) {
-        if (OnErrore)
-            OnErrore(e.message());
-        else
-            qCWarning(lcCard).noquote() << e.message();
+        errore(e.message());
+    } catch (const std::exception& e) {
+        errore(QString::fromUtf8(e.what()));
     }
+}
+
+void TTransponderSerialReader::errore(const QString& message)
+{
+    if (OnErrore)
+        OnErrore(message);
+    else
+        qCWarning(lcCard).noquote() << message;
 }
 
 void TTransponderSerialReader::rimossa()

@@ -43,6 +43,7 @@ private:
     void dati();
     void letta(int32_t numero);
     void rimossa();
+    void errore(const QString& message);
     bool orderman() const { return m_tipo == TTipoCardLogin::tclTransponderOrderman; }
 
     TTipoCardLogin m_tipo;

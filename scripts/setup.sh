@@ -12,6 +12,7 @@ firebird-dev firebird3.0-server-core firebird3.0-utils firebird3.0-common
 libssl-dev zlib1g-dev libcurl4-openssl-dev libqrencode-dev nlohmann-json3-dev
 libgtest-dev libgmock-dev googletest libbenchmark-dev
 libcpp-httplib-dev
+qt6-serialport-dev libpcsclite-dev pcscd vsmartcard-vpcd
 dbus xauth xdg-utils acl
 "
 if [ "${1:-}" = "--server" ]; then

@@ -91,6 +91,9 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
         {{QStringLiteral("login-check"), QStringLiteral("--user"), QStringLiteral("admin"), QStringLiteral("--company"),
           QStringLiteral("AZIENDA")},
          QStringLiteral("accesso consentito: ADMIN, AZIENDA\n"), "\n\n"},
+        {{QStringLiteral("card-enrol"), QStringLiteral("--user"), QStringLiteral("admin"), QStringLiteral("--uid"),
+          QStringLiteral("04A1B2C3D4E580")},
+         QStringLiteral("carta associata: ADMIN, 04A1B2C3D4E580\n")},
         {{QStringLiteral("userlog")}, QStringLiteral("DATAORA\tAZIENDA\tTIPO\tUTENTE\tDESCRIZIONE\tCODICEPRENOTAZ\n")},
         {{QStringLiteral("file-put"), QStringLiteral("MODELLO.TXT"), content}, QStringLiteral("salvato MODELLO.TXT")},
         {{QStringLiteral("file-list"), QStringLiteral("MODELLO*")}, QStringLiteral("MODELLO.TXT")},
@@ -156,7 +159,7 @@ TEST_F(DefaultDatabasesCtl, HelpNamesTheDatabaseEachCommandOpensByDefault)
     };
     const QStringList cfg = line(QStringLiteral("database di configurazione (") + config + QStringLiteral("): "));
     const QStringList az = line(QStringLiteral("database dell'azienda (") + company + QStringLiteral("): "));
-    for (const char* name : {"setting-get", "setting-set", "settings-dump", "settings-reseal", "users-list", "login-check", "userlog",
+    for (const char* name : {"setting-get", "setting-set", "settings-dump", "settings-reseal", "users-list", "login-check", "card-enrol", "userlog",
                              "file-list", "file-get", "file-put", "file-delete"})
         EXPECT_TRUE(cfg.contains(QLatin1String(name))) << name << "\n" << r;
     for (const char* name : {"series-list", "series-next", "locks-list", "locks-remove", "sql"})
@@ -244,6 +247,9 @@ TEST_F(DefaultDatabasesCtl, ADatabaseOfTheWrongKindIsNamedWithTheKindExpected)
         {{QStringLiteral("users-list")}, company, asConfig, isCompany},
         {{QStringLiteral("login-check"), QStringLiteral("--user"), QStringLiteral("ADMIN"), QStringLiteral("--company"),
           QStringLiteral("AZIENDA")},
+         company, asConfig, isCompany},
+        {{QStringLiteral("card-enrol"), QStringLiteral("--user"), QStringLiteral("ADMIN"), QStringLiteral("--uid"),
+          QStringLiteral("04A1B2C3")},
          company, asConfig, isCompany},
         {{QStringLiteral("userlog")}, archive, asConfig, isArchive},
         {{QStringLiteral("file-list")}, empty, asConfig, noTables},

@@ -1,4 +1,5 @@
 #include "hotel/settings/company/lockmanagerauth.h"
+#include "common/core/errors.h"
 #include "common/core/prompt.h"
 #include "hotel/settings/company/storedpassword.h"
 
@@ -11,13 +12,21 @@ QString TLockManagerAuth::Explanation()
                           "abilitato a forzare il blocco.");
 }
 
-bool TLockManagerAuth::CheckCredentials(Connection& config, const QStringList& operators,
-                                        const QString& user, const QString& password)
+bool TLockManagerAuth::CheckCredentials(Connection& config, const QStringList& operators, const QString& user,
+                                        const QString& password, const TLoginThrottle::Clock& clock)
 {
     // Only a name of the list counts; the password goes through the one password check.
     if (user.isEmpty() || !operators.contains(user))
         return false;
-    return CheckStoredPassword(config, TPasswordOwner::User, user, password);
+    TLoginThrottle throttle(config, clock);
+    if (const int left = throttle.SecondsLeft(user); left > 0)
+        throw Exception(TLoginThrottle::LoginErrorPrefix() + TLoginThrottle::RefusedText(left));
+    if (!CheckStoredPassword(config, TPasswordOwner::User, user, password)) {
+        throttle.RecordFailure(user);
+        return false;
+    }
+    throttle.RecordSuccess(user);
+    return true;
 }
 
 bool TLockManagerAuth::Authorize(Connection& config, const QStringList& operators)
@@ -29,9 +38,13 @@ bool TLockManagerAuth::Authorize(Connection& config, const QStringList& operator
         QString password;
         if (!InputValore(QStringLiteral("Password:"), password, 255))
             return false;
-        if (CheckCredentials(config, operators, user, password))
-            return true;
-        MessageDlgBeep(WrongCredentials(), MsgDlgType::Error, mbOK);
+        try {
+            if (CheckCredentials(config, operators, user, password, m_clock))
+                return true;
+            MessageDlgBeep(WrongCredentials(), MsgDlgType::Error, mbOK);
+        } catch (const Exception& e) {
+            MessageDlgBeep(e.message(), MsgDlgType::Error, mbOK);
+        }
     }
 }
 

@@ -12,7 +12,7 @@
 // confirms the operator without filling in a password, and a card left in the reader counts
 // once until it is removed.
 #include "hotel/settings/login/loginmodelbase.h"
-#include "hotel/settings/login/loginthrottle.h"
+#include "hotel/settings/company/loginthrottle.h"
 
 namespace variz {
 

@@ -2,7 +2,7 @@
 #include "common/core/clock.h"
 #include "common/core/prompt.h"
 #include "common/sys/version.h"
-#include "hotel/settings/login/loginthrottle.h"
+#include "hotel/settings/company/loginthrottle.h"
 #include "hotel/settings/login/releasedate.h"
 #include <QLoggingCategory>
 #include <cmath>

@@ -11,7 +11,9 @@
 // the focus; the model stays as it was.
 #include "common/core/datetime.h"
 #include "common/core/errors.h"
+#include "hotel/settings/company/loginthrottle.h"
 #include "hotel/settings/company/storedpassword.h"
+#include "hotel/settings/login/logincaptions.h"
 #include "hotel/settings/login/logincardreader.h"
 #include "hotel/settings/login/logintypes.h"
 #include <QString>
@@ -20,8 +22,6 @@
 #include <vector>
 
 namespace variz {
-
-class TLoginThrottle;
 
 class ELoginError : public Exception
 {
@@ -44,7 +44,7 @@ struct TLoginCombo
 class TLoginModelBase : public ILoginCardSink
 {
 public:
-    static QString PrefissoErrore() { return QStringLiteral("Impossibile effettuare il login: "); }
+    static QString PrefissoErrore() { return TLoginThrottle::LoginErrorPrefix(); }
     static QString TestoAvvisoVersione();
 
     // reader: the card reader of the workstation's support (none for tclNoCard).
@@ -68,6 +68,12 @@ public:
     TDateTime DataOraCorrente() const { return m_dataOra; }
     // The picker's choice, or the clock's tick (the working time keeps running).
     void ImpostaDataOra(TDateTime value) { m_dataOra = value; }
+
+    // The user-interface language (1 to 9) and the window's texts in it; the program sets
+    // the machine-wide one of its edition (LinguaLogin) before the login is shown.
+    int Lingua() const { return m_lingua; }
+    void ImpostaLingua(int lingua) { m_lingua = lingua; }
+    std::optional<TLoginCaptions> Captions() const { return LoginCaptions(m_lingua); }
 
     TModalitaFormLogin Modalita() const { return m_modalita; }
     TTipoCardLogin SupportoCard() const { return m_supportoCard; }
@@ -185,6 +191,7 @@ private:
     std::unique_ptr<ILoginCardReader> m_reader;
     TModalitaFormLogin m_modalita = TModalitaFormLogin::mflHidden;
     bool m_usaNumPad = false;
+    int m_lingua = 1;
     Elenco m_operatori;
     Elenco m_aziende;
     TDateTime m_dataOra = 0;

@@ -1,6 +1,6 @@
 #pragma once
 // TLoginThrottle: failed logins counted per user name in the configuration database
-// (LOGIN_TENTATIVI), so the login window, the lock-override dialog and varizctl share one
+// (LOGIN_TENTATIVI), so the login window, the lock-override check and varizctl share one
 // count. Five failures in a row lock the name for 30 seconds, each further failure doubles
 // the wait up to 15 minutes; a successful login clears the count.
 //
@@ -33,6 +33,8 @@ public:
     static int WaitSeconds(int failures);
     // "troppi tentativi non riusciti, riprovare tra %d secondi." (the login adds its prefix).
     static QString RefusedText(int seconds);
+    // The prefix of every refused login: "Impossibile effettuare il login: ".
+    static QString LoginErrorPrefix() { return QStringLiteral("Impossibile effettuare il login: "); }
 
     // Whole seconds (rounded up) before the name may try again; 0 when it may now.
     int SecondsLeft(const QString& userName) const;

@@ -1,4 +1,4 @@
-#include "hotel/settings/login/loginthrottle.h"
+#include "hotel/settings/company/loginthrottle.h"
 #include "common/core/clock.h"
 #include "common/core/errors.h"
 #include "common/db/connection.h"

@@ -555,14 +555,28 @@ QString TZNHBaseRequestManager::HandleGetButtonsPanelData(const TRequestInfo& in
         });
 }
 
-// The warehouse-document methods: their messages are not built yet, so the answer is the
-// default outcome of every method whose operation is missing.
-QString TZNHBaseRequestManager::HandleUnbuiltRequest(const TRequestInfo&, const QString& raw, const TSVCustomInfo&)
+QString TZNHBaseRequestManager::HandleSendWarehouseDocument(const TRequestInfo&, const QString& raw,
+                                                            const TSVCustomInfo&)
 {
-    const TBaseRequestParser parser(raw);
-    const TBaseRequest request = parser.ToObject();
-    return WriteResponse(TOutcomeOnlyResponse{
-        {request.UID, TOutcomeInfo::Error(-32000, QStringLiteral("Richiesta non implementata: %1").arg(parser.GetMethod()))}});
+    return Serve<TSendWarehouseDocumentRequest, TSendWarehouseDocumentResponse>(
+        "ztpc_sendwarehousedocument", raw, [&](const auto& r, TOutcomeInfo& o, auto&) { SendWarehouseDocument(r, o); });
+}
+
+QString TZNHBaseRequestManager::HandleGetWarehouseDocumentHeaders(const TRequestInfo& info, const QString& raw,
+                                                                  const TSVCustomInfo& ci)
+{
+    return Serve<TGetWarehouseDocumentHeadersRequest, TGetWarehouseDocumentHeadersResponse>(
+        "ztpc_getwarehousedocumentheaders", raw, [&](const auto& r, TOutcomeInfo& o, auto& resp) {
+            GetWarehouseDocumentHeaders(r, info, o, ci, resp.Headers);
+        });
+}
+
+QString TZNHBaseRequestManager::HandleGetWarehouseDocument(const TRequestInfo& info, const QString& raw,
+                                                           const TSVCustomInfo& ci)
+{
+    return Serve<TGetWarehouseDocumentRequest, TGetWarehouseDocumentResponse>(
+        "ztpc_getwarehousedocument", raw,
+        [&](const auto& r, TOutcomeInfo& o, auto& resp) { GetWarehouseDocument(r, info, o, ci, resp); });
 }
 
 const QHash<QString, TZNHBaseRequestManager::THandler>& TZNHBaseRequestManager::DispatchTable()
@@ -596,11 +610,11 @@ const QHash<QString, TZNHBaseRequestManager::THandler>& TZNHBaseRequestManager::
         t.insert(QStringLiteral("ztpc_getclients"), &TZNHBaseRequestManager::HandleGetClients);
         t.insert(QStringLiteral("ztpc_setclientenabled"), &TZNHBaseRequestManager::HandleSetClientEnabled);
         t.insert(QStringLiteral("ztpc_deleteclient"), &TZNHBaseRequestManager::HandleDeleteClient);
-        t.insert(QStringLiteral("ztpc_sendwarehousedocument"), &TZNHBaseRequestManager::HandleUnbuiltRequest);
+        t.insert(QStringLiteral("ztpc_sendwarehousedocument"), &TZNHBaseRequestManager::HandleSendWarehouseDocument);
         t.insert(QStringLiteral("ztpc_getstockdata"), &TZNHBaseRequestManager::HandleGetStockData);
         t.insert(QStringLiteral("ztpc_getpriceinfo"), &TZNHBaseRequestManager::HandleGetPriceInfo);
-        t.insert(QStringLiteral("ztpc_getwarehousedocumentheaders"), &TZNHBaseRequestManager::HandleUnbuiltRequest);
-        t.insert(QStringLiteral("ztpc_getwarehousedocument"), &TZNHBaseRequestManager::HandleUnbuiltRequest);
+        t.insert(QStringLiteral("ztpc_getwarehousedocumentheaders"), &TZNHBaseRequestManager::HandleGetWarehouseDocumentHeaders);
+        t.insert(QStringLiteral("ztpc_getwarehousedocument"), &TZNHBaseRequestManager::HandleGetWarehouseDocument);
         t.insert(QStringLiteral("ztpc_getbuttonspaneldata"), &TZNHBaseRequestManager::HandleGetButtonsPanelData);
         t.insert(QStringLiteral("zqcr_validateqrcode"), &TZNHBaseRequestManager::HandleValidateQRCode);
         return t;

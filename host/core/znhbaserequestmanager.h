@@ -88,6 +88,13 @@ protected:
     virtual void GetStockData(const TGetStockDataRequest&, TOutcomeInfo&, const TSVCustomInfo&, TItemCoreStockData&) {}
     virtual void GetPriceInfo(const TGetPriceInfoRequest&, TOutcomeInfo&, const TSVCustomInfo&, Currency& /*base*/,
                               Currency& /*current*/) {}
+    virtual void SendWarehouseDocument(const TSendWarehouseDocumentRequest&, TOutcomeInfo&) {}
+    virtual void GetWarehouseDocumentHeaders(const TGetWarehouseDocumentHeadersRequest&, const TRequestInfo&,
+                                             TOutcomeInfo&, const TSVCustomInfo&,
+                                             std::vector<TWarehouseDocumentHeader>&) {}
+    // Fills the answer's document members and lines.
+    virtual void GetWarehouseDocument(const TGetWarehouseDocumentRequest&, const TRequestInfo&, TOutcomeInfo&,
+                                      const TSVCustomInfo&, TGetWarehouseDocumentResponse&) {}
     virtual void GetButtonsPanelData(const TGetButtonsPanelDataRequest&, const TRequestInfo&, TOutcomeInfo&,
                                      const TSVCustomInfo&, QString& /*data*/) {}
 
@@ -134,7 +141,9 @@ private:
     QString HandleGetStockData(const TRequestInfo&, const QString&, const TSVCustomInfo&);
     QString HandleGetPriceInfo(const TRequestInfo&, const QString&, const TSVCustomInfo&);
     QString HandleGetButtonsPanelData(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleUnbuiltRequest(const TRequestInfo&, const QString&, const TSVCustomInfo&);
+    QString HandleSendWarehouseDocument(const TRequestInfo&, const QString&, const TSVCustomInfo&);
+    QString HandleGetWarehouseDocumentHeaders(const TRequestInfo&, const QString&, const TSVCustomInfo&);
+    QString HandleGetWarehouseDocument(const TRequestInfo&, const QString&, const TSVCustomInfo&);
 
     TRequestManagerConfig m_config;
     TZNHStorage m_storage;

@@ -102,7 +102,7 @@ protected:
     virtual bool IsManagingAddress(const QString& peerAddress) const;
 
 private:
-    using THandler = QString (TZNHBaseRequestManager::*)(const TRequestInfo&, const QString&, const TSVCustomInfo&);
+    using THandler = QString (TZNHBaseRequestManager::*)(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
     static const QHash<QString, THandler>& DispatchTable();
 
     void ValidateRequest(const TBaseRequest& request, const QString& method, const QString& peerAddress);
@@ -115,35 +115,35 @@ private:
     void CacheResourceOrders(int32_t senderId, int32_t resourceId, const TOrderLineList& orders);
     TOrderLineList BuildOrdersDelta(int32_t senderId, const TCloseResourceSessionRequest& request) const;
 
-    QString HandleListRequest(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleRegister(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleLogin(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleLogout(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleResetLastSyncDateTime(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleReprintOrderSummary(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleGetCardInfo(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleGetLinesStatus(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleOpenResourceSession(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleGetResourceContent(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleCloseResourceSession(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandlePrintBill(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleMoveResourceLine(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleMoveResourceContent(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleLinkResource(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleUnlinkResource(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleEmptyResource(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleGetClients(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleSetClientEnabled(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleDeleteClient(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleGetCustomers(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleGetRoomReservations(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleValidateQRCode(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleGetStockData(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleGetPriceInfo(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleGetButtonsPanelData(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleSendWarehouseDocument(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleGetWarehouseDocumentHeaders(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleGetWarehouseDocument(const TRequestInfo&, const QString&, const TSVCustomInfo&);
+    QString HandleListRequest(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleRegister(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleLogin(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleLogout(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleResetLastSyncDateTime(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleReprintOrderSummary(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleGetCardInfo(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleGetLinesStatus(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleOpenResourceSession(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleGetResourceContent(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleCloseResourceSession(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandlePrintBill(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleMoveResourceLine(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleMoveResourceContent(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleLinkResource(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleUnlinkResource(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleEmptyResource(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleGetClients(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleSetClientEnabled(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleDeleteClient(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleGetCustomers(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleGetRoomReservations(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleValidateQRCode(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleGetStockData(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleGetPriceInfo(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleGetButtonsPanelData(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleSendWarehouseDocument(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleGetWarehouseDocumentHeaders(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleGetWarehouseDocument(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
 
     TRequestManagerConfig m_config;
     TZNHStorage m_storage;

@@ -65,11 +65,35 @@ TZNHRequestApplication GetRequestApplication(const QString& method)
     return raUnknown;
 }
 
-TZNHBaseRequestManager::TZNHBaseRequestManager(const TRequestManagerConfig& config, const QString& storageFolder)
+TZNHBaseRequestManager::TZNHBaseRequestManager(const TRequestManagerConfig& config, const QString& storageFolder,
+                                               const TKioskraServiceFactory& makeService)
     : m_config(config), m_storage(storageFolder, [this](const QString& line) { WriteLog(line); })
 {
     m_listCheckSum = m_storage.Settings().GetListsCheckSum();
     m_listCheckSumDateTime = m_storage.Settings().GetListsCheckSumDateTime();
+    const std::pair<TOrderShippingType, int32_t> priceLists[] = {
+        {stResourceDelivery, m_config.WS_ResourceDeliveryPriceListId},
+        {stCollectFromStore, m_config.WS_CollectFromStorePriceListId},
+        {stHomeDelivery, m_config.WS_HomeDeliveryPriceListId},
+        {stMenu, m_config.WS_MenuPriceListId}};
+    for (const auto& pair : priceLists)
+        if (pair.second > 0)
+            m_wsExportPriceLists.push_back(pair);
+    if (makeService) {
+        m_ksqWebService = makeService(TKioskraServiceConfig{m_config.WS_WSDSURL, m_config.WS_Username,
+                                                            m_config.WS_Password, m_config.WS_Culture,
+                                                            m_config.RM_HideBaseLog, m_config.RM_OrlevoInstallationId});
+        if (m_ksqWebService)
+            m_config.WS_WSDSURL = m_ksqWebService->WSDLURL();
+    }
+}
+
+bool TZNHBaseRequestManager::ListDataChangedAt(variz::TDateTime lastEdit)
+{
+    if (!(m_listCheckSumDateTime < lastEdit))
+        return false;
+    SetListCheckSumDateTime(lastEdit);
+    return true;
 }
 
 TZNHBaseRequestManager::~TZNHBaseRequestManager() = default;

@@ -5,6 +5,7 @@
 // virtual: a manager that does not implement one leaves the handler's default outcome
 // (-32000 "Richiesta non implementata: <method>"); the automation request manager implements
 // them on the back office.
+#include "host/core/kioskraservice.h"
 #include "host/core/requestinfo.h"
 #include "host/protocol/listmessages.h"
 #include "host/protocol/messages.h"
@@ -23,7 +24,10 @@ class TZNHBaseRequestManager
 public:
     using TLogEvent = std::function<void(const QString&)>;
 
-    TZNHBaseRequestManager(const TRequestManagerConfig& config, const QString& storageFolder);
+    // `makeService` builds the self-order cloud client from the settings; without it the
+    // manager has none (KSQWebService() is nullptr).
+    TZNHBaseRequestManager(const TRequestManagerConfig& config, const QString& storageFolder,
+                           const TKioskraServiceFactory& makeService = {});
     virtual ~TZNHBaseRequestManager();
 
     // The answer to a request; `peerAddress` is the connection's address.
@@ -44,10 +48,18 @@ public:
     void SetClientLastSyncDateTime(int32_t clientId, variz::TDateTime time);
     TZNHStorage& Storage() { return m_storage; }
     const TOrderLineList* CachedOrders(int32_t senderId, int32_t resourceId) const;
+    const TRequestManagerConfig& Config() const { return m_config; }
+    TKioskraService* KSQWebService() const { return m_ksqWebService.get(); }
+    // The shipping types whose price list is set, in the order 1 to 4.
+    const TKioskraTypePriceLists& WSExportPriceLists() const { return m_wsExportPriceLists; }
 
 protected:
     // Data operations.
+    // Whether the main program's data changed after the checksum's time; a manager that can
+    // read the last edit time answers ListDataChangedAt(that time).
     virtual bool IsListDataChanged(const TRequestInfo&, const TSVCustomInfo&) { return false; }
+    // True, with the checksum's time moved to `lastEdit`, when the data were edited after it.
+    bool ListDataChangedAt(variz::TDateTime lastEdit);
     // Fills the list of one list type.
     virtual void GetList(TListType, const TRequestInfo&, TOutcomeInfo&, const TSVCustomInfo&, TListResponseData&) {}
     virtual void RegisterClient(const TRegistrationRequest& request, const QString& peerAddress, TOutcomeInfo& outcome,
@@ -147,6 +159,8 @@ private:
 
     TRequestManagerConfig m_config;
     TZNHStorage m_storage;
+    std::unique_ptr<TKioskraService> m_ksqWebService;
+    TKioskraTypePriceLists m_wsExportPriceLists;
     TLogEvent m_onLog;
     QString m_listCheckSum;
     variz::TDateTime m_listCheckSumDateTime = 0;

@@ -74,6 +74,32 @@ public:
 };
 using TKSQOrderList = std::vector<TKSQOrder>;
 
+// A table reservation downloaded from the self-order service; Customer is empty when the
+// service sent none.
+class TResourceReservation : public TBaseObject
+{
+public:
+    int64_t Id = 0;
+    int32_t VendorUserId = 0, CustomerUserId = 0;
+    TDateTime CreationDate = 0;
+    int32_t NumberOfPlaceSettings = 0;
+    QString MobilePhone;
+    int32_t Status = 0;
+    QString ReservationNotes;
+    TDateTime FromHour = 0, ToHour = 0;
+    Currency SecurityDeposit;
+    QString FirstName, LastName;
+    TCustomer Customer;
+};
+
+// What the web-service import hands to its mail and log steps.
+class TResourceReservationInfo : public TBaseDataObject
+{
+public:
+    QString FirstName, LastName;
+    TCustomer Customer;
+};
+
 // The price of one article for one way of ordering.
 class TKSQItem : public TBaseObject
 {

@@ -2,6 +2,7 @@
 // A request manager whose data operations answer fixed data and record what they were given,
 // for driving the request road over real HTTP without a back office.
 #include "host/core/znhbaserequestmanager.h"
+#include <optional>
 
 namespace znh {
 
@@ -17,8 +18,14 @@ public:
     TOrderLineList ClosedDelta;
     uint8_t TakeAwayShipping = 0, TakeAwayPayment = 0;
     QString QRCodeTaken;
+    // The main program's last catalogue edit; none: the data never change.
+    std::optional<variz::TDateTime> LastDataEdit;
 
 protected:
+    bool IsListDataChanged(const TRequestInfo&, const TSVCustomInfo&) override
+    {
+        return LastDataEdit && ListDataChangedAt(*LastDataEdit);
+    }
     void GetList(TListType type, const TRequestInfo& info, TOutcomeInfo& outcome, const TSVCustomInfo&,
                  TListResponseData& lists) override
     {

@@ -2,7 +2,9 @@
 
 #include "host/core/znhbaserequestmanager.h"
 #include "host/protocol/messages.h"
+#include <QCoreApplication>
 #include <QMetaObject>
+#include <atomic>
 #include <QThread>
 #include <future>
 #include <httplib.h>
@@ -127,8 +129,24 @@ void TZNHHttpServer::Stop()
     if (!m_server)
         return;
     m_server->stop();
-    if (m_thread.joinable())
-        m_thread.join();
+    if (m_thread.joinable()) {
+        if (QThread::currentThread() == thread()) {
+            // The workers finish the requests they hold, which wait for this thread: serve
+            // them while waiting, so that none waits for ever.
+            std::atomic<bool> joined{false};
+            std::thread joiner([this, &joined] {
+                m_thread.join();
+                joined = true;
+            });
+            while (!joined) {
+                QCoreApplication::sendPostedEvents(this);
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            joiner.join();
+        } else {
+            m_thread.join();
+        }
+    }
     m_server.reset();
 }
 

@@ -20,6 +20,7 @@ public:
     QString QRCodeTaken;
     // The main program's last catalogue edit; none: the data never change.
     std::optional<variz::TDateTime> LastDataEdit;
+    TSendWarehouseDocumentRequest SentDocument;
 
 protected:
     bool IsListDataChanged(const TRequestInfo&, const TSVCustomInfo&) override
@@ -44,6 +45,19 @@ protected:
         outcome = TOutcomeInfo::Success();
     }
     void Logout(TOutcomeInfo& outcome, const QString&) override { outcome = TOutcomeInfo::Success(); }
+    void SendWarehouseDocument(const TSendWarehouseDocumentRequest& request, TOutcomeInfo& outcome) override
+    {
+        SentDocument = request;
+        outcome = TOutcomeInfo::Success();
+    }
+    void GetWarehouseDocument(const TGetWarehouseDocumentRequest& request, const TRequestInfo&, TOutcomeInfo& outcome,
+                              const TSVCustomInfo&, TGetWarehouseDocumentResponse& document) override
+    {
+        document.DocumentNumber = QStringLiteral("DOC-%1").arg(request.DocumentId);
+        document.Lines.resize(1);
+        document.Lines[0].Quantity = Currency::fromUnits(3);
+        outcome = TOutcomeInfo::Success();
+    }
     void OpenResourceSession(const TOpenResourceSessionRequest&, const TRequestInfo&, const TSVCustomInfo&,
                              TOutcomeInfo& outcome, TResourceContentResponse& content) override
     {

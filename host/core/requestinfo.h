@@ -43,6 +43,11 @@ struct TRequestManagerConfig
     // manage the registered clients.
     QStringList ManagingAddresses;
     QString ServerVersion; // "major.minor.release.build", empty when unknown
+    // The self-order cloud service and the price list of each order shipping type it is sent.
+    QString WS_WSDSURL, WS_Username, WS_Password, WS_Culture;
+    QString RM_OrlevoInstallationId;
+    int32_t WS_ResourceDeliveryPriceListId = 0, WS_CollectFromStorePriceListId = 0, WS_HomeDeliveryPriceListId = 0,
+            WS_MenuPriceListId = 0;
 };
 
 } // namespace znh

@@ -4,10 +4,20 @@
 #include <QHostAddress>
 #include <QNetworkInterface>
 
-
 namespace znh {
 
 namespace {
+
+// The outcome of the answer a handler has just written, so that the road need not read the
+// answer again (a list answer may be large); -1 when the handler wrote it some other way.
+thread_local int t_answerOutcome = -1;
+
+template <class A>
+QString Answer(const A& response)
+{
+    t_answerOutcome = response.OutcomeInfo.OutCome;
+    return WriteResponse(response);
+}
 
 const QString FrontEndPath = QStringLiteral("/ZVRPCFrontEnd");
 
@@ -55,11 +65,35 @@ TZNHRequestApplication GetRequestApplication(const QString& method)
     return raUnknown;
 }
 
-TZNHBaseRequestManager::TZNHBaseRequestManager(const TRequestManagerConfig& config, const QString& storageFolder)
+TZNHBaseRequestManager::TZNHBaseRequestManager(const TRequestManagerConfig& config, const QString& storageFolder,
+                                               const TKioskraServiceFactory& makeService)
     : m_config(config), m_storage(storageFolder, [this](const QString& line) { WriteLog(line); })
 {
     m_listCheckSum = m_storage.Settings().GetListsCheckSum();
     m_listCheckSumDateTime = m_storage.Settings().GetListsCheckSumDateTime();
+    const std::pair<TOrderShippingType, int32_t> priceLists[] = {
+        {stResourceDelivery, m_config.WS_ResourceDeliveryPriceListId},
+        {stCollectFromStore, m_config.WS_CollectFromStorePriceListId},
+        {stHomeDelivery, m_config.WS_HomeDeliveryPriceListId},
+        {stMenu, m_config.WS_MenuPriceListId}};
+    for (const auto& pair : priceLists)
+        if (pair.second > 0)
+            m_wsExportPriceLists.push_back(pair);
+    if (makeService) {
+        m_ksqWebService = makeService(TKioskraServiceConfig{m_config.WS_WSDSURL, m_config.WS_Username,
+                                                            m_config.WS_Password, m_config.WS_Culture,
+                                                            m_config.RM_HideBaseLog, m_config.RM_OrlevoInstallationId});
+        if (m_ksqWebService)
+            m_config.WS_WSDSURL = m_ksqWebService->WSDLURL();
+    }
+}
+
+bool TZNHBaseRequestManager::ListDataChangedAt(variz::TDateTime lastEdit)
+{
+    if (!(m_listCheckSumDateTime < lastEdit))
+        return false;
+    SetListCheckSumDateTime(lastEdit);
+    return true;
 }
 
 TZNHBaseRequestManager::~TZNHBaseRequestManager() = default;
@@ -156,8 +190,11 @@ QString TZNHBaseRequestManager::HandleRequest(const TSVCustomInfo& customInfo, c
         if (!handler)
             throw ERequestException(request.UID, -32007, QStringLiteral("Richiesta sconosciuta: %1").arg(method));
         m_currentPeer = peerAddress;
-        const QString answer = (this->*handler)(info, prepared, customInfo);
-        if (TBaseResponseParser(answer).GetOutcomeInfo().OutCome == roSuccess)
+        t_answerOutcome = -1;
+        const QString answer = (this->*handler)(info, parser, customInfo);
+        const bool success = t_answerOutcome >= 0 ? t_answerOutcome == roSuccess
+                                                  : TBaseResponseParser(answer).GetOutcomeInfo().OutCome == roSuccess;
+        if (success)
             StoreProcessedRequest(request, method);
         return answer;
     } catch (const EParserException& e) {
@@ -257,7 +294,7 @@ TOrderLineList TZNHBaseRequestManager::BuildOrdersDelta(int32_t senderId,
     return delta;
 }
 
-QString TZNHBaseRequestManager::HandleListRequest(const TRequestInfo& info, const QString& raw,
+QString TZNHBaseRequestManager::HandleListRequest(const TRequestInfo& info, const TBaseRequestParser& raw,
                                                   const TSVCustomInfo& customInfo)
 {
     TOutcomeInfo outcome = NotImplemented("ztpc_getalllists");
@@ -293,7 +330,7 @@ QString TZNHBaseRequestManager::HandleListRequest(const TRequestInfo& info, cons
         response.ListResponseData.DataChecksum = m_listCheckSum;
     if (type == ltAll)
         WriteLog(QStringLiteral("Client %1: liste generate.").arg(info.SenderId));
-    const QString answer = WriteResponse(response);
+    const QString answer = Answer(response);
     SetClientLastSyncDateTime(info.SenderId, m_config.RM_DisableOptimizedSync ? 0 : variz::Now());
     return answer;
 }
@@ -321,7 +358,7 @@ void TZNHBaseRequestManager::RegisterClient(const TRegistrationRequest& request,
     }
 }
 
-QString TZNHBaseRequestManager::HandleRegister(const TRequestInfo&, const QString& raw, const TSVCustomInfo&)
+QString TZNHBaseRequestManager::HandleRegister(const TRequestInfo&, const TBaseRequestParser& raw, const TSVCustomInfo&)
 {
     TOutcomeInfo outcome = NotImplemented("ztpc_register");
     const auto request = ReadRequest<TRegistrationRequest>(raw);
@@ -329,13 +366,13 @@ QString TZNHBaseRequestManager::HandleRegister(const TRequestInfo&, const QStrin
     RegisterClient(request, m_currentPeer, outcome, response.ClientId, response.ClientAlias, response.LastRequestId);
     response.UID = request.UID;
     response.OutcomeInfo = outcome;
-    return WriteResponse(response);
+    return Answer(response);
 }
 
 namespace {
 
 template <class Req, class Resp = TOutcomeOnlyResponse, class Fn>
-QString Serve(const char* method, const QString& raw, Fn&& work)
+QString Serve(const char* method, const TBaseRequestParser& raw, Fn&& work)
 {
     TOutcomeInfo outcome = NotImplemented(method);
     const Req request = ReadRequest<Req>(raw);
@@ -343,26 +380,26 @@ QString Serve(const char* method, const QString& raw, Fn&& work)
     work(request, outcome, response);
     response.UID = request.UID;
     response.OutcomeInfo = outcome;
-    return WriteResponse(response);
+    return Answer(response);
 }
 
 } // namespace
 
-QString TZNHBaseRequestManager::HandleLogin(const TRequestInfo&, const QString& raw, const TSVCustomInfo&)
+QString TZNHBaseRequestManager::HandleLogin(const TRequestInfo&, const TBaseRequestParser& raw, const TSVCustomInfo&)
 {
     return Serve<TLoginRequest>("ztpc_login", raw, [&](const auto& r, TOutcomeInfo& o, auto&) {
         Login(o, r.Username, r.Password);
     });
 }
 
-QString TZNHBaseRequestManager::HandleLogout(const TRequestInfo&, const QString& raw, const TSVCustomInfo&)
+QString TZNHBaseRequestManager::HandleLogout(const TRequestInfo&, const TBaseRequestParser& raw, const TSVCustomInfo&)
 {
     return Serve<TLogoutRequest>("ztpc_logout", raw, [&](const auto& r, TOutcomeInfo& o, auto&) {
         Logout(o, r.Username);
     });
 }
 
-QString TZNHBaseRequestManager::HandleResetLastSyncDateTime(const TRequestInfo& info, const QString& raw,
+QString TZNHBaseRequestManager::HandleResetLastSyncDateTime(const TRequestInfo& info, const TBaseRequestParser& raw,
                                                             const TSVCustomInfo&)
 {
     return Serve<TResetLastSyncDateTimeRequest>("ztpc_resetlastsyncdatetime", raw,
@@ -372,7 +409,7 @@ QString TZNHBaseRequestManager::HandleResetLastSyncDateTime(const TRequestInfo& 
                                                 });
 }
 
-QString TZNHBaseRequestManager::HandleReprintOrderSummary(const TRequestInfo& info, const QString& raw,
+QString TZNHBaseRequestManager::HandleReprintOrderSummary(const TRequestInfo& info, const TBaseRequestParser& raw,
                                                           const TSVCustomInfo& ci)
 {
     return Serve<TReprintOrderSummaryRequest, TReprintOrderSummaryResponse>(
@@ -380,13 +417,13 @@ QString TZNHBaseRequestManager::HandleReprintOrderSummary(const TRequestInfo& in
         [&](const auto& r, TOutcomeInfo& o, auto& resp) { ReprintOrderSummary(info, o, ci, r, resp.ServerMessage); });
 }
 
-QString TZNHBaseRequestManager::HandleGetCardInfo(const TRequestInfo&, const QString& raw, const TSVCustomInfo& ci)
+QString TZNHBaseRequestManager::HandleGetCardInfo(const TRequestInfo&, const TBaseRequestParser& raw, const TSVCustomInfo& ci)
 {
     return Serve<TGetCardInfoRequest, TGetCardInfoResponse>(
         "ztpc_getcardinfo", raw, [&](const auto& r, TOutcomeInfo& o, auto& resp) { GetCardInfo(r, o, ci, resp); });
 }
 
-QString TZNHBaseRequestManager::HandleGetLinesStatus(const TRequestInfo&, const QString& raw, const TSVCustomInfo& ci)
+QString TZNHBaseRequestManager::HandleGetLinesStatus(const TRequestInfo&, const TBaseRequestParser& raw, const TSVCustomInfo& ci)
 {
     return Serve<TGetLinesStatusRequest, TGetLinesStatusResponse>(
         "ztpc_getlinesstatus", raw, [&](const auto& r, TOutcomeInfo& o, auto& resp) {
@@ -397,7 +434,7 @@ QString TZNHBaseRequestManager::HandleGetLinesStatus(const TRequestInfo&, const 
         });
 }
 
-QString TZNHBaseRequestManager::HandleOpenResourceSession(const TRequestInfo& info, const QString& raw,
+QString TZNHBaseRequestManager::HandleOpenResourceSession(const TRequestInfo& info, const TBaseRequestParser& raw,
                                                           const TSVCustomInfo& ci)
 {
     return Serve<TOpenResourceSessionRequest, TOpenResourceSessionResponse>(
@@ -415,7 +452,7 @@ QString TZNHBaseRequestManager::HandleOpenResourceSession(const TRequestInfo& in
         });
 }
 
-QString TZNHBaseRequestManager::HandleGetResourceContent(const TRequestInfo& info, const QString& raw,
+QString TZNHBaseRequestManager::HandleGetResourceContent(const TRequestInfo& info, const TBaseRequestParser& raw,
                                                          const TSVCustomInfo& ci)
 {
     return Serve<TGetResourceContentRequest, TGetResourceContentResponse>(
@@ -426,10 +463,10 @@ QString TZNHBaseRequestManager::HandleGetResourceContent(const TRequestInfo& inf
         });
 }
 
-QString TZNHBaseRequestManager::HandleCloseResourceSession(const TRequestInfo& info, const QString& raw,
+QString TZNHBaseRequestManager::HandleCloseResourceSession(const TRequestInfo& info, const TBaseRequestParser& raw,
                                                            const TSVCustomInfo& ci)
 {
-    WriteLog(QStringLiteral("--- Client request: ") + raw, true);
+    WriteLog(QStringLiteral("--- Client request: ") + raw.ToString(), true);
     return Serve<TCloseResourceSessionRequest, TCloseResourceSessionResponse>(
         "ztpc_closeresourcesession", raw, [&](const auto& r, TOutcomeInfo& o, auto& resp) {
             resp.ServerMessage = CheckDataChecksum(r, true);
@@ -453,7 +490,7 @@ QString TZNHBaseRequestManager::HandleCloseResourceSession(const TRequestInfo& i
         });
 }
 
-QString TZNHBaseRequestManager::HandlePrintBill(const TRequestInfo&, const QString& raw, const TSVCustomInfo&)
+QString TZNHBaseRequestManager::HandlePrintBill(const TRequestInfo&, const TBaseRequestParser& raw, const TSVCustomInfo&)
 {
     return Serve<TPrintBillRequest, TPrintBillResponse>("ztpc_printbill", raw,
                                                         [&](const auto& r, TOutcomeInfo& o, auto& resp) {
@@ -463,7 +500,7 @@ QString TZNHBaseRequestManager::HandlePrintBill(const TRequestInfo&, const QStri
 }
 
 #define ZNH_RESOURCE_OPERATION(Handler_, Method_, Request_, Call_)                                  \
-    QString TZNHBaseRequestManager::Handler_(const TRequestInfo& info, const QString& raw,          \
+    QString TZNHBaseRequestManager::Handler_(const TRequestInfo& info, const TBaseRequestParser& raw,          \
                                              const TSVCustomInfo& ci)                               \
     {                                                                                               \
         return Serve<Request_, TGetResourcesStatesResponse>(                                        \
@@ -482,7 +519,7 @@ ZNH_RESOURCE_OPERATION(HandleLinkResource, "ztpc_linkresource", TLinkResourceReq
 ZNH_RESOURCE_OPERATION(HandleUnlinkResource, "ztpc_unlinkresource", TUnlinkResourceRequest, UnlinkResource(info, r, o))
 ZNH_RESOURCE_OPERATION(HandleEmptyResource, "ztpc_emptyresource", TEmptyResourceRequest, EmptyResource(r, o))
 
-QString TZNHBaseRequestManager::HandleGetClients(const TRequestInfo&, const QString& raw, const TSVCustomInfo&)
+QString TZNHBaseRequestManager::HandleGetClients(const TRequestInfo&, const TBaseRequestParser& raw, const TSVCustomInfo&)
 {
     return Serve<TGetClientsRequest, TGetClientsResponse>("ztpc_getclients", raw,
                                                           [&](const auto&, TOutcomeInfo& o, auto& resp) {
@@ -491,7 +528,7 @@ QString TZNHBaseRequestManager::HandleGetClients(const TRequestInfo&, const QStr
                                                           });
 }
 
-QString TZNHBaseRequestManager::HandleSetClientEnabled(const TRequestInfo&, const QString& raw, const TSVCustomInfo&)
+QString TZNHBaseRequestManager::HandleSetClientEnabled(const TRequestInfo&, const TBaseRequestParser& raw, const TSVCustomInfo&)
 {
     return Serve<TSetClientEnabledRequest>("ztpc_setclientenabled", raw, [&](const auto& r, TOutcomeInfo& o, auto&) {
         m_storage.Clients().SetClientEnabled(r.CliendID, r.Enabled);
@@ -499,7 +536,7 @@ QString TZNHBaseRequestManager::HandleSetClientEnabled(const TRequestInfo&, cons
     });
 }
 
-QString TZNHBaseRequestManager::HandleDeleteClient(const TRequestInfo&, const QString& raw, const TSVCustomInfo&)
+QString TZNHBaseRequestManager::HandleDeleteClient(const TRequestInfo&, const TBaseRequestParser& raw, const TSVCustomInfo&)
 {
     return Serve<TDeleteClientRequest>("ztpc_deleteclient", raw, [&](const auto& r, TOutcomeInfo& o, auto&) {
         m_storage.Clients().DeleteById(r.CliendID);
@@ -507,7 +544,7 @@ QString TZNHBaseRequestManager::HandleDeleteClient(const TRequestInfo&, const QS
     });
 }
 
-QString TZNHBaseRequestManager::HandleGetCustomers(const TRequestInfo& info, const QString& raw,
+QString TZNHBaseRequestManager::HandleGetCustomers(const TRequestInfo& info, const TBaseRequestParser& raw,
                                                    const TSVCustomInfo& ci)
 {
     return Serve<TGetCustomersRequest, TGetCustomersResponse>(
@@ -515,7 +552,7 @@ QString TZNHBaseRequestManager::HandleGetCustomers(const TRequestInfo& info, con
         [&](const auto& r, TOutcomeInfo& o, auto& resp) { GetCustomers(info, r, resp.Customers, ci, o); });
 }
 
-QString TZNHBaseRequestManager::HandleGetRoomReservations(const TRequestInfo& info, const QString& raw,
+QString TZNHBaseRequestManager::HandleGetRoomReservations(const TRequestInfo& info, const TBaseRequestParser& raw,
                                                           const TSVCustomInfo& ci)
 {
     return Serve<TGetRoomReservationsRequest, TGetRoomReservationsResponse>(
@@ -523,7 +560,7 @@ QString TZNHBaseRequestManager::HandleGetRoomReservations(const TRequestInfo& in
         [&](const auto& r, TOutcomeInfo& o, auto& resp) { GetRoomReservations(info, r, resp.RoomReservations, ci, o); });
 }
 
-QString TZNHBaseRequestManager::HandleValidateQRCode(const TRequestInfo&, const QString& raw, const TSVCustomInfo&)
+QString TZNHBaseRequestManager::HandleValidateQRCode(const TRequestInfo&, const TBaseRequestParser& raw, const TSVCustomInfo&)
 {
     return Serve<TValidateQRCodeRequest, TValidateQRCodeResponse>(
         "zqcr_validateqrcode", raw, [&](const auto& r, TOutcomeInfo& o, auto& resp) {
@@ -531,21 +568,21 @@ QString TZNHBaseRequestManager::HandleValidateQRCode(const TRequestInfo&, const 
         });
 }
 
-QString TZNHBaseRequestManager::HandleGetStockData(const TRequestInfo&, const QString& raw, const TSVCustomInfo& ci)
+QString TZNHBaseRequestManager::HandleGetStockData(const TRequestInfo&, const TBaseRequestParser& raw, const TSVCustomInfo& ci)
 {
     return Serve<TGetStockDataRequest, TGetStockDataResponse>(
         "ztpc_getstockdata", raw,
         [&](const auto& r, TOutcomeInfo& o, auto& resp) { GetStockData(r, o, ci, resp.ItemCoreStockData); });
 }
 
-QString TZNHBaseRequestManager::HandleGetPriceInfo(const TRequestInfo&, const QString& raw, const TSVCustomInfo& ci)
+QString TZNHBaseRequestManager::HandleGetPriceInfo(const TRequestInfo&, const TBaseRequestParser& raw, const TSVCustomInfo& ci)
 {
     return Serve<TGetPriceInfoRequest, TGetPriceInfoResponse>(
         "ztpc_getpriceinfo", raw,
         [&](const auto& r, TOutcomeInfo& o, auto& resp) { GetPriceInfo(r, o, ci, resp.BasePrice, resp.CurrentPrice); });
 }
 
-QString TZNHBaseRequestManager::HandleGetButtonsPanelData(const TRequestInfo& info, const QString& raw,
+QString TZNHBaseRequestManager::HandleGetButtonsPanelData(const TRequestInfo& info, const TBaseRequestParser& raw,
                                                           const TSVCustomInfo& ci)
 {
     return Serve<TGetButtonsPanelDataRequest, TGetButtonsPanelDataResponse>(
@@ -555,14 +592,28 @@ QString TZNHBaseRequestManager::HandleGetButtonsPanelData(const TRequestInfo& in
         });
 }
 
-// The warehouse-document methods: their messages are not built yet, so the answer is the
-// default outcome of every method whose operation is missing.
-QString TZNHBaseRequestManager::HandleUnbuiltRequest(const TRequestInfo&, const QString& raw, const TSVCustomInfo&)
+QString TZNHBaseRequestManager::HandleSendWarehouseDocument(const TRequestInfo&, const TBaseRequestParser& raw,
+                                                            const TSVCustomInfo&)
 {
-    const TBaseRequestParser parser(raw);
-    const TBaseRequest request = parser.ToObject();
-    return WriteResponse(TOutcomeOnlyResponse{
-        {request.UID, TOutcomeInfo::Error(-32000, QStringLiteral("Richiesta non implementata: %1").arg(parser.GetMethod()))}});
+    return Serve<TSendWarehouseDocumentRequest, TSendWarehouseDocumentResponse>(
+        "ztpc_sendwarehousedocument", raw, [&](const auto& r, TOutcomeInfo& o, auto&) { SendWarehouseDocument(r, o); });
+}
+
+QString TZNHBaseRequestManager::HandleGetWarehouseDocumentHeaders(const TRequestInfo& info, const TBaseRequestParser& raw,
+                                                                  const TSVCustomInfo& ci)
+{
+    return Serve<TGetWarehouseDocumentHeadersRequest, TGetWarehouseDocumentHeadersResponse>(
+        "ztpc_getwarehousedocumentheaders", raw, [&](const auto& r, TOutcomeInfo& o, auto& resp) {
+            GetWarehouseDocumentHeaders(r, info, o, ci, resp.Headers);
+        });
+}
+
+QString TZNHBaseRequestManager::HandleGetWarehouseDocument(const TRequestInfo& info, const TBaseRequestParser& raw,
+                                                           const TSVCustomInfo& ci)
+{
+    return Serve<TGetWarehouseDocumentRequest, TGetWarehouseDocumentResponse>(
+        "ztpc_getwarehousedocument", raw,
+        [&](const auto& r, TOutcomeInfo& o, auto& resp) { GetWarehouseDocument(r, info, o, ci, resp); });
 }
 
 const QHash<QString, TZNHBaseRequestManager::THandler>& TZNHBaseRequestManager::DispatchTable()
@@ -596,11 +647,11 @@ const QHash<QString, TZNHBaseRequestManager::THandler>& TZNHBaseRequestManager::
         t.insert(QStringLiteral("ztpc_getclients"), &TZNHBaseRequestManager::HandleGetClients);
         t.insert(QStringLiteral("ztpc_setclientenabled"), &TZNHBaseRequestManager::HandleSetClientEnabled);
         t.insert(QStringLiteral("ztpc_deleteclient"), &TZNHBaseRequestManager::HandleDeleteClient);
-        t.insert(QStringLiteral("ztpc_sendwarehousedocument"), &TZNHBaseRequestManager::HandleUnbuiltRequest);
+        t.insert(QStringLiteral("ztpc_sendwarehousedocument"), &TZNHBaseRequestManager::HandleSendWarehouseDocument);
         t.insert(QStringLiteral("ztpc_getstockdata"), &TZNHBaseRequestManager::HandleGetStockData);
         t.insert(QStringLiteral("ztpc_getpriceinfo"), &TZNHBaseRequestManager::HandleGetPriceInfo);
-        t.insert(QStringLiteral("ztpc_getwarehousedocumentheaders"), &TZNHBaseRequestManager::HandleUnbuiltRequest);
-        t.insert(QStringLiteral("ztpc_getwarehousedocument"), &TZNHBaseRequestManager::HandleUnbuiltRequest);
+        t.insert(QStringLiteral("ztpc_getwarehousedocumentheaders"), &TZNHBaseRequestManager::HandleGetWarehouseDocumentHeaders);
+        t.insert(QStringLiteral("ztpc_getwarehousedocument"), &TZNHBaseRequestManager::HandleGetWarehouseDocument);
         t.insert(QStringLiteral("ztpc_getbuttonspaneldata"), &TZNHBaseRequestManager::HandleGetButtonsPanelData);
         t.insert(QStringLiteral("zqcr_validateqrcode"), &TZNHBaseRequestManager::HandleValidateQRCode);
         return t;

@@ -5,6 +5,7 @@
 // virtual: a manager that does not implement one leaves the handler's default outcome
 // (-32000 "Richiesta non implementata: <method>"); the automation request manager implements
 // them on the back office.
+#include "host/core/kioskraservice.h"
 #include "host/core/requestinfo.h"
 #include "host/protocol/listmessages.h"
 #include "host/protocol/messages.h"
@@ -23,7 +24,10 @@ class TZNHBaseRequestManager
 public:
     using TLogEvent = std::function<void(const QString&)>;
 
-    TZNHBaseRequestManager(const TRequestManagerConfig& config, const QString& storageFolder);
+    // `makeService` builds the self-order cloud client from the settings; without it the
+    // manager has none (KSQWebService() is nullptr).
+    TZNHBaseRequestManager(const TRequestManagerConfig& config, const QString& storageFolder,
+                           const TKioskraServiceFactory& makeService = {});
     virtual ~TZNHBaseRequestManager();
 
     // The answer to a request; `peerAddress` is the connection's address.
@@ -44,10 +48,18 @@ public:
     void SetClientLastSyncDateTime(int32_t clientId, variz::TDateTime time);
     TZNHStorage& Storage() { return m_storage; }
     const TOrderLineList* CachedOrders(int32_t senderId, int32_t resourceId) const;
+    const TRequestManagerConfig& Config() const { return m_config; }
+    TKioskraService* KSQWebService() const { return m_ksqWebService.get(); }
+    // The shipping types whose price list is set, in the order 1 to 4.
+    const TKioskraTypePriceLists& WSExportPriceLists() const { return m_wsExportPriceLists; }
 
 protected:
     // Data operations.
+    // Whether the main program's data changed after the checksum's time; a manager that can
+    // read the last edit time answers ListDataChangedAt(that time).
     virtual bool IsListDataChanged(const TRequestInfo&, const TSVCustomInfo&) { return false; }
+    // True, with the checksum's time moved to `lastEdit`, when the data were edited after it.
+    bool ListDataChangedAt(variz::TDateTime lastEdit);
     // Fills the list of one list type.
     virtual void GetList(TListType, const TRequestInfo&, TOutcomeInfo&, const TSVCustomInfo&, TListResponseData&) {}
     virtual void RegisterClient(const TRegistrationRequest& request, const QString& peerAddress, TOutcomeInfo& outcome,
@@ -88,6 +100,13 @@ protected:
     virtual void GetStockData(const TGetStockDataRequest&, TOutcomeInfo&, const TSVCustomInfo&, TItemCoreStockData&) {}
     virtual void GetPriceInfo(const TGetPriceInfoRequest&, TOutcomeInfo&, const TSVCustomInfo&, Currency& /*base*/,
                               Currency& /*current*/) {}
+    virtual void SendWarehouseDocument(const TSendWarehouseDocumentRequest&, TOutcomeInfo&) {}
+    virtual void GetWarehouseDocumentHeaders(const TGetWarehouseDocumentHeadersRequest&, const TRequestInfo&,
+                                             TOutcomeInfo&, const TSVCustomInfo&,
+                                             std::vector<TWarehouseDocumentHeader>&) {}
+    // Fills the answer's document members and lines.
+    virtual void GetWarehouseDocument(const TGetWarehouseDocumentRequest&, const TRequestInfo&, TOutcomeInfo&,
+                                      const TSVCustomInfo&, TGetWarehouseDocumentResponse&) {}
     virtual void GetButtonsPanelData(const TGetButtonsPanelDataRequest&, const TRequestInfo&, TOutcomeInfo&,
                                      const TSVCustomInfo&, QString& /*data*/) {}
 
@@ -95,7 +114,7 @@ protected:
     virtual bool IsManagingAddress(const QString& peerAddress) const;
 
 private:
-    using THandler = QString (TZNHBaseRequestManager::*)(const TRequestInfo&, const QString&, const TSVCustomInfo&);
+    using THandler = QString (TZNHBaseRequestManager::*)(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
     static const QHash<QString, THandler>& DispatchTable();
 
     void ValidateRequest(const TBaseRequest& request, const QString& method, const QString& peerAddress);
@@ -108,36 +127,40 @@ private:
     void CacheResourceOrders(int32_t senderId, int32_t resourceId, const TOrderLineList& orders);
     TOrderLineList BuildOrdersDelta(int32_t senderId, const TCloseResourceSessionRequest& request) const;
 
-    QString HandleListRequest(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleRegister(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleLogin(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleLogout(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleResetLastSyncDateTime(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleReprintOrderSummary(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleGetCardInfo(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleGetLinesStatus(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleOpenResourceSession(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleGetResourceContent(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleCloseResourceSession(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandlePrintBill(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleMoveResourceLine(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleMoveResourceContent(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleLinkResource(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleUnlinkResource(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleEmptyResource(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleGetClients(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleSetClientEnabled(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleDeleteClient(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleGetCustomers(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleGetRoomReservations(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleValidateQRCode(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleGetStockData(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleGetPriceInfo(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleGetButtonsPanelData(const TRequestInfo&, const QString&, const TSVCustomInfo&);
-    QString HandleUnbuiltRequest(const TRequestInfo&, const QString&, const TSVCustomInfo&);
+    QString HandleListRequest(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleRegister(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleLogin(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleLogout(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleResetLastSyncDateTime(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleReprintOrderSummary(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleGetCardInfo(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleGetLinesStatus(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleOpenResourceSession(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleGetResourceContent(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleCloseResourceSession(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandlePrintBill(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleMoveResourceLine(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleMoveResourceContent(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleLinkResource(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleUnlinkResource(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleEmptyResource(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleGetClients(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleSetClientEnabled(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleDeleteClient(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleGetCustomers(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleGetRoomReservations(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleValidateQRCode(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleGetStockData(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleGetPriceInfo(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleGetButtonsPanelData(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleSendWarehouseDocument(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleGetWarehouseDocumentHeaders(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
+    QString HandleGetWarehouseDocument(const TRequestInfo&, const TBaseRequestParser&, const TSVCustomInfo&);
 
     TRequestManagerConfig m_config;
     TZNHStorage m_storage;
+    std::unique_ptr<TKioskraService> m_ksqWebService;
+    TKioskraTypePriceLists m_wsExportPriceLists;
     TLogEvent m_onLog;
     QString m_listCheckSum;
     variz::TDateTime m_listCheckSumDateTime = 0;

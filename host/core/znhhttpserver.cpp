@@ -2,8 +2,11 @@
 
 #include "host/core/znhbaserequestmanager.h"
 #include "host/protocol/messages.h"
+#include <QCoreApplication>
 #include <QMetaObject>
+#include <atomic>
 #include <QThread>
+#include <future>
 #include <httplib.h>
 
 namespace znh {
@@ -60,23 +63,30 @@ int TZNHHttpServer::Start(const QString& host, int port)
 
     auto handler = [this](const httplib::Request& req, httplib::Response& res) {
         res.set_header("Access-Control-Allow-Origin", "*");
+        const QString content = RequestContent(req.method, req.target, req.get_header_value("Content-Type"), req.body);
+        const QString path = QString::fromUtf8(req.path);
+        const QString peer = QString::fromStdString(req.remote_addr);
         QString answer;
-        {
-            std::lock_guard lock(RequestLock());
-            const QString content =
-                RequestContent(req.method, req.target, req.get_header_value("Content-Type"), req.body);
-            const QString path = QString::fromUtf8(req.path);
-            const QString peer = QString::fromStdString(req.remote_addr);
-            try {
-                if (QThread::currentThread() == thread())
-                    answer = Process(path, content, peer);
-                else
-                    QMetaObject::invokeMethod(this, "Process", Qt::BlockingQueuedConnection,
-                                              Q_RETURN_ARG(QString, answer), Q_ARG(QString, path),
-                                              Q_ARG(QString, content), Q_ARG(QString, peer));
-            } catch (const std::exception& e) {
-                answer = QString::fromUtf8(e.what());
+        try {
+            if (QThread::currentThread() == thread()) {
+                std::lock_guard lock(RequestLock());
+                answer = Process(path, content, peer);
+            } else {
+                // The request is queued to the owning thread under RequestLock and the answer
+                // awaited without it: a tick that takes the lock later queues its work after
+                // this request, and the owning thread serves queued requests back to back.
+                auto promise = std::make_shared<std::promise<QString>>();
+                std::future<QString> future = promise->get_future();
+                {
+                    std::lock_guard lock(RequestLock());
+                    QMetaObject::invokeMethod(
+                        this, [this, promise, path, content, peer] { promise->set_value(Process(path, content, peer)); },
+                        Qt::QueuedConnection);
+                }
+                answer = future.get();
             }
+        } catch (const std::exception& e) {
+            answer = QString::fromUtf8(e.what());
         }
         res.set_content(answer.toLatin1().toStdString(), "application/json");
     };
@@ -119,8 +129,24 @@ void TZNHHttpServer::Stop()
     if (!m_server)
         return;
     m_server->stop();
-    if (m_thread.joinable())
-        m_thread.join();
+    if (m_thread.joinable()) {
+        if (QThread::currentThread() == thread()) {
+            // The workers finish the requests they hold, which wait for this thread: serve
+            // them while waiting, so that none waits for ever.
+            std::atomic<bool> joined{false};
+            std::thread joiner([this, &joined] {
+                m_thread.join();
+                joined = true;
+            });
+            while (!joined) {
+                QCoreApplication::sendPostedEvents(this);
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            joiner.join();
+        } else {
+            m_thread.join();
+        }
+    }
     m_server.reset();
 }
 

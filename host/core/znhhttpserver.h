@@ -1,8 +1,9 @@
 #pragma once
 // The host's HTTP endpoint: cpp-httplib worker threads (TCP_NODELAY on, 5 s read and write
-// time-outs, bodies above 4 MiB refused before they are read) take each complete request, take
-// RequestLock and hand it synchronously to the thread that owns this object, where the request
-// manager answers it. Every method and every path reach the one handler; answers carry
+// time-outs, bodies above 4 MiB refused before they are read) take each complete request, queue
+// it under RequestLock to the thread that owns this object, where the request manager answers
+// it, and wait for the answer. The owning thread serves one request at a time, in the order
+// queued: a tick that takes RequestLock queues its work after every request queued before. Every method and every path reach the one handler; answers carry
 // "Access-Control-Allow-Origin: *" and are sent as ISO-8859-1 ("?" for what it cannot hold).
 #include <QObject>
 #include <QString>

@@ -117,6 +117,28 @@ struct F
                 [=](const T& o, JsonValue& j) { j.add(QString::fromLatin1(name), JsonValue::string(DateToJsonStr(o.*m))); },
                 [=](T& o, const JsonValue* v) { o.*m = JsonStrToDate(JsonToText(v), 0); }};
     }
+    // Money whose reader keeps only values of at least one thousandth (a price or a quantity
+    // of 0 or below reads as 0).
+    template <class M>
+    static TField<T> PositiveMoney(const char* name, M m)
+    {
+        return {QString::fromLatin1(name), [=](const T& o, JsonValue& j) { j.add(QString::fromLatin1(name), MoneyToJson(o.*m)); },
+                [=](T& o, const JsonValue* v) { o.*m = JsonToInt(v) >= 1 ? JsonToMoney(v) : Currency(); }};
+    }
+    // Image bytes as Base64 ("" for none); an undecodable text fails the reading.
+    template <class M>
+    static TField<T> Base64(const char* name, M m)
+    {
+        return {QString::fromLatin1(name),
+                [=](const T& o, JsonValue& j) { j.add(QString::fromLatin1(name), JsonValue::string(EncodeBase64Binary(o.*m))); },
+                [=](T& o, const JsonValue* v) { o.*m = DecodeBase64Binary(JsonToText(v)); }};
+    }
+    // A member always written as the empty text and never read.
+    static TField<T> EmptyText(const char* name)
+    {
+        return {QString::fromLatin1(name), [=](const T&, JsonValue& j) { j.add(QString::fromLatin1(name), JsonValue::string(QString())); },
+                nullptr};
+    }
     // A list member: an array of the element's object forms. `omitEmpty` leaves an empty list
     // out (messages); otherwise an empty array is written (object forms).
     template <class M>

@@ -105,7 +105,44 @@ void WithList(D& data, TListType type, Fn f)
     case ltDocumentSectionals: f(data.DocumentSectionals); break;
     case ltLineRemovalReasons: f(data.LineRemovalReasons); break;
     case ltDocumentDestinations: f(data.DocumentDestinations); break;
-    default: f(data.Records[type]); break;
+    case ltPriceLists: f(data.PriceLists); break;
+    case ltCategories: f(data.Categories); break;
+    case ltItems: f(data.Items); break;
+    case ltItemCores: f(data.ItemCores); break;
+    case ltItemPrices: f(data.ItemPrices); break;
+    case ltTaxRates: f(data.TaxRates); break;
+    case ltItemDimensions1: f(data.ItemDimensions1); break;
+    case ltItemDimensions2: f(data.ItemDimensions2); break;
+    case ltMenuComponents: f(data.MenuComponents); break;
+    case ltMenuComponentItemCores: f(data.MenuComponentItemCores); break;
+    case ltItemBarCodes: f(data.ItemBarCodes); break;
+    case ltDepartments: f(data.Departments); break;
+    case ltCustomers: f(data.Customers); break;
+    case ltFavPages: f(data.FavPages); break;
+    case ltFavourites: f(data.Favourites); break;
+    case ltNutritionFactsList: f(data.NutritionFactsList); break;
+    case ltCoverChargeItemCores: f(data.CoverChargeItemCores); break;
+    case ltAllYouCanEatPages: f(data.AllYouCanEatPages); break;
+    case ltAllYouCanEatItemCores: f(data.AllYouCanEatItemCores); break;
+    case ltItemCoreVariations: f(data.ItemCoreVariations); break;
+    case ltAYCEPageTranslations: f(data.AYCEPageTranslations); break;
+    case ltCategoryTranslations: f(data.CategoryTranslations); break;
+    case ltFavPageTranslations: f(data.FavPageTranslations); break;
+    case ltItemCoreTranslations: f(data.ItemCoreTranslations); break;
+    case ltItemDimension1Translations: f(data.ItemDimension1Translations); break;
+    case ltItemDimension2Translations: f(data.ItemDimension2Translations); break;
+    case ltMapZoneTranslations: f(data.MapZoneTranslations); break;
+    case ltMenuComponentTranslations: f(data.MenuComponentTranslations); break;
+    case ltItemExclusions: f(data.ItemExclusions); break;
+    case ltFavPageExclusions: f(data.FavPageExclusions); break;
+    case ltWarehouses: f(data.Warehouses); break;
+    case ltWarehouseCauses: f(data.WarehouseCauses); break;
+    case ltDocumentTypes: f(data.DocumentTypes); break;
+    case ltAllYouCanEatTimeRanges: f(data.AllYouCanEatTimeRanges); break;
+    case ltItemCoreAllergens: f(data.ItemCoreAllergens); break;
+    case ltAllYouCanEatCategories: f(data.AllYouCanEatCategories); break;
+    case ltAll:
+    case ltCount: break;
     }
 }
 

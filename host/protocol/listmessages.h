@@ -1,10 +1,11 @@
 #pragma once
 // The list methods: the list types with their method and member names, the container of the
-// lists of one answer (TListResponseData) and the list request and answer messages. The
-// catalogue classes whose object forms are not built yet travel as TListRecord, their JSON
-// object kept as it is.
+// lists of one answer (TListResponseData) and the list request and answer messages.
+#include "host/protocol/catalogueobjects.h"
+#include "host/protocol/customerobjects.h"
 #include "host/protocol/messageparsers.h"
 #include "host/protocol/venueobjects.h"
+#include "host/protocol/warehouseobjects.h"
 
 namespace znh {
 
@@ -19,15 +20,6 @@ enum TListType : uint8_t {
     ltMenuComponentTranslations, ltItemExclusions, ltFavPageExclusions, ltWarehouses, ltWarehouseCauses,
     ltDocumentTypes, ltAllYouCanEatTimeRanges, ltItemCoreAllergens, ltAllYouCanEatCategories,
     ltCount
-};
-
-// A catalogue element carried as its JSON object form.
-struct TListRecord : TBaseObject
-{
-    JsonValue Json = JsonValue::object();
-    JsonValue ToJSON() const { return Json; }
-    static TListRecord FromJSON(const JsonValue& json) { return TListRecord{{}, json}; }
-    bool operator==(const TListRecord&) const = default;
 };
 
 // Raises EParserException for the list types that have no method.
@@ -49,8 +41,38 @@ struct TListResponseData : TBaseObject
     std::vector<TDocumentSectional> DocumentSectionals;
     std::vector<TLineRemovalReason> LineRemovalReasons;
     std::vector<TDocumentDestination> DocumentDestinations;
-    // The other lists, by list type.
-    std::vector<TListRecord> Records[ltCount];
+    std::vector<TPriceList> PriceLists;
+    std::vector<TCategory> Categories;
+    std::vector<TItem> Items;
+    std::vector<TItemCore> ItemCores;
+    std::vector<TItemPrice> ItemPrices;
+    std::vector<TTaxRate> TaxRates;
+    std::vector<TItemDimension1> ItemDimensions1;
+    std::vector<TItemDimension2> ItemDimensions2;
+    std::vector<TMenuComponent> MenuComponents;
+    std::vector<TMenuComponentItemCore> MenuComponentItemCores;
+    std::vector<TItemBarCode> ItemBarCodes;
+    std::vector<TDepartment> Departments;
+    std::vector<TCustomer> Customers;
+    std::vector<TFavPage> FavPages;
+    std::vector<TFavourite> Favourites;
+    std::vector<TNutritionFacts> NutritionFactsList;
+    std::vector<TCoverChargeItemCore> CoverChargeItemCores;
+    std::vector<TAllYouCanEatPage> AllYouCanEatPages;
+    std::vector<TAllYouCanEatItemCore> AllYouCanEatItemCores;
+    std::vector<TItemCoreVariation> ItemCoreVariations;
+    std::vector<TItemExclusion> ItemExclusions;
+    std::vector<TFavPageExclusion> FavPageExclusions;
+    std::vector<TWarehouse> Warehouses;
+    std::vector<TWarehouseCause> WarehouseCauses;
+    std::vector<TDocumentType> DocumentTypes;
+    std::vector<TAllYouCanEatTimeRange> AllYouCanEatTimeRanges;
+    std::vector<TItemCoreAllergen> ItemCoreAllergens;
+    std::vector<TAllYouCanEatCategory> AllYouCanEatCategories;
+    // The translations, one list per kind of translated object.
+    std::vector<TLocalizationData> AYCEPageTranslations, CategoryTranslations, FavPageTranslations,
+        ItemCoreTranslations, ItemDimension1Translations, ItemDimension2Translations, MapZoneTranslations,
+        MenuComponentTranslations;
 
     // Number of elements of a list type's list.
     int Count(TListType type) const;

@@ -283,4 +283,28 @@ const TFieldTable<TGetButtonsPanelDataResponse>& TGetButtonsPanelDataResponse::R
     return t;
 }
 
+const TFieldTable<TSendWarehouseDocumentRequest>& TSendWarehouseDocumentRequest::ParamFields()
+    ZNH_TABLE(TSendWarehouseDocumentRequest, X::Text("documentnumber", &R::DocumentNumber),
+              X::Text("documentprotocol", &R::DocumentProtocol), X::DateTime("documentdatetime", &R::DocumentDateTime),
+              X::Int("documenttypeid", &R::DocumentTypeId), X::Text("uniqueid", &R::UniqueId),
+              X::Bool("completed", &R::Completed), X::Int("warehouseid", &R::WarehouseId),
+              X::Int("warehousecauseid", &R::WarehouseCauseId), X::Int("linkeddocumentid", &R::LinkedDocumentId),
+              X::Int("warehousedocumenttype", &R::WarehouseDocumentType),
+              X::Text("customeridentifier", &R::CustomerIdentifier), X::List("lines", &R::Lines))
+const TFieldTable<TGetWarehouseDocumentHeadersRequest>& TGetWarehouseDocumentHeadersRequest::ParamFields()
+    ZNH_TABLE(TGetWarehouseDocumentHeadersRequest, X::Int("warehouseid", &R::WarehouseId),
+              X::Int("documenttypeid", &R::DocumentTypeId), X::DateTime("datetimestart", &R::DateTimeStart),
+              X::DateTime("datetimeend", &R::DateTimeEnd), X::Int("warehousedocumenttypefilter", &R::DocumentFilter))
+const TFieldTable<TGetWarehouseDocumentHeadersResponse>& TGetWarehouseDocumentHeadersResponse::ResultFields()
+    ZNH_TABLE(TGetWarehouseDocumentHeadersResponse, X::List("warehousedocumentheaders", &R::Headers))
+const TFieldTable<TGetWarehouseDocumentRequest>& TGetWarehouseDocumentRequest::ParamFields()
+    ZNH_TABLE(TGetWarehouseDocumentRequest, X::Int("warehouseid", &R::WarehouseId),
+              X::Int("documentid", &R::DocumentId))
+const TFieldTable<TGetWarehouseDocumentResponse>& TGetWarehouseDocumentResponse::ResultFields()
+    ZNH_TABLE(TGetWarehouseDocumentResponse, X::Text("documentnumber", &R::DocumentNumber),
+              X::Text("documentprotocol", &R::DocumentProtocol), X::Date("documentdatetime", &R::DocumentDateTime),
+              X::Int("supplierid", &R::SupplierId), X::Bool("completed", &R::Completed),
+              X::Text("uniqueid", &R::UniqueId), X::Int("linkeddocumentid", &R::LinkedDocumentId),
+              X::List("lines", &R::Lines))
+
 } // namespace znh

@@ -6,6 +6,7 @@
 #include "host/protocol/messageparsers.h"
 #include "host/protocol/orderobjects.h"
 #include "host/protocol/venueobjects.h"
+#include "host/protocol/warehouseobjects.h"
 
 namespace znh {
 
@@ -324,6 +325,51 @@ struct TGetButtonsPanelDataResponse : TBaseResponse
     uint8_t ButtonsPanelDataType = 0;
     QString ButtonsPanelData;
     ZNH_RESPONSE(TGetButtonsPanelDataResponse)
+};
+
+// Warehouse documents. "lines" is left out when there are none.
+struct TSendWarehouseDocumentRequest : TBaseRequest
+{
+    QString DocumentNumber, DocumentProtocol;
+    TDateTime DocumentDateTime = 0;
+    int32_t DocumentTypeId = 0;
+    QString UniqueId;
+    bool Completed = false;
+    int32_t WarehouseId = 0, WarehouseCauseId = 0, LinkedDocumentId = 0;
+    TWarehouseDocumentLineList Lines;
+    uint8_t WarehouseDocumentType = dtUnknown;
+    QString CustomerIdentifier;
+    ZNH_REQUEST(TSendWarehouseDocumentRequest, "ztpc_sendwarehousedocument")
+};
+using TSendWarehouseDocumentResponse = TOutcomeOnlyResponse;
+struct TGetWarehouseDocumentHeadersRequest : TBaseRequest
+{
+    int32_t WarehouseId = 0, DocumentTypeId = 0;
+    TDateTime DateTimeStart = 0, DateTimeEnd = 0;
+    uint8_t DocumentFilter = dfAll;
+    ZNH_REQUEST(TGetWarehouseDocumentHeadersRequest, "ztpc_getwarehousedocumentheaders")
+};
+struct TGetWarehouseDocumentHeadersResponse : TBaseResponse
+{
+    std::vector<TWarehouseDocumentHeader> Headers;
+    ZNH_RESPONSE(TGetWarehouseDocumentHeadersResponse)
+};
+struct TGetWarehouseDocumentRequest : TBaseRequest
+{
+    int32_t WarehouseId = 0, DocumentId = 0;
+    ZNH_REQUEST(TGetWarehouseDocumentRequest, "ztpc_getwarehousedocument")
+};
+// The document's date travels without its time of day.
+struct TGetWarehouseDocumentResponse : TBaseResponse
+{
+    QString DocumentNumber, DocumentProtocol;
+    TDateTime DocumentDateTime = 0;
+    int32_t SupplierId = 0;
+    bool Completed = false;
+    QString UniqueId;
+    int32_t LinkedDocumentId = 0;
+    TWarehouseDocumentLineList Lines;
+    ZNH_RESPONSE(TGetWarehouseDocumentResponse)
 };
 
 } // namespace znh

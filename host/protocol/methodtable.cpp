@@ -50,6 +50,10 @@ std::vector<TMethodInfo> BuildTable()
     t.push_back(ZNH_METHOD("ztpc_getcardinfo", TGetCardInfoRequest, TGetCardInfoResponse));
     t.push_back(ZNH_METHOD("ztpc_getstockdata", TGetStockDataRequest, TGetStockDataResponse));
     t.push_back(ZNH_METHOD("ztpc_getpriceinfo", TGetPriceInfoRequest, TGetPriceInfoResponse));
+    t.push_back(ZNH_METHOD("ztpc_sendwarehousedocument", TSendWarehouseDocumentRequest, TSendWarehouseDocumentResponse));
+    t.push_back(ZNH_METHOD("ztpc_getwarehousedocumentheaders", TGetWarehouseDocumentHeadersRequest,
+                           TGetWarehouseDocumentHeadersResponse));
+    t.push_back(ZNH_METHOD("ztpc_getwarehousedocument", TGetWarehouseDocumentRequest, TGetWarehouseDocumentResponse));
     t.push_back(ZNH_METHOD("ztpc_getbuttonspaneldata", TGetButtonsPanelDataRequest, TGetButtonsPanelDataResponse));
     return t;
 }

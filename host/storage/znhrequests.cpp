@@ -31,6 +31,12 @@ void TZNHRequests::OpenCompacted()
         MoveAside();
     }
     RebuildIndex();
+    Rewrite();
+}
+
+void TZNHRequests::Rewrite()
+{
+    m_appendFile.reset();
     Save();
 }
 
@@ -45,14 +51,20 @@ void TZNHRequests::StoreRequest(int32_t requestId, int32_t senderId, variz::TDat
     row.add(QStringLiteral("b1"), variz::JsonValue::number(int64_t(requestId)));
     row.add(QStringLiteral("b2"), variz::JsonValue::number(int64_t(senderId)));
     row.add(QStringLiteral("b3"), variz::JsonValue::number(time));
-    QFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        throw variz::Exception(QStringLiteral("Impossibile scrivere %1: %2").arg(m_fileName, file.errorString()));
+    if (!m_appendFile) {
+        auto file = std::make_unique<QFile>(m_fileName);
+        if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+            throw variz::Exception(QStringLiteral("Impossibile scrivere %1: %2").arg(m_fileName, file->errorString()));
+        m_appendFile = std::move(file);
+    }
     // One write of a whole line: a crash leaves at most a torn last line, which the next start
     // finds unreadable and moves aside rather than trusting.
     const QByteArray line = row.toJSON().toUtf8() + '\n';
-    if (file.write(line) != line.size() || !file.flush())
-        throw variz::Exception(QStringLiteral("Impossibile scrivere %1: %2").arg(m_fileName, file.errorString()));
+    if (m_appendFile->write(line) != line.size()) {
+        const QString error = m_appendFile->errorString();
+        m_appendFile.reset();
+        throw variz::Exception(QStringLiteral("Impossibile scrivere %1: %2").arg(m_fileName, error));
+    }
     m_rows.push_back(std::move(row));
     m_index.insert(Key(requestId, senderId));
     m_lastBySender.insert(senderId, requestId);
@@ -69,7 +81,7 @@ void TZNHRequests::DeleteBySenderId(int32_t senderId)
         return JsonToInt(Member(&row, u"b2")) == senderId;
     });
     RebuildIndex();
-    Save();
+    Rewrite();
 }
 
 } // namespace znh

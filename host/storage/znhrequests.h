@@ -4,8 +4,10 @@
 // (no rewrite per request), and the file is compacted when the store opens.
 #include "host/storage/datatable.h"
 #include "common/core/datetime.h"
+#include <QFile>
 #include <QHash>
 #include <QSet>
+#include <memory>
 
 namespace znh {
 
@@ -29,7 +31,11 @@ private:
         return (quint64(quint32(senderId)) << 32) | quint32(requestId);
     }
     void RebuildIndex();
+    // Rewrites the file; the append handle is let go first, as the rewrite replaces the file.
+    void Rewrite();
     QSet<quint64> m_index;
+    // Kept open between records: one write and one flush per record, no open, stat and close.
+    std::unique_ptr<QFile> m_appendFile;
     QHash<int32_t, int32_t> m_lastBySender;
 };
 

@@ -2,6 +2,7 @@
 // A request manager whose data operations answer fixed data and record what they were given,
 // for driving the request road over real HTTP without a back office.
 #include "host/core/znhbaserequestmanager.h"
+#include <optional>
 
 namespace znh {
 
@@ -17,8 +18,15 @@ public:
     TOrderLineList ClosedDelta;
     uint8_t TakeAwayShipping = 0, TakeAwayPayment = 0;
     QString QRCodeTaken;
+    // The main program's last catalogue edit; none: the data never change.
+    std::optional<variz::TDateTime> LastDataEdit;
+    TSendWarehouseDocumentRequest SentDocument;
 
 protected:
+    bool IsListDataChanged(const TRequestInfo&, const TSVCustomInfo&) override
+    {
+        return LastDataEdit && ListDataChangedAt(*LastDataEdit);
+    }
     void GetList(TListType type, const TRequestInfo& info, TOutcomeInfo& outcome, const TSVCustomInfo&,
                  TListResponseData& lists) override
     {
@@ -37,6 +45,19 @@ protected:
         outcome = TOutcomeInfo::Success();
     }
     void Logout(TOutcomeInfo& outcome, const QString&) override { outcome = TOutcomeInfo::Success(); }
+    void SendWarehouseDocument(const TSendWarehouseDocumentRequest& request, TOutcomeInfo& outcome) override
+    {
+        SentDocument = request;
+        outcome = TOutcomeInfo::Success();
+    }
+    void GetWarehouseDocument(const TGetWarehouseDocumentRequest& request, const TRequestInfo&, TOutcomeInfo& outcome,
+                              const TSVCustomInfo&, TGetWarehouseDocumentResponse& document) override
+    {
+        document.DocumentNumber = QStringLiteral("DOC-%1").arg(request.DocumentId);
+        document.Lines.resize(1);
+        document.Lines[0].Quantity = Currency::fromUnits(3);
+        outcome = TOutcomeInfo::Success();
+    }
     void OpenResourceSession(const TOpenResourceSessionRequest&, const TRequestInfo&, const TSVCustomInfo&,
                              TOutcomeInfo& outcome, TResourceContentResponse& content) override
     {

@@ -3,7 +3,8 @@
 // operations and automation objects work on (each creates its own instance), with their
 // master-detail links and the current price list. Its price-list and heading tables are the
 // source of the seasons and of the revenue split. Created closed: nothing is read until a
-// user opens a dataset (cdsNaturaPag, in memory, holds its rows from the start).
+// user opens a dataset (cdsNaturaPag, in memory, holds its rows from the start). Start-up
+// registers it as the program's price-list source (pricelistsource.h).
 //
 // Connections: a module works on the company connection it is given, or on the program's
 // (dbAzienda()) when it is not given both connections; a module created on a worker thread
@@ -12,8 +13,7 @@
 #include "common/db/memorydataset.h"
 #include "common/db/tabledataset.h"
 #include "common/db/transaction.h"
-#include "hotel/settings/seasons/irevenuesplitsource.h"
-#include "hotel/settings/seasons/iseasonsource.h"
+#include "hotel/settings/seasons/pricelistsource.h"
 #include <QString>
 #include <optional>
 #include <utility>
@@ -23,7 +23,7 @@ namespace variz {
 
 class Connection;
 
-class TdmHotel : public ISeasonSource, public IRevenueSplitSource
+class TdmHotel : public IPriceListSource
 {
 public:
     // Both connections, or neither (a single one is ignored, as when neither is given).
@@ -46,12 +46,12 @@ public:
     // The price list whose rows tbListini, tbListsupp and tbListrid show and receive; 0 after
     // creation. Changing it refilters the open ones and puts them on their first row.
     int ListinoCorrente() const { return m_listinoCorrente; }
-    void SetListinoCorrente(int value);
+    void SetListinoCorrente(int value) override;
     // The product-price rows of a product, the package-price rows of a package, in a list
     // (what the seasons of the product layout read); ClearFiltri shows every row again.
-    void SetFiltroListProdotti(int codlis, int idProdotto);
-    void SetFiltroPacchettiPrezzi(int codlis, int idPacchetto);
-    void ClearFiltri();
+    void SetFiltroListProdotti(int codlis, int idProdotto) override;
+    void SetFiltroPacchettiPrezzi(int codlis, int idPacchetto) override;
+    void ClearFiltri() override;
 
     // The old enciphered card form; see cardcipher.h and, for how numbers are stored,
     // cardnumbers.h.

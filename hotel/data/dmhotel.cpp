@@ -3,6 +3,8 @@
 #include "common/db/dbhelpers.h"
 #include "common/db/programcontext.h"
 #include "hotel/data/cardcipher.h"
+#include "hotel/data/cardnumbers.h"
+#include "common/core/errors.h"
 #include <QMutex>
 #include <set>
 
@@ -112,6 +114,7 @@ TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
     m_name = QStringLiteral("dmHotel%1").arg(m_nameNumber);
     try {
         table(tbClienti, QStringLiteral("CLIENTI"));
+        tbClienti.afterOpen = [this](DataSet& ds) { bindCardNumber(ds); };
         table(tbPrenotaz, QStringLiteral("PRENOTAZ"), QStringLiteral("CODCLI"));
         tbPrenotaz.setMasterLink(&tbClienti, QStringLiteral("CODICE"), QStringLiteral("CODCLI"));
         table(tbCampre, QStringLiteral("CAMPRE"), QStringLiteral("CODPRE;ARRIVO;CODCAM"));
@@ -190,6 +193,37 @@ void TdmHotel::filterOnListino(TableDataSet& ds)
     ds.onFilterRecord = [this](DataSet& d) { return intOf(d[QStringLiteral("CODLIS")].value()) == m_listinoCorrente; };
     ds.onNewRecord = [this](DataSet& d) { d[QStringLiteral("CODLIS")].setValue(Variant(m_listinoCorrente)); };
     ds.setFiltered(true);
+}
+
+// The client code keys the sealed number, so a new client takes its code when inserted.
+void TdmHotel::bindCardNumber(DataSet& clienti)
+{
+    clienti[QStringLiteral("CODICE")].setGenerator(QStringLiteral("CLIENTI_CODICE_GEN"));
+    Field& numccr = clienti[QStringLiteral("NUMCCR")];
+    numccr.onGetText = [](Field& f, QString& text, bool) {
+        const Variant codice = f.dataSet()[QStringLiteral("CODICE")].value();
+        try {
+            text = MaskCardNumber(OpenCardNumber(intOf(codice), textOf(f.value())));
+        } catch (const Exception&) {
+            text.clear(); // a stored text that does not decode shows nothing
+        }
+    };
+    numccr.onSetText = [this](Field&, const QString& text) { SetNumeroCartaCliente(text); };
+}
+
+QString TdmHotel::NumeroCartaCliente()
+{
+    return OpenCardNumber(intOf(tbClienti[QStringLiteral("CODICE")].value()),
+                          textOf(tbClienti[QStringLiteral("NUMCCR")].value()));
+}
+
+void TdmHotel::SetNumeroCartaCliente(const QString& number)
+{
+    const Variant codice = tbClienti[QStringLiteral("CODICE")].value();
+    if (codice.isNullOrUnassigned())
+        throw Exception(QStringLiteral("Codice cliente mancante: impossibile memorizzare il numero della carta."));
+    const QString sealed = SealCardNumber(codice.toInt(), number);
+    tbClienti[QStringLiteral("NUMCCR")].setValue(sealed.isEmpty() ? Variant::null() : Variant(sealed));
 }
 
 void TdmHotel::SetListinoCorrente(int value)

@@ -53,6 +53,12 @@ public:
     void SetFiltroPacchettiPrezzi(int codlis, int idPacchetto) override;
     void ClearFiltri() override;
 
+    // The card number of tbClienti's current client in clear, for the reservation window's
+    // card field only; every other text of NUMCCR shows the last four digits. Setting it
+    // (also through NUMCCR's text) stores it sealed for that client; empty clears it.
+    QString NumeroCartaCliente();
+    void SetNumeroCartaCliente(const QString& number);
+
     // The old enciphered card form; see cardcipher.h and, for how numbers are stored,
     // cardnumbers.h.
     static QString cleanString(const QString& str);
@@ -110,6 +116,7 @@ public:
 private:
     std::vector<DbDataSet*> databaseDataSets();
     void filterOnListino(TableDataSet& ds);
+    void bindCardNumber(DataSet& clienti);
 };
 
 } // namespace variz

@@ -4,6 +4,8 @@
 #include "common/db/dbhelpers.h"
 #include "hotel/data/cardcipher.h"
 #include "hotel/data/cardnumbers.h"
+#include "hotel/data/dmhotel.h"
+#include "common/db/programcontext.h"
 #include "hotel/settings/params/secretcodecaesgcm.h"
 #include "hotel/settings/schema/schemafixture.h"
 #include <gtest/gtest.h>
@@ -82,6 +84,50 @@ TEST_F(CardNumbersTest, ResealRewritesTheOldFormAndLeavesTheRest)
     EXPECT_EQ(OpenCardNumber(&codec, 5, stored(5)), QStringLiteral("378282246310005"));
 
     EXPECT_EQ(ResealCardNumbers(conn(), codec).sealed, 0) << "a second run finds nothing left";
+}
+
+// The client dataset stores a typed number sealed under the new client's code and shows the
+// last four digits everywhere but through the card field's own accessor.
+TEST_F(CardNumbersTest, TheClientDataSetSealsWhatIsTypedAndShowsTheLastFourDigits)
+{
+    auto shared = std::make_shared<AesGcmSecretCodec>(QByteArray(32, '\x22'));
+    SetProgramSecretCodec(shared);
+    SetDbAzienda(&conn());
+    struct Restore
+    {
+        ~Restore()
+        {
+            SetDbAzienda(nullptr);
+            SetProgramSecretCodec(nullptr);
+        }
+    } restore;
+    client(5, TCardCipher::crypt(QStringLiteral("5"), QStringLiteral("378282246310005")));
+    client(6, QStringLiteral("non valido!"));
+    TdmHotel dm;
+    dm.tbClienti.open();
+    dm.tbClienti.append();
+    dm.tbClienti[QStringLiteral("COGNOME")].setValue(Variant(QStringLiteral("Bianchi")));
+    dm.tbClienti[QStringLiteral("NUMCCR")].setText(QStringLiteral("4111-1111-1111-1111"));
+    dm.tbClienti.post();
+    const int codice = dm.tbClienti[QStringLiteral("CODICE")].value().toInt();
+    EXPECT_GT(codice, 0);
+    EXPECT_EQ(OpenCardNumber(shared.get(), codice, stored(codice)), Visa);
+    EXPECT_EQ(dm.tbClienti[QStringLiteral("NUMCCR")].displayText(), QStringLiteral("************1111"));
+    EXPECT_EQ(dm.tbClienti[QStringLiteral("NUMCCR")].editText(), QStringLiteral("************1111"));
+    EXPECT_EQ(dm.NumeroCartaCliente(), Visa);
+
+    ASSERT_TRUE(dm.tbClienti.locate(QStringLiteral("CODICE"), {Variant(5)}));
+    EXPECT_EQ(dm.tbClienti[QStringLiteral("NUMCCR")].displayText(), QStringLiteral("***********0005"));
+    ASSERT_TRUE(dm.tbClienti.locate(QStringLiteral("CODICE"), {Variant(6)}));
+    EXPECT_EQ(dm.tbClienti[QStringLiteral("NUMCCR")].displayText(), QString());
+
+    ASSERT_TRUE(dm.tbClienti.locate(QStringLiteral("CODICE"), {Variant(codice)}));
+    dm.tbClienti.edit();
+    dm.SetNumeroCartaCliente(QString());
+    dm.tbClienti.post();
+    EXPECT_TRUE(SQLValueConn(conn(), QStringLiteral("SELECT NUMCCR FROM CLIENTI WHERE CODICE = :C"),
+                             SqlParamMap{{QStringLiteral("C"), codice}})
+                    .isNull());
 }
 
 } // namespace

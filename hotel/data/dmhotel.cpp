@@ -4,6 +4,8 @@
 #include "common/db/programcontext.h"
 #include "hotel/data/cardcipher.h"
 #include "hotel/data/cardnumbers.h"
+#include "hotel/settings/params/parametri.h"
+#include "hotel/settings/params/parametriazienda.h"
 #include "common/core/errors.h"
 #include <QMutex>
 #include <set>
@@ -88,7 +90,8 @@ void forEachRow(DataSet& ds, F row)
 
 TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
     : m_dbAzienda(&companyOf(dbSourceAzienda, dbSourceConfig))
-    , m_dbConfig(dbSourceAzienda && dbSourceConfig ? dbSourceConfig : nullptr)
+    , m_dbConfig(dbSourceAzienda && dbSourceConfig ? dbSourceConfig
+                                                   : Parametri() ? Parametri()->Context().configConn : nullptr)
     , m_transaction(*m_dbAzienda)
     , tbClienti(QStringLiteral("tbClienti"), *m_dbAzienda)
     , tbPrenotaz(QStringLiteral("tbPrenotaz"), *m_dbAzienda)
@@ -100,6 +103,12 @@ TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
     , tbCamere(QStringLiteral("tbCamere"), *m_dbAzienda)
     , tbTip(QStringLiteral("tbTip"), *m_dbAzienda)
     , tbVoc(QStringLiteral("tbVoc"), *m_dbAzienda)
+    , tbLse(QStringLiteral("tbLse"), *m_dbAzienda)
+    , qryLseSubVoc(QStringLiteral("qryLseSubVoc"), *m_dbAzienda)
+    , tbSubVoc(QStringLiteral("tbSubVoc"), *m_dbAzienda)
+    , tbSup(QStringLiteral("tbSup"), *m_dbAzienda)
+    , tbReparti(QStringLiteral("tbReparti"), *m_dbAzienda)
+    , tbAliquoteIVA(QStringLiteral("tbAliquoteIVA"), *m_dbAzienda)
     , tbListini(QStringLiteral("tbListini"), *m_dbAzienda)
     , tbListsupp(QStringLiteral("tbListsupp"), *m_dbAzienda)
     , tbListrid(QStringLiteral("tbListrid"), *m_dbAzienda)
@@ -130,6 +139,35 @@ TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
         table(tbCamere, QStringLiteral("CAMERE"));
         table(tbTip, QStringLiteral("TIP"));
         table(tbVoc, QStringLiteral("VOC"), QStringLiteral("CODICE"));
+        table(tbLse, QStringLiteral("LSE"));
+        tbLse.setCondition(QStringLiteral("OBSOLETO <> 'S'"));
+        tbLse.beforeOpen = [this](DataSet&) {
+            OpenDataSet(tbVoc);
+            try {
+                qryLseSubVoc.open();
+            } catch (...) {
+                CloseDataSet(tbVoc);
+                throw;
+            }
+        };
+        tbLse.afterClose = [this](DataSet&) {
+            qryLseSubVoc.close();
+            CloseDataSet(tbVoc);
+        };
+        qryLseSubVoc.setSql(QStringList{QStringLiteral("SELECT ID, DESCRIZIONE"), QStringLiteral("FROM SUBVOC"),
+                                        QStringLiteral("ORDER BY ID")});
+        table(tbSubVoc, QStringLiteral("SUBVOC"));
+        tbSubVoc.beforeOpen = [this](DataSet&) { OpenDataSet(tbVoc); };
+        tbSubVoc.afterClose = [this](DataSet&) { CloseDataSet(tbVoc); };
+        table(tbSup, QStringLiteral("SUP"));
+        tbSup.beforeOpen = [this](DataSet&) { OpenDataSet(tbProdotti); };
+        tbSup.beforeClose = [this](DataSet&) { CloseDataSet(tbProdotti); };
+        table(tbReparti, QStringLiteral("REPARTI"));
+        tbReparti.beforeOpen = [this](DataSet&) { OpenDataSet(tbAliquoteIVA); };
+        tbReparti.afterClose = [this](DataSet&) { CloseDataSet(tbAliquoteIVA); };
+        table(tbAliquoteIVA, QStringLiteral("ALIQUOTEIVA"));
+        tbAliquoteIVA.beforeInsert = [](DataSet&) { throw EAbort(QString()); };
+        tbAliquoteIVA.beforeDelete = [](DataSet&) { throw EAbort(QString()); };
         table(tbListini, QStringLiteral("LISTINI"));
         table(tbListsupp, QStringLiteral("LISTSUPP"));
         table(tbListrid, QStringLiteral("LISTRID"));
@@ -161,6 +199,7 @@ TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
         cdsNaturaPag.appendRow({Variant(1), Variant(QStringLiteral("Contanti"))});
         cdsNaturaPag.appendRow({Variant(2), Variant(QStringLiteral("Carta di credito"))});
         cdsNaturaPag.first();
+        readTassaSoggiornoExtra();
     } catch (...) {
         releaseNameNumber(m_nameNumber);
         throw;
@@ -169,7 +208,8 @@ TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
 
 TdmHotel::~TdmHotel()
 {
-    // Details first, so that no master move re-reads a detail that is going away.
+    // Details and the datasets that use companions first, so that no master move re-reads a
+    // detail that is going away and every counted close finds its companion still open.
     std::vector<DbDataSet*> all = databaseDataSets();
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         try {
@@ -180,12 +220,39 @@ TdmHotel::~TdmHotel()
     releaseNameNumber(m_nameNumber);
 }
 
+void TdmHotel::readTassaSoggiornoExtra()
+{
+    const TParametri* parametri = Parametri();
+    const TParametriAzienda* azienda = parametri ? parametri->Context().azienda : nullptr;
+    const int codice = azienda ? azienda->GetIntParam(QStringLiteral("H_TASSA_SOGGIORNO_EXTRA"), -1) : -1;
+    if (codice <= 0)
+        return;
+    OpenDataSet(tbLse);
+    try {
+        if (tbLse.locate(QStringLiteral("CODICE"), {Variant(codice)})) {
+            const auto positive = [&](const char* f, int& target) {
+                const int v = intOf(tbLse[QLatin1String(f)].value());
+                if (v > 0)
+                    target = v;
+            };
+            positive("VOCEADD", m_tassaVoce);
+            positive("IDSUBVOC", m_tassaSubVoc);
+            positive("IDCENTRORICAVO", m_tassaCentroRicavo);
+        }
+    } catch (...) {
+        CloseDataSet(tbLse);
+        throw;
+    }
+    CloseDataSet(tbLse);
+}
+
 std::vector<DbDataSet*> TdmHotel::databaseDataSets()
 {
-    return {&tbClienti,  &tbPrenotaz,     &tbCampre,       &tbDettpren,      &tbDettPaxRetta,
-            &tbDettSupRetta, &tbAddebiti, &tbCamere,       &tbTip,           &tbVoc,
-            &tbListini,  &tbListsupp,     &tbListrid,      &tbProdotti,      &tbListProdotti,
-            &tbListRiduzioni, &tbListTipoCam, &tbPacchettiPrezzi};
+    return {&tbClienti,       &tbPrenotaz,     &tbCampre,          &tbDettpren,  &tbDettPaxRetta,
+            &tbDettSupRetta,  &tbAddebiti,     &tbCamere,          &tbTip,       &tbVoc,
+            &qryLseSubVoc,    &tbLse,          &tbSubVoc,          &tbProdotti,  &tbSup,
+            &tbAliquoteIVA,   &tbReparti,      &tbListini,         &tbListsupp,  &tbListrid,
+            &tbListProdotti,  &tbListRiduzioni, &tbListTipoCam,    &tbPacchettiPrezzi};
 }
 
 void TdmHotel::filterOnListino(TableDataSet& ds)

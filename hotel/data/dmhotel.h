@@ -11,6 +11,7 @@
 // without connections gets that thread's own company connection. All its database datasets
 // share the module's read-committed transaction (see docs/datasets.md).
 #include "common/db/memorydataset.h"
+#include "common/db/querydataset.h"
 #include "common/db/tabledataset.h"
 #include "common/db/transaction.h"
 #include "hotel/settings/seasons/pricelistsource.h"
@@ -35,13 +36,18 @@ public:
     // "dmHotel" and the smallest number from 1 that no living module bears.
     const QString& Name() const { return m_name; }
     Connection& DBAzienda() const { return *m_dbAzienda; }
-    // The configuration connection given at creation; nullptr when the module works on the
-    // program's connections.
+    // The configuration connection given at creation, else the program settings object's;
+    // nullptr when neither exists.
     Connection* DBConfig() const { return m_dbConfig; }
     Transaction& ModuleTransaction() { return m_transaction; }
 
     // NAZ.ID of the country "I"; -1 when there is none.
     int IdNazItalia() const { return m_idNazItalia; }
+    // Heading, sub-heading and revenue centre of the tourist-tax extra (the LSE row of the
+    // setting H_TASSA_SOGGIORNO_EXTRA, read at creation); -1 each when not set.
+    int TassaSoggiornoVoceAddebito() const { return m_tassaVoce; }
+    int TassaSoggiornoSubVoc() const { return m_tassaSubVoc; }
+    int TassaSoggiornoCentroRicavo() const { return m_tassaCentroRicavo; }
 
     // The price list whose rows tbListini, tbListsupp and tbListrid show and receive; 0 after
     // creation. Changing it refilters the open ones and puts them on their first row.
@@ -84,6 +90,9 @@ private:
     QString m_name;
     int m_nameNumber = 0;
     int m_idNazItalia = -1;
+    int m_tassaVoce = -1;
+    int m_tassaSubVoc = -1;
+    int m_tassaCentroRicavo = -1;
     int m_listinoCorrente = 0;
     std::optional<std::pair<int, int>> m_filtroProdotti;
     std::optional<std::pair<int, int>> m_filtroPacchetti;
@@ -100,6 +109,15 @@ public:
     TableDataSet tbCamere;
     TableDataSet tbTip;
     TableDataSet tbVoc;
+    // Extras (not obsolete) with their headings and sub-headings; VAT rates and departments.
+    // Opening tbLse, tbSubVoc, tbSup or tbReparti opens the tables they show (counted).
+    TableDataSet tbLse;
+    QueryDataSet qryLseSubVoc;
+    TableDataSet tbSubVoc;
+    TableDataSet tbSup;
+    TableDataSet tbReparti;
+    // The VAT rates are fixed: inserting or deleting one is refused silently.
+    TableDataSet tbAliquoteIVA;
     // The classic price list, filtered on ListinoCorrente.
     TableDataSet tbListini;
     TableDataSet tbListsupp;
@@ -117,6 +135,7 @@ private:
     std::vector<DbDataSet*> databaseDataSets();
     void filterOnListino(TableDataSet& ds);
     void bindCardNumber(DataSet& clienti);
+    void readTassaSoggiornoExtra();
 };
 
 } // namespace variz

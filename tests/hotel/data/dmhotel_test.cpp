@@ -4,7 +4,9 @@
 #include "common/db/connection.h"
 #include "common/db/dbhelpers.h"
 #include "common/db/programcontext.h"
+#include "common/core/errors.h"
 #include "hotel/data/dmhotel.h"
+#include "hotel/settings/params/parametrifixture.h"
 #include "hotel/settings/schema/schemafixture.h"
 #include "hotel/settings/seasons/ripartiz.h"
 #include "hotel/settings/seasons/seasontables.h"
@@ -239,6 +241,75 @@ TEST_F(DmHotelTest, MasterDetailFollowsClientAndReservation)
     EXPECT_EQ(shown(), QStringLiteral("2 20 20 20 20 20"));
     EXPECT_EQ(dm.tbCampre.recordCount(), 1);
     EXPECT_EQ(dm.tbAddebiti.recordCount(), 1);
+}
+
+// Extras show their headings and sub-headings: opening them opens those (counted, so a
+// heading table opened by someone else stays open), closing them closes what they opened.
+TEST_F(DmHotelTest, CompanionDataSetsOpenAndCloseWithTheirUsers)
+{
+    TdmHotel dm;
+    OpenDataSet(dm.tbVoc);
+    OpenDataSet(dm.tbLse);
+    EXPECT_EQ(dm.tbVoc.useCount(), 2);
+    EXPECT_TRUE(dm.qryLseSubVoc.isOpen());
+    CloseDataSet(dm.tbLse);
+    EXPECT_FALSE(dm.qryLseSubVoc.isOpen());
+    EXPECT_TRUE(dm.tbVoc.isOpen());
+    CloseDataSet(dm.tbVoc);
+    EXPECT_FALSE(dm.tbVoc.isOpen());
+
+    for (auto [user, companion] : {std::pair<DataSet*, DataSet*>{&dm.tbSubVoc, &dm.tbVoc},
+                                   {&dm.tbSup, &dm.tbProdotti},
+                                   {&dm.tbReparti, &dm.tbAliquoteIVA}}) {
+        SCOPED_TRACE(user->name().toStdString());
+        user->open();
+        EXPECT_TRUE(companion->isOpen());
+        user->close();
+        EXPECT_FALSE(companion->isOpen());
+    }
+}
+
+TEST_F(DmHotelTest, VatRatesAreNeitherAddedNorDeleted)
+{
+    exec(QStringLiteral("INSERT INTO ALIQUOTEIVA (ID, DESCRIZIONE, ALIQUOTA) VALUES (1, 'IVA 10%', 10)"));
+    TdmHotel dm;
+    dm.tbAliquoteIVA.open();
+    EXPECT_THROW(dm.tbAliquoteIVA.append(), EAbort);
+    EXPECT_THROW(dm.tbAliquoteIVA.deleteRecord(), EAbort);
+    EXPECT_FALSE(dm.tbAliquoteIVA.isEditing());
+    EXPECT_EQ(dm.tbAliquoteIVA.recordCount(), 1);
+    dm.tbAliquoteIVA.edit();
+    dm.tbAliquoteIVA[QStringLiteral("DESCRIZIONE")].setValue(Variant(QStringLiteral("Ridotta")));
+    dm.tbAliquoteIVA.post();
+    EXPECT_EQ(SQLValueConn(conn(), QStringLiteral("SELECT DESCRIZIONE FROM ALIQUOTEIVA")).toString(), QStringLiteral("Ridotta"));
+}
+
+// The tourist-tax extra's heading, sub-heading and revenue centre come from its LSE row;
+// a heading of 0 is not taken while the other two are.
+TEST_F(DmHotelTest, TouristTaxExtraFromTheSettings)
+{
+    exec(QStringLiteral("INSERT INTO SUBVOC (ID, DESCRIZIONE, CODICEVOC) VALUES (3, 'Tassa', 1)"));
+    exec(QStringLiteral("INSERT INTO LSE (CODICE, VOCEADD, DESCRIZIONE, IDSUBVOC, IDCENTRORICAVO, OBSOLETO) "
+                        "VALUES (17, 0, 'Tassa di soggiorno', 3, 4, ' ')"));
+    exec(QStringLiteral("INSERT INTO LSE (CODICE, VOCEADD, DESCRIZIONE, OBSOLETO) VALUES (18, 5, 'Vecchia', 'S')"));
+    const auto values = [](const TdmHotel& dm) {
+        return QStringLiteral("%1 %2 %3").arg(dm.TassaSoggiornoVoceAddebito()).arg(dm.TassaSoggiornoSubVoc())
+            .arg(dm.TassaSoggiornoCentroRicavo());
+    };
+    EXPECT_EQ(values(TdmHotel()), QStringLiteral("-1 -1 -1")) << "no settings object";
+    for (auto [extra, expected] : {std::pair<const char*, const char*>{"17", "-1 3 4"}, {"18", "-1 -1 -1"}, {"0", "-1 -1 -1"}}) {
+        SCOPED_TRACE(extra);
+        TParamList company;
+        company.Append(QStringLiteral("H_TASSA_SOGGIORNO_EXTRA"), QString::fromLatin1(extra));
+        test::InMemorySettings settings(company, {});
+        std::unique_ptr<TParametri> p = settings.load(QStringLiteral("Variz"));
+        SetParametri(p.get());
+        TdmHotel dm;
+        EXPECT_EQ(values(dm), QString::fromLatin1(expected));
+        EXPECT_FALSE(dm.tbLse.isOpen());
+        EXPECT_FALSE(dm.tbVoc.isOpen());
+        SetParametri(nullptr);
+    }
 }
 
 } // namespace

@@ -87,6 +87,11 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
          QStringLiteral("impostazione H_GIESFTPPassword scritta\n"), "Segreta-1\n"},
         {{QStringLiteral("settings-dump")}, QStringLiteral("\"gies_FTPPAssword\": \"***\"")},
         {{QStringLiteral("settings-reseal")}, QStringLiteral("segreti cifrati: 0\n")},
+        // A card number in the old enciphered form of client 1 (4111111111111111).
+        {{QStringLiteral("sql"), QStringLiteral("INSERT INTO CLIENTI (CODICE, COGNOME, NUMCCR) VALUES (1, 'Rossi', "
+                                                "'4bQcecfg9gAQYdiB3iwvxG')")},
+         {}},
+        {{QStringLiteral("cards-reseal")}, QStringLiteral("numeri di carta cifrati: 1\n")},
         {{QStringLiteral("users-list")}, QStringLiteral("ADMIN\tAmministratore\t")},
         {{QStringLiteral("login-check"), QStringLiteral("--user"), QStringLiteral("admin"), QStringLiteral("--company"),
           QStringLiteral("AZIENDA")},
@@ -141,6 +146,10 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
                              .toString(),
                          QStringLiteral("H_GIESFTPPassword")),
               QStringLiteral("Segreta-1"));
+    EXPECT_EQ(AesGcmSecretCodec::FromKeyFile(isolated().defaultKeyFile())
+                  ->Open(value(company, QStringLiteral("SELECT NUMCCR FROM CLIENTI WHERE CODICE = 1")).toString(),
+                         QStringLiteral("CLIENTI.NUMCCR/1")),
+              QStringLiteral("4111111111111111"));
 
     // No command of the program is left out: a new one gets its line above.
     const std::set<QString> listed = listedCommands();
@@ -162,7 +171,7 @@ TEST_F(DefaultDatabasesCtl, HelpNamesTheDatabaseEachCommandOpensByDefault)
     for (const char* name : {"setting-get", "setting-set", "settings-dump", "settings-reseal", "users-list", "login-check", "card-enrol", "userlog",
                              "file-list", "file-get", "file-put", "file-delete"})
         EXPECT_TRUE(cfg.contains(QLatin1String(name))) << name << "\n" << r;
-    for (const char* name : {"series-list", "series-next", "locks-list", "locks-remove", "sql"})
+    for (const char* name : {"series-list", "series-next", "locks-list", "locks-remove", "sql", "cards-reseal"})
         EXPECT_TRUE(az.contains(QLatin1String(name))) << name << "\n" << r;
 }
 

@@ -3,6 +3,7 @@
 #include "common/log/userlog.h"
 #include "common/services/listinotavolo.h"
 #include "common/services/ricercapartitaiva.h"
+#include "hotel/data/dmhotel.h"
 #include "hotel/fiscal/documents/stampadocumentofile.h"
 #include "hotel/fiscal/touristtax/tassasoggiornoholder.h"
 #include "hotel/settings/company/aziendamaintenanceservices.h"
@@ -11,6 +12,7 @@
 #include "hotel/settings/params/qtprintersystem.h"
 #include "hotel/settings/params/secretcodecaesgcm.h"
 #include "hotel/settings/seasons/creditsafeparametri.h"
+#include "hotel/settings/seasons/pricelistsource.h"
 #include "hotel/shell/startup/listiniatempoprogramsettings.h"
 #include "hotel/shell/startup/programpaths.h"
 #include "hotel/shell/startup/regivoxhostlink.h"
@@ -33,6 +35,7 @@ struct State
     bool tassaSoggiorno = false;
     bool serviceSettings = false;
     bool registerHostLink = false;
+    bool priceListSource = false;
     std::unique_ptr<TStampaDocumentoFile> stampaDocumento;
 
     Connection* company = nullptr;
@@ -83,6 +86,10 @@ void shutdownLocked(State& s)
     if (s.stampaDocumento) {
         SetStampaDocumento(nullptr);
         s.stampaDocumento.reset();
+    }
+    if (s.priceListSource) {
+        SetPriceListSourceFactory({});
+        s.priceListSource = false;
     }
     if (s.registerHostLink) {
         TAziendaMaintenanceServices services = AziendaMaintenanceServices();
@@ -140,6 +147,9 @@ void initLocked(State& s, const TProgramServicesOptions& options)
     services.registerHostLink = [] { return std::make_unique<TRegivoxHostLink>(); };
     SetAziendaMaintenanceServices(std::move(services));
     s.registerHostLink = true;
+
+    SetPriceListSourceFactory([] { return std::make_unique<TdmHotel>(); });
+    s.priceListSource = true;
 
     s.stampaDocumento = std::make_unique<TStampaDocumentoFile>(
         options.documentFolder.isEmpty() ? DefaultDocumentFolder() : options.documentFolder, options.registerLink);

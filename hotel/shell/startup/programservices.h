@@ -7,7 +7,8 @@
 //   4. the settings of the shared services that read the settings object (the price list
 //      of a table, the company-credit account), following the program's current object;
 //   5. the company maintenance's link to the cash-register host program;
-//   6. the document print (the text/PDF stand-in).
+//   6. the hotel data module as the price-list source (seasons and revenue split);
+//   7. the document print (the text/PDF stand-in).
 // AttachProgramDatabases adds, once the connections are open, the company connection and
 // the user log behind WriteLog. ShutdownProgramServices undoes both, in reverse order.
 //

@@ -195,6 +195,7 @@ protected:
             return;
         // The closing computes what the trigger would post: switched off as the closing does.
         exec(QStringLiteral("ALTER TRIGGER STMOVTAV_MANAGE_CONTAB INACTIVE"));
+        exec(QStringLiteral("ALTER TRIGGER STOADDEB_INS_TOTVOC INACTIVE"));
         exec(QStringLiteral("INSERT INTO REPARTI (CODICE, DESCRIZIONE) VALUES (1, 'R')"));
         exec(QStringLiteral("INSERT INTO CPIATTI (CODICE, CATEGORIA, VOCEADD, REPARTO) VALUES (1, 'Primi', 10, 1)"));
         for (int dish : {100, 900, 901, 902})
@@ -257,6 +258,24 @@ TEST_F(TotVocTest, RestaurantAndChargeTotalsOfThePeriod)
     EXPECT_EQ(totvoc().first(), QStringLiteral("01/05 10 [] 34.5"));
 }
 
+// While the triggers are on, every charge-history row adds to the totals of its day, heading
+// and board; a row without a board counts with the rows of the empty board.
+TEST_F(TotVocTest, ChargeHistoryRowsAddToTheItemTotalsWhileTheTriggerIsOn)
+{
+    exec(QStringLiteral("ALTER TRIGGER STOADDEB_INS_TOTVOC ACTIVE"));
+    exec(QStringLiteral("INSERT INTO TOTVOC (DATA, CODVOCE, TOTALE, TRATTAMENTO) VALUES ('2024-05-01', 10, 1.00, '')"));
+    exec(QStringLiteral("INSERT INTO STOADDEB (DATA, ORA, CODVOCE, IMPORTO, TRATTAMENTO) VALUES ('2024-05-01', '10:00', 10, 4.00, '')"));
+    exec(QStringLiteral("INSERT INTO STOADDEB (DATA, ORA, CODVOCE, IMPORTO) VALUES ('2024-05-01', '11:00', 10, 2.50)"));
+    exec(QStringLiteral("INSERT INTO STOADDEB (DATA, ORA, CODVOCE, IMPORTO, TRATTAMENTO) VALUES ('2024-05-01', '10:00', 10, 6.00, 'MP')"));
+    exec(QStringLiteral("INSERT INTO STOADDEB (DATA, ORA, CODVOCE, IMPORTO, TRATTAMENTO) VALUES ('2024-05-01', '12:00', 10, -1.00, 'MP')"));
+    exec(QStringLiteral("INSERT INTO STOADDEB (DATA, ORA, CODVOCE, IMPORTO, TRATTAMENTO) VALUES ('2024-05-02', '10:00', 10, 8.00, '')"));
+    EXPECT_EQ(totvoc(), (QStringList{QStringLiteral("01/05 10 [] 7.5"), QStringLiteral("01/05 10 [MP] 5"),
+                                     QStringLiteral("02/05 10 [] 8")}));
+    // A new charge reaches the totals through its history row.
+    exec(QStringLiteral("INSERT INTO ADDEBITI (DATA, ORA, CODVOCE, IMPORTO, TRATT) VALUES ('2024-05-02', '09:00', 10, 3.00, '')"));
+    EXPECT_EQ(totvoc().last(), QStringLiteral("02/05 10 [] 11"));
+}
+
 TEST_F(ClosingTotalsTest, DisattivaTriggerRefusesWhileOthersAreAttached)
 {
     auto other = newConnection();
@@ -271,10 +290,6 @@ TEST_F(ClosingTotalsTest, DisattivaTriggerRefusesWhileOthersAreAttached)
 
 TEST_F(ClosingTotalsTest, DisattivaTriggerSwitchesTheTriggersOff)
 {
-    for (const QString& t : {TClosingTotals::TriggerStmovtav(), TClosingTotals::TriggerStoaddeb()})
-        if (SQLValueConn(conn(), QStringLiteral("SELECT 1 FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = :N"),
-                         SqlParamMap{{QStringLiteral("N"), t}}).isUnassigned())
-            GTEST_SKIP() << "trigger " << t.toStdString() << " not in the schema yet";
     TParametriAzienda& store = makeStore();
     ExecSQLConn(config(), QStringLiteral("INSERT INTO PARAMETRI (ID_AZIENDA, ID_PARAMETRO, VAL_PARAMETRO) VALUES ('AZIENDA', 'HR_Dummy', 'x')"), -1);
     TClosingTotals::DisattivaTrigger(conn(), &store);

@@ -81,6 +81,18 @@ TEST_F(ClientsTest, RegistrationKeepsAnExistingRow)
     EXPECT_EQ(a.ClientName(tdPostazione, 7), QString());
 }
 
+// A waiter's name is the account's name in the registry, not the registration's text.
+TEST_F(ClientsTest, WaiterNameComesFromTheAccountsRegistry)
+{
+    TAzienda& a = makeAzienda();
+    ExecSQLConn(conn(), QStringLiteral("INSERT INTO ANAGRAF (NOMINATIVO, TIPOCONTO, CAMERIERE) VALUES ('Rossi Mario', 'D', 'S')"), -1);
+    const int id = SQLValueConn(conn(), QStringLiteral("SELECT ID FROM ANAGRAF")).toInt();
+    a.RegisterClient(tdCameriere, id, QStringLiteral("registrato"), QStringLiteral("PC-1"));
+    EXPECT_EQ(a.ClientName(tdCameriere, id), QStringLiteral("Rossi Mario"));
+    EXPECT_EQ(a.ClientName(tdCameriere, id + 1), QString());
+    EXPECT_EQ(a.ClientName(tdPostazione, id), QString()) << "another kind with the same id reads the registrations";
+}
+
 TEST_F(ClientsTest, RegistrationRacingAnotherProgramKeepsItsRow)
 {
     TAzienda& a = makeAzienda();

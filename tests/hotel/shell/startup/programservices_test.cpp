@@ -11,6 +11,7 @@
 #include "common/services/listinotavolo.h"
 #include "common/services/ricercapartitaiva.h"
 #include "common/services/creditsafecompaniesdetail.h"
+#include "hotel/data/dmhotel.h"
 #include "hotel/fiscal/documents/fattura1.h"
 #include "hotel/fiscal/documents/stampadocumentofile.h"
 #include "hotel/fiscal/touristtax/tassasoggiornoholder.h"
@@ -21,6 +22,7 @@
 #include "hotel/settings/params/printersystem.h"
 #include "hotel/settings/params/secretcodec.h"
 #include "hotel/settings/schema/schemafixture.h"
+#include "hotel/settings/seasons/pricelistsource.h"
 #include "hotel/shell/startup/programservices.h"
 #include "hotel/shell/startup/regivoxhostlink.h"
 #include <QFile>
@@ -73,7 +75,7 @@ QString MessageOf(F&& f)
 // The services that must be registered, each as a fact that can be checked.
 struct Registrations
 {
-    bool codec, printers, tassaSoggiorno, listiniATempo, creditSafe, stampaDocumento, registerHostLink;
+    bool codec, printers, tassaSoggiorno, listiniATempo, creditSafe, stampaDocumento, registerHostLink, priceListSource;
 };
 
 Registrations Current()
@@ -87,7 +89,8 @@ Registrations Current()
             listini,
             credit,
             MessageOf([] { StampaDocumento(); }).isEmpty(),
-            bool(AziendaMaintenanceServices().registerHostLink)};
+            bool(AziendaMaintenanceServices().registerHostLink),
+            PriceListSourceRegistered()};
 }
 
 void ExpectRegistered(const Registrations& r, bool expected)
@@ -97,6 +100,7 @@ void ExpectRegistered(const Registrations& r, bool expected)
     EXPECT_EQ(r.tassaSoggiorno, expected);
     EXPECT_EQ(r.stampaDocumento, expected);
     EXPECT_EQ(r.registerHostLink, expected);
+    EXPECT_EQ(r.priceListSource, expected);
 }
 
 class ProgramServicesTest : public ::testing::Test
@@ -280,6 +284,15 @@ TEST_F(ProgramServicesTest, KeyFilePolicy)
 class ListinoTavoloWiringTest : public test::CompanyDbFixture
 {
 protected:
+    // The program's services without printers or installation key, on this company.
+    void startOnThisCompany()
+    {
+        TProgramServicesOptions options;
+        options.loadPrinters = false;
+        options.keyFilePath = tempDir() + QStringLiteral("/none.key");
+        InitProgramServices(options);
+        AttachProgramDatabases(conn(), conn(), {});
+    }
     void TearDown() override
     {
         ShutdownProgramServices();
@@ -292,11 +305,7 @@ TEST_F(ListinoTavoloWiringTest, FollowsTheProgramsSettingsObjectAndCompanyConnec
 {
     Statement(conn(), "INSERT INTO DESCLISTPIATTI (CODICE, DESCRIZIONE, OBSOLETO) VALUES (4, 'Pranzo', 'N')").execute();
     Statement(conn(), "INSERT INTO TAVOLI (CODICE, LISTINO) VALUES (6, 4)").execute();
-    TProgramServicesOptions options;
-    options.loadPrinters = false;
-    options.keyFilePath = tempDir() + QStringLiteral("/none.key");
-    InitProgramServices(options);
-    AttachProgramDatabases(conn(), conn(), {});
+    startOnThisCompany();
 
     EXPECT_EQ(MessageOf([] { GetListinoTavolo(0); }), u"Impostazioni dei listini a tempo non disponibili");
     test::InMemorySettings settings({}, List({{"R_ListinoObbligatorio", QStringLiteral("si")}}));
@@ -309,6 +318,31 @@ TEST_F(ListinoTavoloWiringTest, FollowsTheProgramsSettingsObjectAndCompanyConnec
 
     p.reset();
     EXPECT_EQ(MessageOf([] { GetListinoTavolo(0); }), u"Impostazioni dei listini a tempo non disponibili");
+}
+
+// The price-list source of the lower layers is a hotel data module on the company connection,
+// following the list it is given; after shutdown the tables are read directly again.
+TEST_F(ListinoTavoloWiringTest, PriceListSourceIsAHotelDataModule)
+{
+    Statement(conn(), "INSERT INTO LISTINI (CODLIS, DAL, AL, TPC) VALUES (3, '2024-07-01', '2024-07-31', 80)").execute();
+    startOnThisCompany();
+    {
+        const std::unique_ptr<IPriceListSource> source = CreatePriceListSource();
+        EXPECT_TRUE(source->Listini().isEmpty());
+        source->SetListinoCorrente(3);
+        ASSERT_EQ(source->Listini().size(), 1);
+        EXPECT_EQ(source->Listini()[0].tpc, Currency::fromUnits(80));
+        const TdmHotel other;
+        EXPECT_EQ(other.Name(), QStringLiteral("dmHotel2")) << "the source is the first module alive";
+    }
+    ShutdownProgramServices();
+    SetDbAzienda(&conn());
+    const std::unique_ptr<IPriceListSource> direct = CreatePriceListSource();
+    direct->SetListinoCorrente(3);
+    EXPECT_EQ(direct->Listini().size(), 1);
+    const TdmHotel only;
+    EXPECT_EQ(only.Name(), QStringLiteral("dmHotel1"));
+    SetDbAzienda(nullptr);
 }
 
 class AttachDatabasesTest : public test::ConfigurationDbFixture

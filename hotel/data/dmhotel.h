@@ -1,0 +1,141 @@
+#pragma once
+// TdmHotel: the hotel data module, the datasets of the company database that windows,
+// operations and automation objects work on (each creates its own instance), with their
+// master-detail links and the current price list. Its price-list and heading tables are the
+// source of the seasons and of the revenue split. Created closed: nothing is read until a
+// user opens a dataset (cdsNaturaPag, in memory, holds its rows from the start). Start-up
+// registers it as the program's price-list source (pricelistsource.h).
+//
+// Connections: a module works on the company connection it is given, or on the program's
+// (dbAzienda()) when it is not given both connections; a module created on a worker thread
+// without connections gets that thread's own company connection. All its database datasets
+// share the module's read-committed transaction (see docs/datasets.md).
+#include "common/db/memorydataset.h"
+#include "common/db/querydataset.h"
+#include "common/db/tabledataset.h"
+#include "common/db/transaction.h"
+#include "hotel/settings/seasons/pricelistsource.h"
+#include <QString>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace variz {
+
+class Connection;
+
+class TdmHotel : public IPriceListSource
+{
+public:
+    // Both connections, or neither (a single one is ignored, as when neither is given).
+    explicit TdmHotel(Connection* dbSourceAzienda = nullptr, Connection* dbSourceConfig = nullptr);
+    ~TdmHotel() override;
+    TdmHotel(const TdmHotel&) = delete;
+    TdmHotel& operator=(const TdmHotel&) = delete;
+
+    // "dmHotel" and the smallest number from 1 that no living module bears.
+    const QString& Name() const { return m_name; }
+    Connection& DBAzienda() const { return *m_dbAzienda; }
+    // The configuration connection given at creation, else the program settings object's;
+    // nullptr when neither exists.
+    Connection* DBConfig() const { return m_dbConfig; }
+    Transaction& ModuleTransaction() { return m_transaction; }
+
+    // NAZ.ID of the country "I"; -1 when there is none.
+    int IdNazItalia() const { return m_idNazItalia; }
+    // Heading, sub-heading and revenue centre of the tourist-tax extra (the LSE row of the
+    // setting H_TASSA_SOGGIORNO_EXTRA, read at creation); -1 each when not set.
+    int TassaSoggiornoVoceAddebito() const { return m_tassaVoce; }
+    int TassaSoggiornoSubVoc() const { return m_tassaSubVoc; }
+    int TassaSoggiornoCentroRicavo() const { return m_tassaCentroRicavo; }
+
+    // The price list whose rows tbListini, tbListsupp and tbListrid show and receive; 0 after
+    // creation. Changing it refilters the open ones and puts them on their first row.
+    int ListinoCorrente() const { return m_listinoCorrente; }
+    void SetListinoCorrente(int value) override;
+    // The product-price rows of a product, the package-price rows of a package, in a list
+    // (what the seasons of the product layout read); ClearFiltri shows every row again.
+    void SetFiltroListProdotti(int codlis, int idProdotto) override;
+    void SetFiltroPacchettiPrezzi(int codlis, int idPacchetto) override;
+    void ClearFiltri() override;
+
+    // The card number of tbClienti's current client in clear, for the reservation window's
+    // card field only; every other text of NUMCCR shows the last four digits. Setting it
+    // (also through NUMCCR's text) stores it sealed for that client; empty clears it.
+    QString NumeroCartaCliente();
+    void SetNumeroCartaCliente(const QString& number);
+
+    // The old enciphered card form; see cardcipher.h and, for how numbers are stored,
+    // cardnumbers.h.
+    static QString cleanString(const QString& str);
+    static QString crypt(const QString& key, const QString& value);
+    static QString decrypt(const QString& key, const QString& value);
+
+    // ISeasonSource, over the module's tables.
+    QList<ListinoRow> Listini() override;
+    QList<SupplementoRow> Supplementi() override;
+    QList<RiduzioneRow> Riduzioni() override;
+    QList<ListProdottoRow> ListProdotti() override;
+    QList<PacchettoPrezzoRow> PacchettiPrezzi() override;
+    QList<ListRiduzioneRow> ListRiduzioni(int codlis, int idListProdotto) override;
+    QList<ListTipoCamRow> ListTipoCam(int codlis, int idListProdotto) override;
+    Variant TipoPrezzo(int idProdotto) override;
+    // IRevenueSplitSource, over tbVoc.
+    QList<Voce> Voci() override;
+
+private:
+    Connection* m_dbAzienda;
+    Connection* m_dbConfig;
+    Transaction m_transaction;
+    QString m_name;
+    int m_nameNumber = 0;
+    int m_idNazItalia = -1;
+    int m_tassaVoce = -1;
+    int m_tassaSubVoc = -1;
+    int m_tassaCentroRicavo = -1;
+    int m_listinoCorrente = 0;
+    std::optional<std::pair<int, int>> m_filtroProdotti;
+    std::optional<std::pair<int, int>> m_filtroPacchetti;
+
+public:
+    // Guests, their reservations with rooms, rate lines (and their composition) and charges.
+    TableDataSet tbClienti;
+    TableDataSet tbPrenotaz;
+    TableDataSet tbCampre;
+    TableDataSet tbDettpren;
+    TableDataSet tbDettPaxRetta;
+    TableDataSet tbDettSupRetta;
+    TableDataSet tbAddebiti;
+    TableDataSet tbCamere;
+    TableDataSet tbTip;
+    TableDataSet tbVoc;
+    // Extras (not obsolete) with their headings and sub-headings; VAT rates and departments.
+    // Opening tbLse, tbSubVoc, tbSup or tbReparti opens the tables they show (counted).
+    TableDataSet tbLse;
+    QueryDataSet qryLseSubVoc;
+    TableDataSet tbSubVoc;
+    TableDataSet tbSup;
+    TableDataSet tbReparti;
+    // The VAT rates are fixed: inserting or deleting one is refused silently.
+    TableDataSet tbAliquoteIVA;
+    // The classic price list, filtered on ListinoCorrente.
+    TableDataSet tbListini;
+    TableDataSet tbListsupp;
+    TableDataSet tbListrid;
+    // The product layout.
+    TableDataSet tbProdotti;
+    TableDataSet tbListProdotti;
+    TableDataSet tbListRiduzioni;
+    TableDataSet tbListTipoCam;
+    TableDataSet tbPacchettiPrezzi;
+    // Nature of a payment: 0 "Altro", 1 "Contanti", 2 "Carta di credito".
+    MemoryDataSet cdsNaturaPag;
+
+private:
+    std::vector<DbDataSet*> databaseDataSets();
+    void filterOnListino(TableDataSet& ds);
+    void bindCardNumber(DataSet& clienti);
+    void readTassaSoggiornoExtra();
+};
+
+} // namespace variz

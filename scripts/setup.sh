@@ -1,7 +1,16 @@
 #!/bin/sh
 # Installs every Debian package that the build, the programs and the tests need.
 # Idempotent: packages already present are left alone.
+# --fuzz also installs clang and its libFuzzer runtime, for the fuzz targets (fuzz/README.md).
 set -eu
+
+FUZZ_PACKAGES=""
+for arg in "$@"; do
+    case "$arg" in
+    --fuzz) FUZZ_PACKAGES="clang libclang-rt-14-dev" ;;
+    *) echo "usage: $0 [--fuzz]" >&2; exit 2 ;;
+    esac
+done
 
 PACKAGES="
 build-essential cmake ninja-build pkg-config git
@@ -10,6 +19,7 @@ firebird-dev firebird3.0-server-core firebird3.0-utils firebird3.0-common
 libssl-dev zlib1g-dev libcurl4-openssl-dev libqrencode-dev nlohmann-json3-dev
 libgtest-dev libgmock-dev googletest libbenchmark-dev
 dbus xauth xdg-utils
+$FUZZ_PACKAGES
 "
 
 missing=""

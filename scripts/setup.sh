@@ -3,7 +3,17 @@
 # Idempotent: packages already present are left alone.
 #   --server  also the Firebird server (firebird3.0-server), for the computer that serves the
 #             databases to several workstations; then run "varizctl server-setup".
+#   --fuzz    also clang and its libFuzzer runtime, for the fuzz targets (fuzz/README.md).
 set -eu
+
+EXTRA_PACKAGES=""
+for arg in "$@"; do
+    case "$arg" in
+    --server) EXTRA_PACKAGES="$EXTRA_PACKAGES firebird3.0-server" ;;
+    --fuzz) EXTRA_PACKAGES="$EXTRA_PACKAGES clang libclang-rt-14-dev" ;;
+    *) echo "usage: $0 [--server] [--fuzz]" >&2; exit 2 ;;
+    esac
+done
 
 PACKAGES="
 build-essential cmake ninja-build pkg-config git
@@ -14,10 +24,8 @@ libgtest-dev libgmock-dev googletest libbenchmark-dev
 libcpp-httplib-dev
 qt6-serialport-dev libpcsclite-dev pcscd vsmartcard-vpcd
 dbus xauth xdg-utils acl
+$EXTRA_PACKAGES
 "
-if [ "${1:-}" = "--server" ]; then
-    PACKAGES="$PACKAGES firebird3.0-server"
-fi
 
 missing=""
 for p in $PACKAGES; do

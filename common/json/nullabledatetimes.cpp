@@ -29,11 +29,15 @@ int part(const QString& text, int from, int length)
 
 bool tryEncodeDateTime(int y, int m, int d, int h, int n, int s, TDateTime& out)
 {
-    if (!TryEncodeDate(y, m, d, out))
+    TDateTime date = 0;
+    if (!TryEncodeDate(y, m, d, date))
         return false;
     if (h < 0 || h > 23 || n < 0 || n > 59 || s < 0 || s > 59)
         return false;
-    out += EncodeTime(h, n, s, 0);
+    // Before the epoch the time counts away from zero (-1.25 is 29/12/1899 06:00): the
+    // wall-clock fields go through the one conversion that knows it, in UTC so that no
+    // time-zone rule moves them.
+    out = ToDateTime(QDateTime(QDate(y, m, d), QTime(h, n, s), Qt::UTC));
     return true;
 }
 

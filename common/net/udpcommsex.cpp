@@ -135,40 +135,16 @@ void TUDPCommsEx::handleDatagram(const QByteArray& raw, const sockaddr_in& from)
     if (OnPacketReceived)
         OnPacketReceived(*this, peer.Host, peer.Port, raw);
 
-    auto packet = std::make_unique<TUDPCommsExPacket>();
-    packet->UnwrapPacket(raw);
-
-    bool complete = false;
-    QByteArray text, id;
-    if (packet->TotalPackets() == 1) {
-        complete = true;
-        text = packet->Payload();
-        id = packet->MessageID();
-    } else {
-        auto it = std::find_if(m_partialMessages.begin(), m_partialMessages.end(), [&](const auto& m) {
-            return m->MessageID() == packet->MessageID() && m->TotalPackets() == packet->TotalPackets();
-        });
-        if (it == m_partialMessages.end()) {
-            m_partialMessages.push_back(std::make_unique<TUDPCommsExMessage>(std::move(packet)));
-        } else {
-            (*it)->AddPacket(std::move(packet));
-            if ((*it)->IsMessageComplete()) {
-                text = (*it)->MessageContent();
-                id = (*it)->MessageID();
-                m_partialMessages.erase(it);
-                complete = true;
-            }
-        }
-    }
-    if (!complete || !OnMessageReceived)
+    const auto completed = m_partialMessages.AddDatagram(raw);
+    if (!completed || !OnMessageReceived)
         return;
 
     QByteArray reply;
-    OnMessageReceived(*this, peer, text, reply);
+    OnMessageReceived(*this, peer, completed->Content, reply);
     if (reply.isEmpty())
         return;
     TUDPCommsExMessage answer;
-    answer.SetMessageID(id);
+    answer.SetMessageID(completed->MessageID);
     answer.SetEncryption(m_encryption);
     answer.SetMessageContent(reply);
     const sockaddr_in to = from;

@@ -5,6 +5,7 @@
 // calls the receiving handlers there.
 #include "common/core/errors.h"
 #include "common/net/udpcommsexpacket.h"
+#include "common/net/udpcommsexpartialmessages.h"
 #include "common/net/udpsocket.h"
 #include <QHostAddress>
 #include <QList>
@@ -19,7 +20,6 @@
 namespace variz {
 
 class TUDPCommsEx;
-class TUDPCommsExMessage;
 
 // Where a received message came from; a reply goes back there.
 struct TUDPCommsExPeer
@@ -104,8 +104,8 @@ private:
     std::atomic<TUDPCommsExEncryption> m_encryption{uceeNoEncryption};
     std::atomic<uint32_t> m_replyTimeout{DefaultReplyTimeout};
 
-    // Messages being reassembled, in order of their first packet; used by the server thread.
-    std::vector<std::unique_ptr<TUDPCommsExMessage>> m_partialMessages;
+    // Messages being reassembled; used by the server thread only.
+    TUDPCommsExPartialMessages m_partialMessages;
 
     mutable std::mutex m_peersLock;
     QList<QHostAddress> m_allowedPeers;

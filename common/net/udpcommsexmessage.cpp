@@ -28,8 +28,10 @@ TUDPCommsExMessage::TUDPCommsExMessage(std::unique_ptr<TUDPCommsExPacket> packet
 {
     m_totalPackets = packet->TotalPackets();
     const uint32_t n = packet->PacketNumber();
-    if (n < m_totalPackets)
+    if (n < m_totalPackets) {
+        m_bufferedBytes = packet->Payload().size();
         m_packets[n] = std::move(packet);
+    }
 }
 
 QByteArray TUDPCommsExMessage::NewMessageID()
@@ -56,8 +58,11 @@ void TUDPCommsExMessage::SetMessageContent(const QByteArray& data)
 {
     m_packets.clear();
     m_totalPackets = 0;
+    m_bufferedBytes = 0;
     if (data.isEmpty())
         fail(QStringLiteral("Impossibile impostare un messaggio vuoto!"));
+    if (data.size() > MaxContentSize)
+        fail(QStringLiteral("Impossibile impostare un messaggio oltre i limiti consentiti!"));
     if (m_protocolVersion != 0)
         fail(QStringLiteral("Protocollo di comunicazione #%1 sconosciuto!").arg(m_protocolVersion));
 
@@ -76,6 +81,7 @@ void TUDPCommsExMessage::SetMessageContent(const QByteArray& data)
     }
     m_packets = std::move(packets);
     m_totalPackets = count;
+    m_bufferedBytes = data.size();
 }
 
 TUDPCommsExPacket* TUDPCommsExMessage::MessagePacket(uint32_t i)
@@ -123,6 +129,9 @@ void TUDPCommsExMessage::addPacket(std::unique_ptr<TUDPCommsExPacket>& packet, b
         placed = false;
         return;
     }
+    if (packet->Payload().size() > MaxContentSize - m_bufferedBytes)
+        inner("messaggio oltre i limiti consentiti!");
+    m_bufferedBytes += packet->Payload().size();
     m_packets[n] = std::move(packet);
     placed = true;
 }

@@ -10,6 +10,11 @@ namespace variz {
 class TUDPCommsExMessage
 {
 public:
+    // The largest content a message may carry, sent or received. The packet count comes from
+    // the peer and costs nothing by itself; the payloads that arrive are what is kept, so a
+    // packet that would take a received message past this size is refused.
+    static constexpr qsizetype MaxContentSize = 64 * 1024 * 1024;
+
     // An empty message with a fresh identifier.
     TUDPCommsExMessage();
     // A message for reassembly, shaped by its first packet, which goes into its slot.
@@ -25,10 +30,13 @@ public:
     TUDPCommsExEncryption Encryption() const { return m_encryption; }
     void SetEncryption(TUDPCommsExEncryption e) { m_encryption = e; }
     uint32_t TotalPackets() const { return m_totalPackets; }
+    // The payload bytes held in the slots.
+    qsizetype BufferedBytes() const { return m_bufferedBytes; }
 
     // The payloads joined in packet order; an error while a slot is empty.
     QByteArray MessageContent() const;
-    // Replaces the packets with data cut into payloads of MaxPayloadSize bytes.
+    // Replaces the packets with data cut into payloads of MaxPayloadSize bytes; data beyond
+    // MaxContentSize is refused.
     void SetMessageContent(const QByteArray& data);
 
     // The packet of slot i stamped with the message's header, or null for an empty slot.
@@ -48,6 +56,7 @@ private:
     // so empty slots take no memory.
     uint32_t m_totalPackets = 0;
     std::map<uint32_t, std::unique_ptr<TUDPCommsExPacket>> m_packets;
+    qsizetype m_bufferedBytes = 0;
 };
 
 } // namespace variz

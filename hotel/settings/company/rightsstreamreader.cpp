@@ -141,6 +141,15 @@ void TRightsStreamReader::readProperties(std::vector<std::pair<QString, TRightsS
 
 TRightsStreamValue TRightsStreamReader::ReadValue()
 {
+    struct Level
+    {
+        int& depth;
+        explicit Level(int& d) : depth(++d) {}
+        ~Level() { --depth; }
+    } level(m_depth);
+    if (m_depth > MaxNesting)
+        fail(QStringLiteral("valori annidati oltre %1 livelli").arg(MaxNesting));
+
     TRightsStreamValue v;
     const uint8_t typeByte = readByte();
     if (typeByte > uint8_t(TStreamValueType::vaDouble)) {

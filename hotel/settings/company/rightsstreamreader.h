@@ -4,8 +4,9 @@
 // empty child list). The rights file of a profile is one such object of class "TUtente".
 // Bytes of the one-byte string types are Windows-1252; integers are little-endian.
 //
-// Every malformed input (a short read, an unknown type byte, a missing terminator) raises
-// ERightsStreamError; the reader never reads outside the data it was given.
+// Every malformed input (a short read, an unknown type byte, a missing terminator, values
+// nested deeper than MaxNesting) raises ERightsStreamError; the reader never reads outside
+// the data it was given.
 #include "common/core/errors.h"
 #include "hotel/settings/company/rightsstreamvalue.h"
 #include <QByteArray>
@@ -31,6 +32,10 @@ public:
         QString className;
         QString objectName;
     };
+
+    // Lists and collections inside one value: each level is read by a recursive call, and a
+    // stream from outside must not be able to exhaust the stack.
+    static constexpr int MaxNesting = 64;
 
     explicit TRightsStreamReader(const QByteArray& data) : m_data(data) {}
 
@@ -61,6 +66,7 @@ private:
 
     QByteArray m_data;
     int m_pos = 0;
+    int m_depth = 0; // values being read, one inside the other
 };
 
 } // namespace variz

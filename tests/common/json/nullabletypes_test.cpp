@@ -250,6 +250,17 @@ TEST(NullableDateTime, CompactForms)
     EXPECT_TRUE(read<TNullableISODate>("\"\"").IsNull());
 }
 
+// Before 30/12/1899 the day counts down and the time fraction still counts away from zero.
+TEST(NullableDateTime, TimesBeforeTheEpochReadAndWriteBack)
+{
+    EXPECT_DOUBLE_EQ(read<TNullableDateTime>("\"18991229060000\"").Value(), -1.25);
+    for (const char* text : {"\"18991229060000\"", "\"18990101120000\"", "\"00240131143005\"",
+                             "\"00010101000001\"", "\"18991230180000\""}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(read<TNullableDateTime>(text).ToJSON(), QString::fromLatin1(text));
+    }
+}
+
 TEST(NullableDateTime, RefusedTexts)
 {
     struct Case

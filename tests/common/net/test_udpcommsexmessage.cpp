@@ -133,6 +133,29 @@ TEST(UDPCommsExMessage, HugePacketCountCostsNothingUntilPacketsArrive)
     EXPECT_TRUE(m.AddPacket(parsed(reference::packet("BIG", 4000000000u, 3999999999u, false, "y"))));
 }
 
+TEST(UDPCommsExMessage, ContentIsBoundedWhateverTheCountClaims)
+{
+    const QByteArray full(TUDPCommsExPacket::MaxPayloadSize, 'x');
+    const uint32_t fit = uint32_t(TUDPCommsExMessage::MaxContentSize / full.size());
+    TUDPCommsExMessage m(parsed(reference::packet("BIG", 4000000000u, 0, false, full)));
+    for (uint32_t i = 1; i < fit; ++i) {
+        auto p = std::make_unique<TUDPCommsExPacket>();
+        p->SetMessageID("BIG");
+        p->SetTotalPackets(4000000000u);
+        p->SetPacketNumber(i);
+        p->SetPayload(full);
+        ASSERT_TRUE(m.AddPacket(std::move(p)));
+    }
+    EXPECT_EQ(m.BufferedBytes(), qsizetype(fit) * full.size());
+    EXPECT_EQ(errorOf([&] { m.AddPacket(parsed(reference::packet("BIG", 4000000000u, fit, false, full))); }),
+              "[TUDPCommsExMessage] Impossibile integrare il pacchetto: messaggio oltre i limiti consentiti!");
+    EXPECT_EQ(m.BufferedBytes(), qsizetype(fit) * full.size());
+
+    TUDPCommsExMessage tooLong;
+    EXPECT_EQ(errorOf([&] { tooLong.SetMessageContent(QByteArray(TUDPCommsExMessage::MaxContentSize + 1, 'x')); }),
+              "[TUDPCommsExMessage] Impossibile impostare un messaggio oltre i limiti consentiti!");
+}
+
 TEST(UDPCommsExMessage, ContentRefusals)
 {
     TUDPCommsExMessage m;

@@ -232,4 +232,45 @@ TEST(RightsStreamReader, DecodesEveryValueType)
     EXPECT_THROW(r.ReadValue(), ERightsStreamError);
 }
 
+// Lists inside lists, or collections whose items hold collections, each level one call deeper.
+QByteArray nested(int levels, bool collections)
+{
+    StreamWriter w;
+    for (int i = 1; i < levels; ++i) {
+        if (collections)
+            w.byte(14).listBegin().prop("Items");
+        else
+            w.listBegin();
+    }
+    w.vTrue();
+    for (int i = 1; i < levels; ++i) {
+        if (collections)
+            w.end().end(); // the item's properties, the collection
+        else
+            w.end();
+    }
+    return w.bytes();
+}
+
+TEST(RightsStreamReader, NestingIsLimited)
+{
+    for (bool collections : {false, true}) {
+        SCOPED_TRACE(collections ? "collections" : "lists");
+        TRightsStreamReader fits(nested(TRightsStreamReader::MaxNesting, collections));
+        fits.ReadValue();
+        EXPECT_TRUE(fits.atEnd());
+
+        TRightsStreamReader deeper(nested(TRightsStreamReader::MaxNesting + 1, collections));
+        try {
+            deeper.ReadValue();
+            ADD_FAILURE() << "one level too deep was read";
+        } catch (const ERightsStreamError& e) {
+            EXPECT_TRUE(e.message().endsWith(QStringLiteral("valori annidati oltre 64 livelli"))) << e.what();
+        }
+        // Far deeper than any stack could follow.
+        TRightsStreamReader hostile(nested(200000, collections));
+        EXPECT_THROW(hostile.ReadValue(), ERightsStreamError);
+    }
+}
+
 } // namespace

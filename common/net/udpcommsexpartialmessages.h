@@ -1,0 +1,43 @@
+#pragma once
+// The messages a server endpoint is putting back together, in order of their first packet.
+// The peer decides how many packets a message claims and may never send the rest, so the
+// store is bounded: at most MaxMessages partial messages and MaxBufferedBytes of payload;
+// room for a new packet is made by dropping the oldest partial messages.
+#include "common/net/udpcommsexmessage.h"
+#include <QByteArray>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace variz {
+
+class TUDPCommsExPartialMessages
+{
+public:
+    static constexpr int MaxMessages = 256;
+    static constexpr qsizetype MaxBufferedBytes = TUDPCommsExMessage::MaxContentSize;
+
+    struct Completed
+    {
+        QByteArray MessageID;
+        QByteArray Content;
+    };
+
+    // Reads one datagram and files its packet; the message it completes, if any. A packet
+    // that cannot be read or placed raises, and the store stays as it was.
+    std::optional<Completed> AddDatagram(const QByteArray& raw);
+    // A packet of a single-packet message completes it at once (also when it repeats); any
+    // other goes to the first partial message with its identifier and packet count, or
+    // starts a new one.
+    std::optional<Completed> AddPacket(std::unique_ptr<TUDPCommsExPacket> packet);
+
+    int Count() const { return int(m_messages.size()); }
+    qsizetype BufferedBytes() const;
+
+private:
+    void makeRoom(const TUDPCommsExMessage* keep);
+
+    std::vector<std::unique_ptr<TUDPCommsExMessage>> m_messages;
+};
+
+} // namespace variz

@@ -1,0 +1,29 @@
+#include "hotel/fiscal/ecr/ecrcampi.h"
+
+namespace variz {
+
+namespace {
+
+QString SenzaControlli(QString testo)
+{
+    for (QChar& c : testo)
+        if (c.unicode() < 32 || c.unicode() == 127)
+            c = u' ';
+    return testo;
+}
+
+} // namespace
+
+QString CampoMicrelec(const QString& testo)
+{
+    QString t = SenzaControlli(testo);
+    t.replace(u'/', u'-');
+    return t;
+}
+
+QString AttributoEpsonXml(const QString& testo)
+{
+    return SenzaControlli(testo).toHtmlEscaped();
+}
+
+} // namespace variz

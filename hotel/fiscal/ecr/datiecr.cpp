@@ -1,5 +1,6 @@
 #include "hotel/fiscal/ecr/datiecr.h"
 #include "common/db/dbhelpers.h"
+#include "common/db/generators.h"
 
 namespace variz {
 
@@ -58,6 +59,11 @@ Currency TDatiECRDatabase::AliquotaDaId(int idAliquotaIva)
 {
     const Variant v = Valore(m_conn, QStringLiteral("SELECT ALIQUOTA FROM ALIQUOTEIVA WHERE ID = :ID"), idAliquotaIva);
     return v.isNullOrUnassigned() ? Currency() : v.toCurrency();
+}
+
+int TDatiECRDatabase::NuovoCodiceMovFisc()
+{
+    return int(GenId(m_conn, QStringLiteral("MOVFISC_CODICE_GEN")));
 }
 
 } // namespace variz

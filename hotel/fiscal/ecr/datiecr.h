@@ -27,6 +27,8 @@ public:
     virtual double AliquotaReparto(int reparto) = 0;
     // The rate of an ALIQUOTEIVA id; 0 for none.
     virtual Currency AliquotaDaId(int idAliquotaIva) = 0;
+    // The next MOVFISC code (its generator; consumed even when the print fails later).
+    virtual int NuovoCodiceMovFisc() = 0;
 };
 
 class TDatiECRDatabase : public IDatiECR
@@ -39,6 +41,7 @@ public:
     std::optional<int> NaturaPagamento(int idTipoPagamento) override;
     double AliquotaReparto(int reparto) override;
     Currency AliquotaDaId(int idAliquotaIva) override;
+    int NuovoCodiceMovFisc() override;
 
 private:
     std::optional<QString> testo(const QString& sql, int id);

@@ -21,6 +21,18 @@ QString CampoMicrelec(const QString& testo)
     return t;
 }
 
+QString ImportoTestoECRLocale(Currency importo, QChar separatore)
+{
+    QString t = importo.toString();
+    const qsizetype p = t.indexOf(u'.');
+    if (p < 0)
+        return t + separatore + QStringLiteral("00");
+    t[p] = separatore;
+    if (t.size() - p - 1 < 2)
+        t += u'0';
+    return t;
+}
+
 QString AttributoEpsonXml(const QString& testo)
 {
     return SenzaControlli(testo).toHtmlEscaped();

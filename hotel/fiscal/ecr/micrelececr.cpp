@@ -78,19 +78,6 @@ void Contante(const TFattura1& doc, QStringList& c)
     }
 }
 
-// The amount in its shortest form with at least two decimals, with the given separator.
-QString ImportoTestoLocale(Currency v, QChar separatore)
-{
-    QString t = G(v);
-    const qsizetype p = t.indexOf(u'.');
-    if (p < 0)
-        return t + separatore + QStringLiteral("00");
-    t[p] = separatore;
-    if (t.size() - p - 1 < 2)
-        t += u'0';
-    return t;
-}
-
 // The item text of a receipt line: apostrophes to blanks, the quantity columns dropped
 // unless it is a hotel receipt.
 QString DescrizioneScontrino(const TFattura1& doc, const TLineaFattura1& l)
@@ -516,9 +503,9 @@ QStringList ComandiFatturaMicrelec(const TFattura1& doc, const TImpostazioniECR&
     for (int g = 1; g <= 3; ++g) {
         if ((doc.perciva[g] == Currency()))
             continue;
-        c << RigaImporto(QStringLiteral("IMPONIBILE"), ImportoTestoLocale(doc.imponibile[g], sep));
-        c << RigaImporto(QStringLiteral("IVA(") + ImportoTestoLocale(doc.perciva[g], sep) + u')',
-                         ImportoTestoLocale(doc.iva[g], sep));
+        c << RigaImporto(QStringLiteral("IMPONIBILE"), ImportoTestoECRLocale(doc.imponibile[g], sep));
+        c << RigaImporto(QStringLiteral("IVA(") + ImportoTestoECRLocale(doc.perciva[g], sep) + u')',
+                         ImportoTestoECRLocale(doc.iva[g], sep));
     }
     Riempimento(doc, c);
     c << QStringLiteral("m/");

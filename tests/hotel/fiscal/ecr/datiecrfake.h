@@ -20,6 +20,8 @@ public:
     std::optional<int> NaturaPagamento(int id) override { return find(natura, id); }
     double AliquotaReparto(int r) override { return find(aliquotaReparto, r).value_or(0.0); }
     Currency AliquotaDaId(int id) override { return find(aliquotaId, id).value_or(Currency()); }
+    int NuovoCodiceMovFisc() override { return ++codiceMovFisc; }
+    int codiceMovFisc = 0;
 
 private:
     template <typename M>

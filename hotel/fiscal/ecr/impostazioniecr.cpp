@@ -1,4 +1,5 @@
 #include "hotel/fiscal/ecr/impostazioniecr.h"
+#include "hotel/fiscal/register/rcsendcontext.h"
 #include "hotel/settings/params/configazienda.h"
 #include "hotel/settings/params/parametri.h"
 #include "hotel/settings/params/parametriazienda.h"
@@ -12,6 +13,12 @@ TImpostazioniECR LeggiImpostazioniECR(const TParametri& p, const TParametriAzien
     TImpostazioniECR s;
     s.hostIP = w.GetStringParam(QStringLiteral("7Ext_Rc_HostIP"), QStringLiteral("127.0.0.1"));
     s.hostPort = w.GetIntParam(QStringLiteral("7Ext_Rc_HostPort"), 21928);
+    if (p.regcassa_tipo == 11) {
+        // Exchange files only for the protocol that uses them (a Windows path is refused).
+        const TRCSendContext ctx = TRCSendContext::FromParametri(p);
+        s.fileInput = ctx.ExchangeFile(QStringLiteral("7Ext_Rc_FileInput"), QStringLiteral("Scontrino.txt"));
+        s.fileOutput = ctx.ExchangeFile(QStringLiteral("7Ext_Rc_FileOutput"), QStringLiteral("Scontrino.rep"));
+    }
     s.charDescr = w.GetIntParam(QStringLiteral("7Ext_Rc_CharDescr"), -1);
     s.charLinea = w.GetIntParam(QStringLiteral("7Ext_Rc_CharLinea"), -1);
     s.disIntestEsercente = w.GetBoolParam(QStringLiteral("7Ext_Rc_DisIntestEsercente"), false);

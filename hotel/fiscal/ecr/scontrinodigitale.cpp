@@ -174,6 +174,19 @@ TImpostazioniScontrinoDigitale LeggiImpostazioniScontrinoDigitale(const TParamet
     return s;
 }
 
+std::function<void(TFattura1&)> ConsegnaScontrinoDigitaleStandard(const TParametri& p, const QString& nomeAzienda,
+                                                                   const QString& cartellaProgramma)
+{
+    const TImpostazioniScontrinoDigitale s = LeggiImpostazioniScontrinoDigitale(p, nomeAzienda, cartellaProgramma);
+    const QString pvo = IndirizzoPVO(p);
+    const TNotificationHubSmtp::Server posta = ServerPostaHub(p);
+    return [s, pvo, posta](TFattura1& doc) {
+        TPVOAPIRest api(pvo);
+        TNotificationHubSmtp hub(posta);
+        ConsegnaScontrinoDigitale(doc, s, api, &hub);
+    };
+}
+
 TNotificationHubSmtp::Server ServerPostaHub(const TParametri& p)
 {
     TNotificationHubSmtp::Server s;

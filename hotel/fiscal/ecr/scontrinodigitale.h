@@ -116,6 +116,10 @@ void ConsegnaScontrinoDigitale(TFattura1& doc, const TImpostazioniScontrinoDigit
 TImpostazioniScontrinoDigitale LeggiImpostazioniScontrinoDigitale(const TParametri& p, const QString& nomeAzienda,
                                                                   const QString& cartellaProgramma);
 QString IndirizzoPVO(const TParametri& p);
+// The delivery as the Epson XML receipt calls it: the service at IndirizzoPVO, the hub as
+// mail through the workstation's mail server.
+std::function<void(TFattura1&)> ConsegnaScontrinoDigitaleStandard(const TParametri& p, const QString& nomeAzienda,
+                                                                   const QString& cartellaProgramma);
 TNotificationHubSmtp::Server ServerPostaHub(const TParametri& p);
 
 } // namespace variz

@@ -178,8 +178,10 @@ TEST_F(ScontrinoDigitaleTest, MailRulesOfTheHub)
         EXPECT_EQ(hub.inviati.size(), c.inviati) << c.nome;
         EXPECT_EQ(log.value(0), c.logRiga) << c.nome;
         EXPECT_EQ(doc.digitalTicketUrl, QStringLiteral("https://pvo/r/2")) << c.nome;
-        if (c.inviati == 1 && c.operatore)
+        if (c.inviati == 1 && c.operatore) {
+            EXPECT_EQ(hub.inviati[0].receiver, QStringLiteral("c@example.it"));
             EXPECT_EQ(hub.inviati[0].ccAddress, QStringLiteral("cassa@hotelsole.it"));
+        }
     }
 }
 

@@ -16,6 +16,7 @@ struct TImpostazioniECR
     QString hostIP = QStringLiteral("127.0.0.1");
     int hostPort = 21928;
     QString fileInput, fileOutput;        // exchange files, already resolved to paths
+    int attesaReadInfoMs = 120000;        // the RT state file of the exchange files
     // Widths; -1 takes the protocol's default.
     int charDescr = -1, charLinea = -1;
     // Workstation.

@@ -11,6 +11,12 @@
 #include "hotel/fiscal/register/rccoremicrelec.h"
 #include "hotel/fiscal/register/rccoremicrelecregivox.h"
 #include "hotel/fiscal/register/sostituisciaccentiecr.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <QXmlStreamReader>
+#include <chrono>
 
 namespace variz {
 
@@ -608,6 +614,54 @@ void InviaMicrelecFile(const QStringList& comandi, const TImpostazioniECR& s)
     link.SendCommandQueue();
 }
 
+void InviaScontrinoMicrelecFile(TFattura1& doc, const TImpostazioniECR& s, const QStringList& comandi)
+{
+    InviaMicrelecFile(comandi, s);
+    if (!s.rtAttivo || s.rtIgnoraRiferimenti)
+        return;
+    TRCCoreMicrelec link(s.fileInput, s.fileOutput, 30000, 1000);
+    const QString stato = QFileInfo(s.fileOutput).absoluteDir().filePath(QStringLiteral("ReadInfo.xml"));
+    auto errore = [&](const QString& causa) {
+        return Exception(QStringLiteral("[%1]\r\n\r\nErrore durante la comunicazione col registratore di cassa: %2")
+                             .arg(link.ClassName(), causa));
+    };
+    QFile::remove(stato);
+    link.QueueCommand(QStringLiteral("READINFO:S;%1;").arg(stato));
+    link.SendCommandQueue();
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(s.attesaReadInfoMs);
+    while (!QFileInfo::exists(stato)) {
+        if (std::chrono::steady_clock::now() >= limite)
+            return;
+        QThread::msleep(TRCCoreMicrelec::PollMs);
+    }
+    QFile f(stato);
+    while (!f.open(QIODevice::ReadOnly)) {
+        if (std::chrono::steady_clock::now() >= limite)
+            throw errore(QStringLiteral("impossibile accedere al file ReadInfo."));
+        QThread::msleep(TRCCoreMicrelec::PollMs);
+    }
+    QXmlStreamReader xml(f.readAll());
+    QString scontrino, azzeramento;
+    bool trovato = false;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        trovato = true;
+        if (xml.name() == QLatin1String("UltimoScontrinoFiscale"))
+            scontrino = xml.readElementText();
+        else if (xml.name() == QLatin1String("ProssimoAzzeramento"))
+            azzeramento = xml.readElementText();
+    }
+    if (xml.hasError() || !trovato)
+        throw errore(QStringLiteral("NO XML READINFO RESPONSE"));
+    bool okN = false, okZ = false;
+    const int n = scontrino.trimmed().toInt(&okN), z = azzeramento.trimmed().toInt(&okZ);
+    if (okN && okZ) {
+        doc.fiscalReceiptNumber = n;
+        doc.ZReportNumber = z;
+    }
+}
+
 namespace {
 
 // After the forward request: the register's refusal means nothing was printed; a missing
@@ -677,7 +731,10 @@ void Stampa(TStampaECR& p, TViaMicrelec via, Build build, bool scontrino = false
 {
     const QStringList comandi = build();
     if (via == TViaMicrelec::FileScambio) {
-        InviaMicrelecFile(comandi, p.impostazioni);
+        if (scontrino)
+            InviaScontrinoMicrelecFile(*p.documento, p.impostazioni, comandi);
+        else
+            InviaMicrelecFile(comandi, p.impostazioni);
         return;
     }
     TRCCoreMicrelecRegivox link(p.impostazioni.hostIP, p.impostazioni.hostPort, -1, -2);

@@ -27,6 +27,13 @@ QStringList ComandiFatturaFiscaleMicrelec(TFattura1& doc, const TImpostazioniECR
 
 // Protocol 11: writes the list into the input file and checks the driver's answer.
 void InviaMicrelecFile(const QStringList& comandi, const TImpostazioniECR& s);
+// A receipt through the exchange files: the send above and, in RT mode unless the
+// references are ignored, the register's state ("READINFO:S;<file>;"): the driver writes
+// ReadInfo.xml next to the output file, whose "UltimoScontrinoFiscale" and
+// "ProssimoAzzeramento" become the receipt and closure numbers. A state file left from an
+// earlier run is removed first; no state file within attesaReadInfoMs leaves the numbers
+// as they were.
+void InviaScontrinoMicrelecFile(TFattura1& doc, const TImpostazioniECR& s, const QStringList& comandi);
 
 // Protocol 20: sends the list to the host program, forwards it (to the register at
 // ecrIp:ecrPort, or the host's own with an empty address) and checks the answer.

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QThread>
+#include <thread>
 #include <QTemporaryDir>
 
 QT_BEGIN_NAMESPACE
@@ -366,5 +368,84 @@ TEST_F(MicrelecWire, HostRefusalsCarryTheMicrelecTexts)
         } catch (const EStampaNonEseguita& e) {
             EXPECT_EQ(e.message(), c.messaggio);
         }
+    }
+}
+
+// A driver that takes each input file and, for the state request, writes the state file the
+// request names.
+class DriverStato
+{
+public:
+    DriverStato(QString input, QByteArray stato, int file) : m_input(std::move(input)), m_stato(std::move(stato))
+    {
+        m_thread = std::thread([this, file] {
+            for (int preso = 0; preso < file;) {
+                QFile f(m_input);
+                if (!f.open(QIODevice::ReadOnly)) {
+                    QThread::msleep(20);
+                    continue;
+                }
+                const QByteArray job = f.readAll();
+                f.close();
+                QFile::remove(m_input);
+                ++preso;
+                if (job.startsWith("READINFO:S;") && !m_stato.isNull()) {
+                    QFile out(QString::fromLatin1(job.mid(11, job.indexOf(';', 11) - 11)));
+                    out.open(QIODevice::WriteOnly);
+                    out.write(m_stato);
+                }
+            }
+        });
+    }
+    ~DriverStato() { m_thread.join(); }
+
+private:
+    QString m_input;
+    QByteArray m_stato;
+    std::thread m_thread;
+};
+
+TEST_F(MicrelecWire, FileReceiptReadsTheRegisterNumbersFromTheStateFile)
+{
+    struct Case
+    {
+        const char* nome;
+        QByteArray stato;   // null: the driver writes none
+        int z, n;
+        QString errore;
+    };
+    const Case cases[] = {
+        {"state file", "<?xml version=\"1.0\"?><ReadInfo><UltimoScontrinoFiscale>345</UltimoScontrinoFiscale>"
+                       "<ProssimoAzzeramento>12</ProssimoAzzeramento></ReadInfo>", 12, 345, {}},
+        {"no state file", QByteArray(), 7, 8, {}},
+        {"not XML", "ERRORE", 7, 8,
+         "[TRCCoreMicrelec]\r\n\r\nErrore durante la comunicazione col registratore di cassa: NO XML READINFO RESPONSE"},
+    };
+    for (const Case& c : cases) {
+        s.rtAttivo = s.rtTracciatoCorr70 = true;
+        s.fileInput = dir.filePath(QStringLiteral("Scontrino.txt"));
+        s.fileOutput = dir.filePath(QStringLiteral("Scontrino.rep"));
+        s.attesaReadInfoMs = 1500;
+        // A state file of an earlier run is never read.
+        QFile vecchio(dir.filePath(QStringLiteral("ReadInfo.xml")));
+        vecchio.open(QIODevice::WriteOnly);
+        vecchio.write("<ReadInfo><UltimoScontrinoFiscale>1</UltimoScontrinoFiscale><ProssimoAzzeramento>1</ProssimoAzzeramento></ReadInfo>");
+        vecchio.close();
+        TFattura1 doc;
+        doc.totale = C(1);
+        doc.ZReportNumber = 7;
+        doc.fiscalReceiptNumber = 8;
+        QString errore;
+        {
+            DriverStato driver(s.fileInput, c.stato, 2);
+            try {
+                InviaScontrinoMicrelecFile(doc, s, ComandiScontrinoMicrelec(doc, s, dati));
+            } catch (const Exception& e) {
+                errore = e.message();
+            }
+        }
+        EXPECT_EQ(errore, c.errore) << c.nome;
+        EXPECT_EQ(doc.ZReportNumber, c.z) << c.nome;
+        EXPECT_EQ(doc.fiscalReceiptNumber, c.n) << c.nome;
     }
 }

@@ -33,6 +33,11 @@ QString ImportoTestoECRLocale(Currency importo, QChar separatore)
     return t;
 }
 
+QString TestoEpsonXml(const QString& testo)
+{
+    return SenzaControlli(testo);
+}
+
 QString AttributoEpsonXml(const QString& testo)
 {
     return SenzaControlli(testo).toHtmlEscaped();

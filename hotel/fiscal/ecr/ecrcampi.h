@@ -12,6 +12,11 @@ namespace variz {
 // characters become blanks. The length does not change.
 QString CampoMicrelec(const QString& testo);
 
+// A text handed to the Epson XML link's element writers (AddPrintNormal, AddPrintRecMessage,
+// AddPrintFiscalDocumentLine), which escape it themselves: control characters, which XML
+// cannot carry, become blanks.
+QString TestoEpsonXml(const QString& testo);
+
 // A text placed in a double-quoted attribute of an Epson XML request: control characters
 // become blanks, then "&", "<", ">" and the double quote become their entities. Widths and
 // cuts apply to the text before this step.

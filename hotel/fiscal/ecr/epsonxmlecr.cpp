@@ -257,7 +257,7 @@ QString RichiestaScontrinoEpsonXml(TRCCoreEpsonFPRegivox& link, TFattura1& doc, 
     }
 
     // Trailer texts.
-    auto msg = [&](const QString& t) { link.AddPrintRecMessage(r, 2, t, 1); };
+    auto msg = [&](const QString& t) { link.AddPrintRecMessage(r, 2, TestoEpsonXml(t), 1); };
     for (const QString& p : doc.FParzialiArray)
         msg(p);
     if (!doc.FParzialiArray.isEmpty())
@@ -363,7 +363,7 @@ QString RichiestaProformaEpsonXml(TRCCoreEpsonFPRegivox& link, const TFattura1& 
     const int D = s.charDescr < 0 ? 15 : s.charDescr;
     const int L = s.charLinea < 0 ? 30 : s.charLinea;
     QString r = ApriCassetto + QStringLiteral("<printerNonFiscal><beginNonFiscal operator=\"1\"/>");
-    auto riga = [&](const QString& t) { link.AddPrintNormal(r, t); };
+    auto riga = [&](const QString& t) { link.AddPrintNormal(r, TestoEpsonXml(t)); };
     for (int i = 0; i < doc.Getnlinee(); ++i) {
         const TLineaFattura1& l = doc.Get(i);
         if (l.piattoCopertoNonStampare && Zero(l.importo))
@@ -444,7 +444,7 @@ QString RichiestaFatturaEpsonXml(TRCCoreEpsonFPRegivox& link, TFattura1& doc, co
 {
     constexpr int W = 44;
     QString r = ApriCassetto + QStringLiteral("<printerNonFiscal><beginNonFiscal operator=\"1\"/>");
-    auto riga = [&](const QString& t) { link.AddPrintNormal(r, t); };
+    auto riga = [&](const QString& t) { link.AddPrintNormal(r, TestoEpsonXml(t)); };
     auto conImporto = [&](const QString& etichetta, Currency v) {
         const QString a = Importo(v);
         riga(etichetta + Spazi(W - int(a.size()) - int(etichetta.size())) + a);
@@ -551,7 +551,7 @@ QString RichiestaFatturaFiscaleEpsonXml(TRCCoreEpsonFPRegivox& link, TFattura1& 
 
     link.FPrintRecIndex = 1;
     QString r = ApriCassetto;
-    auto riga = [&](const QString& t) { link.AddPrintFiscalDocumentLine(r, t); };
+    auto riga = [&](const QString& t) { link.AddPrintFiscalDocumentLine(r, TestoEpsonXml(t)); };
     QStringList clienti;
     for (int n = 0; n < 3; ++n)
         clienti << (doc.intestaz[n].trimmed().isEmpty() ? QString(L, u'_') : Larga(Pulito(doc.intestaz[n]), L));
@@ -562,16 +562,16 @@ QString RichiestaFatturaFiscaleEpsonXml(TRCCoreEpsonFPRegivox& link, TFattura1& 
     if (reso) {
         r += QStringLiteral("<printerFiscalReceipt>");
         for (const QString& c : clienti)
-            link.AddPrintRecMessage(r, 1, c, 1);
-        link.AddPrintRecMessage(r, 4, QStringLiteral("REFUND 0001 0001 %1 %2")
-                                          .arg(FormatDateTime(QStringLiteral("ddmmyyyy"), doc.data, Fs()), refundData), 1);
+            link.AddPrintRecMessage(r, 1, TestoEpsonXml(c), 1);
+        link.AddPrintRecMessage(r, 4, TestoEpsonXml(QStringLiteral("REFUND 0001 0001 %1 %2")
+                                          .arg(FormatDateTime(QStringLiteral("ddmmyyyy"), doc.data, Fs()), refundData)), 1);
     } else if (rt) {
         r += QStringLiteral("<printerFiscalDocument>");
         r += QStringLiteral("<printerCommand><directIO command=\"4025\" data=\"%1\"/></printerCommand>")
                  .arg(AttributoEpsonXml(Cifre(doc.num, 4) + QStringLiteral("99001") + Spazi(14) + Larga(S, 10)
                                         + (S.isEmpty() ? u'0' : u'2')));
         for (const QString& c : clienti)
-            link.AddPrintRecMessage(r, 6, c, 1);
+            link.AddPrintRecMessage(r, 6, TestoEpsonXml(c), 1);
         r += QStringLiteral("<beginFiscalDocument operator=\"1\" documentType=\"directInvoice\" documentNumber=\"%1\" />").arg(doc.num);
     } else {
         r += QStringLiteral("<printerFiscalDocument>");
@@ -668,7 +668,7 @@ QString RichiestaFatturaFiscaleEpsonXml(TRCCoreEpsonFPRegivox& link, TFattura1& 
     // Trailer.
     if (rt) {
         link.FPrintRecIndex = 1;
-        auto msg = [&](const QString& t) { link.AddPrintRecMessage(r, 2, t, 1); };
+        auto msg = [&](const QString& t) { link.AddPrintRecMessage(r, 2, TestoEpsonXml(t), 1); };
         if (!doc.FNoteFattura.isEmpty()) {
             msg(Larga(QStringLiteral("*"), L));
             msg(Larga(Pulito(doc.FNoteFattura), L));

@@ -149,7 +149,7 @@ TEST_F(EpsonXmlTest, CashFollowsWhatTheOtherPaymentsLeave)
 
 TEST_F(EpsonXmlTest, CustomerTextsReachThePrinterAsWellFormedXml)
 {
-    const QString nome = QStringLiteral("Bar \"Da Mario\" & C. <srl>");
+    const QString nome = QStringLiteral("Bar \"Da Mario\" & C. <srl>\x01");
     FakeRegisterHost host({Dice("[0]"), Dice("[0]OK"), Dice("[0]"), Dice("[0]OK"), Dice("[0]"), Dice("[0]OK")});
     s.hostPort = host.port;
     TFattura1 doc;
@@ -166,9 +166,9 @@ TEST_F(EpsonXmlTest, CustomerTextsReachThePrinterAsWellFormedXml)
     ASSERT_EQ(m.size(), 6);
     // NormalizzaTestoECR turns the quotes of the receipt's heading into apostrophes; the
     // invoice texts keep them.
-    EXPECT_TRUE(Attributi(m[0], "message").contains(QStringLiteral("BAR 'DA MARIO' E C. <SRL>").leftJustified(40)))
+    EXPECT_TRUE(Attributi(m[0], "message").contains(QStringLiteral("BAR 'DA MARIO' E C. <SRL> ").leftJustified(40)))
         << m[0].toStdString();
-    EXPECT_TRUE(Attributi(m[2], "data").contains(nome));
+    EXPECT_TRUE(Attributi(m[2], "data").contains(QString(nome).replace(u'\x01', u' ')));
     EXPECT_TRUE(Attributi(m[4], "documentLine").filter(QStringLiteral("VINO")).size() == 1);
 }
 

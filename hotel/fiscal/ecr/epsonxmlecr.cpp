@@ -10,6 +10,7 @@
 #include "hotel/fiscal/documents/fattura1.h"
 #include "hotel/fiscal/ecr/datiecr.h"
 #include "hotel/fiscal/ecr/ecrcampi.h"
+#include "hotel/fiscal/ecr/regolescontrino.h"
 #include "hotel/fiscal/register/rccoreepsonfpregivoxrt.h"
 #include "hotel/fiscal/register/sostituisciaccentiecr.h"
 #include <cmath>
@@ -81,11 +82,6 @@ QString Articolo(const QString& elemento, const QString& descrizione, double qua
         .arg(elemento, AttributoEpsonXml(descrizione), Generale(quant), Due(prezzo))
         .arg(reparto)
         .arg(chiusura);
-}
-
-bool TavoloStampabile(const QString& tavolo)
-{
-    return !tavolo.isEmpty() && !tavolo.contains(QStringLiteral("imm"), Qt::CaseInsensitive);
 }
 
 bool PrimeTreIntestazioni(const TFattura1& doc)
@@ -196,12 +192,7 @@ QString RichiestaScontrinoEpsonXml(TRCCoreEpsonFPRegivox& link, TFattura1& doc, 
         D -= doc.imp_PagPendenti;
     }
     if (rt) {
-        if (doc.accontoMultiuso > Currency() && gestCard == 1)
-            doc.scontoAPagare = doc.accontoMultiuso;
-        if (doc.caparraMultiuso > Currency() && s.caparraGestioneFiscale == 1)
-            doc.scontoAPagare += doc.caparraMultiuso;
-        if (doc.imp_coupon > Currency() && (doc.couponECRType == 3 || doc.couponECRType == 4))
-            doc.scontoAPagare += doc.imp_coupon;
+        SommaScontoAPagare(doc, s);
         auto nonPagati = [&] {
             if (!Zero(doc.nonPagatoBeni))
                 r += PagamentoXml(QStringLiteral("Non pagato Beni"), doc.nonPagatoBeni, 5, 1);

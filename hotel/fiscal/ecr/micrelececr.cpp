@@ -8,6 +8,7 @@
 #include "hotel/fiscal/documents/stampadocumento.h"
 #include "hotel/fiscal/ecr/datiecr.h"
 #include "hotel/fiscal/ecr/ecrcampi.h"
+#include "hotel/fiscal/ecr/regolescontrino.h"
 #include "hotel/fiscal/register/rccoremicrelec.h"
 #include "hotel/fiscal/register/rccoremicrelecregivox.h"
 #include "hotel/fiscal/register/sostituisciaccentiecr.h"
@@ -54,7 +55,6 @@ QString RigaImporto(const QString& etichetta, const QString& importo)
     return QStringLiteral("7/1/1/") + CampoMicrelec(PadRight(etichetta, 22, u' ', true) + PadLeft(importo, 10)) + u'/';
 }
 
-bool SenzaImm(const QString& tavolo) { return !tavolo.isEmpty() && !tavolo.contains(QStringLiteral("imm"), Qt::CaseInsensitive); }
 
 // The document lines of the pre-bill and the invoice text, and the total line.
 void RigheDocumento(const TFattura1& doc, QStringList& c)
@@ -233,7 +233,7 @@ QStringList ComandiScontrinoMicrelec(TFattura1& doc, const TImpostazioniECR& s, 
                                            : QStringLiteral("*** Rif.Int.Num. %1-%2 ***").arg(doc.num).arg(doc.suffix));
     if (s.progr_comande)
         c << Commento(QStringLiteral("COMANDA NR. %1").arg(doc.progr_comanda), 20, QStringLiteral("7/1/4/"));
-    if (s.stampa_tavolo && SenzaImm(doc.tavolo))
+    if (s.stampa_tavolo && TavoloStampabile(doc.tavolo))
         c << Commento(QStringLiteral("* Tav.: ") + doc.tavolo, 20);
     if (s.stampa_cameriere && !doc.cameriere.isEmpty())
         c << Commento(QStringLiteral("* Cam.: ") + TFattura1::NormalizzaTestoECR(doc.cameriere), 20);
@@ -322,15 +322,7 @@ QStringList ComandiScontrinoMicrelec(TFattura1& doc, const TImpostazioniECR& s, 
         && doc.totale >= Currency::fromDouble(1.0) && !doc.lotteriaScontriniCodice.isEmpty())
         c << QStringLiteral("I/%1/0/").arg(CampoMicrelec(doc.lotteriaScontriniCodice.left(8)));
 
-    // Amounts paid by discount.
-    if (rt) {
-        if (doc.accontoMultiuso > Currency() && gestCard == 1)
-            doc.scontoAPagare = doc.accontoMultiuso;
-        if (doc.caparraMultiuso > Currency() && s.caparraGestioneFiscale == 1)
-            doc.scontoAPagare += doc.caparraMultiuso;
-        if (doc.imp_coupon > Currency() && (doc.couponECRType == 3 || doc.couponECRType == 4))
-            doc.scontoAPagare += doc.imp_coupon;
-    }
+    SommaScontoAPagare(doc, s);
 
     // Payments.
     auto buoni = [&] {
@@ -435,7 +427,7 @@ QStringList ComandiProformaMicrelec(const TFattura1& doc, const TImpostazioniECR
     }
     if (s.progr_comande)
         c << QStringLiteral("w/1/1/") << Commento(QStringLiteral("*** %1 ***").arg(doc.progr_comanda));
-    if (s.stampa_tavolo && SenzaImm(doc.tavolo))
+    if (s.stampa_tavolo && TavoloStampabile(doc.tavolo))
         c << QStringLiteral("w/1/1/") << Commento(QStringLiteral("*** Tav. %1 ***").arg(doc.tavolo));
     if (s.stampa_cameriere && !doc.cameriere.isEmpty())
         c << Commento(QStringLiteral("*** Cam. %1 ***").arg(doc.cameriere));

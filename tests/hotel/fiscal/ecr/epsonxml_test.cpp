@@ -1,7 +1,7 @@
 // The Epson XML renderer: the requests of receipts and documents, and their exchanges with
 // the register host program.
 #include "common/core/errors.h"
-#include "datiecrfake.h"
+#include "ecrtestsupport.h"
 #include "hotel/fiscal/documents/fattura1.h"
 #include "hotel/fiscal/ecr/epsonxmlecr.h"
 #include "hotel/fiscal/register/fakeregisterhost.h"
@@ -10,30 +10,10 @@
 #include <gtest/gtest.h>
 #include <QXmlStreamReader>
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
-
 using namespace variz;
 using namespace variz::test;
 
 namespace {
-
-Currency C(double v) { return Currency::fromDouble(v); }
-
-TLineaFattura1 Riga(const QString& articolo, double quant, double prezzo, int reparto = 1)
-{
-    TLineaFattura1 l;
-    l.articolo = articolo;
-    l.descrizione = QStringLiteral("%1 %2").arg(QString::number(quant), 6).arg(articolo);
-    l.quant = quant;
-    l.prezzo = C(prezzo);
-    l.importo = C(quant * prezzo);
-    l.reparto = reparto;
-    return l;
-}
-
-FakeRegisterHost::Reply Dice(const QByteArray& b) { return {{b, 0}}; }
 
 QByteArray Risposta(const QByteArray& addInfo = {})
 {

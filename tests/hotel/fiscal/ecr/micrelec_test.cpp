@@ -2,7 +2,7 @@
 // the wire of the driver program's exchange files and of the register host program.
 #include "common/core/errors.h"
 #include "common/core/prompt.h"
-#include "datiecrfake.h"
+#include "ecrtestsupport.h"
 #include "hotel/fiscal/documents/fattura1.h"
 #include "hotel/fiscal/documents/stampadocumento.h"
 #include "hotel/fiscal/ecr/micrelececr.h"
@@ -17,30 +17,10 @@
 #include <thread>
 #include <QTemporaryDir>
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
-
 using namespace variz;
 using namespace variz::test;
 
 namespace {
-
-Currency C(double v) { return Currency::fromDouble(v); }
-
-// A sold line as the document model writes it: "%6g" of the quantity, a blank, the article.
-TLineaFattura1 Riga(const QString& articolo, double quant, double prezzo, int reparto = 1)
-{
-    TLineaFattura1 l;
-    l.articolo = articolo;
-    l.descrizione = QStringLiteral("%1 %2").arg(QString::number(quant), 6).arg(articolo);
-    l.quant = quant;
-    l.prezzo = C(prezzo);
-    l.importo = C(quant * prezzo);
-    l.reparto = reparto;
-    l.aliquota = C(22);
-    return l;
-}
 
 void Righe(TFattura1& doc, int n)
 {
@@ -50,8 +30,6 @@ void Righe(TFattura1& doc, int n)
 }
 
 QStringList Coda(const QStringList& l, int n) { return l.mid(l.size() - n); }
-
-FakeRegisterHost::Reply Dice(const QByteArray& b) { return {{b, 0}}; }
 
 // The commands of one message to the host program.
 QStringList ComandiHost(QByteArray m)

@@ -1,10 +1,37 @@
 #pragma once
-// The company tables of a renderer test as plain maps (the database reading itself is
-// tested on a real database in datiecr_test.cpp).
+// What the renderer tests share: document lines as the document model writes them, the
+// company tables as plain maps (the database reading itself is tested on a real database
+// in datiecr_test.cpp), and readable texts in failure messages.
+#include "hotel/fiscal/documents/lineafattura1.h"
 #include "hotel/fiscal/ecr/datiecr.h"
+#include "hotel/fiscal/register/fakeregisterhost.h"
+#include <QString>
 #include <map>
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
 
 namespace variz::test {
+
+inline Currency C(double v) { return Currency::fromDouble(v); }
+
+// A sold line: text "%6g" of the quantity, a blank and the article; amount quantity x price.
+inline TLineaFattura1 Riga(const QString& articolo, double quant, double prezzo, int reparto = 1)
+{
+    TLineaFattura1 l;
+    l.articolo = articolo;
+    l.descrizione = QStringLiteral("%1 %2").arg(QString::number(quant), 6).arg(articolo);
+    l.quant = quant;
+    l.prezzo = C(prezzo);
+    l.importo = C(quant * prezzo);
+    l.reparto = reparto;
+    l.aliquota = C(22);
+    return l;
+}
+
+inline FakeRegisterHost::Reply Dice(const QByteArray& b) { return {{b, 0}}; }
 
 class DatiECRFissi : public IDatiECR
 {

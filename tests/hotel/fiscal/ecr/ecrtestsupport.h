@@ -4,7 +4,10 @@
 // in datiecr_test.cpp), and readable texts in failure messages.
 #include "hotel/fiscal/documents/lineafattura1.h"
 #include "hotel/fiscal/ecr/datiecr.h"
+#include "hotel/fiscal/ecr/stampaecr.h"
 #include "hotel/fiscal/register/fakeregisterhost.h"
+#include "support/coreapplication.h"
+#include <gtest/gtest.h>
 #include <QString>
 #include <map>
 #include <ostream>
@@ -59,6 +62,16 @@ private:
             return std::nullopt;
         return it->second;
     }
+};
+
+// A renderer test: settings, company tables and invoice context of one print.
+class RendererTest : public testing::Test
+{
+protected:
+    void SetUp() override { ensureCoreApplication(); }
+    TImpostazioniECR s;
+    DatiECRFissi dati;
+    TDatiFatturaRegistratore ctx;
 };
 
 } // namespace variz::test

@@ -47,13 +47,9 @@ QString Errore(const std::function<void()>& f)
     return QStringLiteral("(nothing raised)");
 }
 
-class EpsonXmlTest : public testing::Test
+class EpsonXmlTest : public RendererTest
 {
 protected:
-    void SetUp() override { ensureCoreApplication(); }
-    TImpostazioniECR s;
-    DatiECRFissi dati;
-    TDatiFatturaRegistratore ctx;
     TRCCoreEpsonFPRegivoxRT scrittore{QStringLiteral("127.0.0.1"), 1, -1, 1000};   // writes, never connects
 };
 

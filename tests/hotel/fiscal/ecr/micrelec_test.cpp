@@ -41,14 +41,7 @@ QStringList ComandiHost(QByteArray m)
     return out;
 }
 
-class MicrelecTest : public testing::Test
-{
-protected:
-    void SetUp() override { ensureCoreApplication(); }
-    TImpostazioniECR s;
-    DatiECRFissi dati;
-    TDatiFatturaRegistratore ctx;
-};
+using MicrelecTest = RendererTest;
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // the register host program.
 #include "common/core/errors.h"
 #include "ecrtestsupport.h"
+#include "common/text/scramble.h"
 #include "hotel/fiscal/documents/fattura1.h"
 #include "hotel/fiscal/ecr/epsonxmlecr.h"
 #include "hotel/fiscal/register/fakeregisterhost.h"
@@ -234,4 +235,26 @@ TEST_F(EpsonXmlTest, RtReceiptKeepsTheReferencesDeliversAndReprints)
     EXPECT_TRUE(m[4].contains("command=\"3098\""));
     EXPECT_TRUE(m[4].contains("03450345\""));
     EXPECT_TRUE(m[6].contains("<directIO command=\"4038\" data=\"03\""));
+}
+
+TEST_F(EpsonXmlTest, OrderQrCodeCarriesTheScrambledReference)
+{
+    s.nimbaraSyncAttivo = s.nimbaraScaricoDiff = true;
+    s.nimbaraPrefix = QStringLiteral("PFX");
+    s.nimbaraUserName = QStringLiteral("mario");
+    s.nimbaraOrdiniUrl = QStringLiteral("https://ordini.test");
+    s.nimbaraChiave = 90;
+    dati.codiceMovFisc = 40;
+    TFattura1 doc;
+    doc.num = 7;
+    doc.totale = C(1);
+    const QString r = RichiestaScontrinoEpsonXml(scrittore, doc, s, dati);
+    EXPECT_EQ(doc.FExternalUniqueId_Codice, 41);
+    EXPECT_EQ(doc.FExternaluniqueid, QStringLiteral("PFX:41:7"));
+    const QByteArray riferimento = ScrambleStr("PFX:41:7$mario", 90, true).toBase64();
+    EXPECT_TRUE(r.contains(QStringLiteral("<directIO command=\"1075\" data=\"010010004020092https://ordini.test/"
+                                          "ExternalOrderFulfillment?document=%1\"").arg(QString::fromLatin1(riferimento))))
+        << r.toStdString();
+    s.nimbaraCouponScarico = true;
+    EXPECT_FALSE(RichiestaScontrinoEpsonXml(scrittore, doc, s, dati).contains("command=\"1075\""));
 }

@@ -1,0 +1,51 @@
+#pragma once
+// IDatiECR: the company tables that the renderers read while building (department sale
+// type and VAT rate, payment types, VAT rates by id). TDatiECRDatabase reads them on a
+// connection; the builders take the interface so that a whole command list is built before
+// anything is sent.
+#include "common/core/currency.h"
+#include <QString>
+#include <optional>
+
+namespace variz {
+
+class Connection;
+
+class IDatiECR
+{
+public:
+    virtual ~IDatiECR() = default;
+    // SALESTYPE of the department in REPARTI; nothing for no row or null.
+    virtual std::optional<QString> SalesType(int reparto) = 0;
+    // CODECR of the payment type; nothing for no row or null.
+    virtual std::optional<QString> CodiceRegistratore(int idTipoPagamento) = 0;
+    // DESCRIZIONE of the payment type; nothing for no row or null.
+    virtual std::optional<QString> DescrizionePagamento(int idTipoPagamento) = 0;
+    // NATURA of the payment type; nothing for no row or null.
+    virtual std::optional<int> NaturaPagamento(int idTipoPagamento) = 0;
+    // The VAT rate (percent) of the department's dishes; 0 for none.
+    virtual double AliquotaReparto(int reparto) = 0;
+    // The rate of an ALIQUOTEIVA id; 0 for none.
+    virtual Currency AliquotaDaId(int idAliquotaIva) = 0;
+    // The next MOVFISC code (its generator; consumed even when the print fails later).
+    virtual int NuovoCodiceMovFisc() = 0;
+};
+
+class TDatiECRDatabase : public IDatiECR
+{
+public:
+    explicit TDatiECRDatabase(Connection& conn) : m_conn(conn) {}
+    std::optional<QString> SalesType(int reparto) override;
+    std::optional<QString> CodiceRegistratore(int idTipoPagamento) override;
+    std::optional<QString> DescrizionePagamento(int idTipoPagamento) override;
+    std::optional<int> NaturaPagamento(int idTipoPagamento) override;
+    double AliquotaReparto(int reparto) override;
+    Currency AliquotaDaId(int idAliquotaIva) override;
+    int NuovoCodiceMovFisc() override;
+
+private:
+    std::optional<QString> testo(const QString& sql, int id);
+    Connection& m_conn;
+};
+
+} // namespace variz

@@ -1,0 +1,23 @@
+#include "hotel/fiscal/ecr/regolescontrino.h"
+#include "hotel/fiscal/documents/fattura1.h"
+
+namespace variz {
+
+void SommaScontoAPagare(TFattura1& doc, const TImpostazioniECR& s)
+{
+    if (!s.ModoRT())
+        return;
+    if (doc.accontoMultiuso > Currency() && s.cardPrepagateGestioneFiscale == 1)
+        doc.scontoAPagare = doc.accontoMultiuso;
+    if (doc.caparraMultiuso > Currency() && s.caparraGestioneFiscale == 1)
+        doc.scontoAPagare += doc.caparraMultiuso;
+    if (doc.imp_coupon > Currency() && (doc.couponECRType == 3 || doc.couponECRType == 4))
+        doc.scontoAPagare += doc.imp_coupon;
+}
+
+bool TavoloStampabile(const QString& tavolo)
+{
+    return !tavolo.isEmpty() && !tavolo.contains(QStringLiteral("imm"), Qt::CaseInsensitive);
+}
+
+} // namespace variz

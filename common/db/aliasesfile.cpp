@@ -214,14 +214,13 @@ bool AliasesFile::remove(const QString& alias)
     return false;
 }
 
-bool AliasesFile::mergeFrom(const AliasesFile& source)
+// Adds the wanted aliases that lines lack and re-points those that lead elsewhere; true when
+// anything changed.
+static bool mergeEntries(std::vector<Line>& lines, const std::vector<std::pair<QString, QString>>& wanted)
 {
-    const auto wanted = source.entries();
-    Writer writer(m_fileName, m_sharedReadable);
-    std::vector<Line> lines = parse(readAll(m_fileName));
     bool changed = false;
     for (const auto& [alias, path] : wanted) {
-        if (!isValidAlias(alias) || !isValidPath(path))
+        if (!AliasesFile::isValidAlias(alias) || !AliasesFile::isValidPath(path))
             continue;
         const Line entry{(alias + QStringLiteral(" = ") + path).toUtf8(), alias, path, false};
         auto it = std::find_if(lines.begin(), lines.end(), [&](const Line& l) {
@@ -235,9 +234,24 @@ bool AliasesFile::mergeFrom(const AliasesFile& source)
             continue;
         changed = true;
     }
-    if (changed)
-        writer.write(lines);
     return changed;
+}
+
+bool AliasesFile::mergeFrom(const AliasesFile& source)
+{
+    const auto wanted = source.entries();
+    // Every program start merges: when nothing is missing (the usual case) nothing is locked
+    // or written, so many programs starting at once do not queue on the lock.
+    std::vector<Line> current = parse(readAll(m_fileName));
+    if (!mergeEntries(current, wanted))
+        return false;
+    Writer writer(m_fileName, m_sharedReadable);
+    std::vector<Line> lines = parse(readAll(m_fileName));
+    if (mergeEntries(lines, wanted)) {
+        writer.write(lines);
+        return true;
+    }
+    return false;
 }
 
 bool AliasesFile::isValidAlias(const QString& alias)

@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -298,6 +300,10 @@ TEST_F(UpdaterTest, AnotherProgramAttachedMakesTheUpdateRefuseNamingIt)
     const QString alias = QStringLiteral("H_UPDTEST%1X%2")
                               .arg(QCoreApplication::applicationPid())
                               .arg(QRandomGenerator::global()->generate());
+    // The kept aliases go to a folder of the test's own, never to the machine's.
+    QTemporaryDir config;
+    TDBAccess::SetConfigDir(config.path());
+    const auto restoreConfig = qScopeGuard([] { TDBAccess::SetConfigDir(QString()); });
     ASSERT_TRUE(TDBAccess::RegisterAlias(alias, m_path));
     auto other = connect(dbuPlusOrlevoHotelBeauty);
     auto backup = connect(dbuBackup);

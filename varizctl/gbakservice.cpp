@@ -1,9 +1,6 @@
 #include "varizctl/gbakservice.h"
 #include "common/db/dbaccess.h"
 #include "common/db/engineguard.h"
-#include "common/db/fbstatus.h"
-#include "common/db/firebirdenv.h"
-#include <ibase.h>
 
 namespace varizctl {
 
@@ -26,13 +23,15 @@ GbakService::~GbakService()
     for (int& owner : m_guards)
         variz::EngineGuard::release(&owner);
     // gbak ran inside this process: the engine's threads for the databases it opened end a
-    // moment after the service does, and the process must not unload the engine under them
-    // at exit. The command is over, so the engine is shut down here, waiting for them.
-    if (embedded()) {
-        variz::FbStatus status;
-        variz::FirebirdEnv::provider()->shutdown(status.get(), 10000, fb_shutrsn_app_stopped);
-    }
+    // moment after the service says it is done, and unloading the engine under them (an
+    // engine shutdown, or the library's own clean-up at exit) crashes the process now and
+    // then, after a backup or restore that succeeded. The engine is therefore never unloaded
+    // here: the command ends the process without the exit-time clean-up (see main).
+    if (embedded())
+        g_engineRanServices = true;
 }
+
+bool GbakService::g_engineRanServices = false;
 
 std::unique_ptr<variz::Connection> GbakService::connection() const
 {

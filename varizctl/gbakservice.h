@@ -20,6 +20,9 @@ public:
     ~GbakService();
 
     bool embedded() const { return m_server.isEmpty(); }
+    // True once an embedded service ran in this process: it must then end without unloading
+    // the engine (std::_Exit after flushing), never through the normal exit.
+    static bool EngineRanServices() { return g_engineRanServices; }
     QString server() const { return m_server; }
     QString database() const { return m_path; }  // as the service's engine names it
     QString user() const { return m_user; }
@@ -43,6 +46,7 @@ private:
     QString m_user;
     QString m_password;
     std::unique_ptr<variz::ServiceManager> m_service;
+    static bool g_engineRanServices;
     std::list<int> m_guards; // the guards' owners: addresses that stay put
     int m_tables = 0;
 };

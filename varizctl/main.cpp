@@ -1,10 +1,12 @@
 #include "varizctl/command.h"
+#include "varizctl/gbakservice.h"
 #include "varizctl/databasecheck.h"
 #include "common/core/errors.h"
 #include "hotel/shell/startup/programservices.h"
 #include <QCoreApplication>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace varizctl {
 
@@ -109,18 +111,27 @@ int main(int argc, char** argv)
         {
             ~Services() { variz::ShutdownProgramServices(); }
         } services;
+        // After an embedded backup or restore the engine must stay loaded to the end.
+        auto finish = [&](int rc) {
+            out.flush();
+            err.flush();
+            if (varizctl::GbakService::EngineRanServices()) {
+                variz::ShutdownProgramServices();
+                std::fflush(nullptr);
+                std::_Exit(rc);
+            }
+            return rc;
+        };
         try {
             variz::TProgramServicesOptions options;
             options.loadPrinters = false;
             variz::InitProgramServices(options);
             int rc = c.run(ctx);
-            out.flush();
-            err.flush();
-            return rc;
+            return finish(rc);
         } catch (const variz::Exception& e) {
             out.flush();
             err << e.message() << "\n";
-            return varizctl::Failed;
+            return finish(varizctl::Failed);
         }
     }
     err << "comando sconosciuto: " << name << "\n";

@@ -1,8 +1,8 @@
 // The host's request road as a device reaches it: request texts, separated by zero bytes, each
 // read by the envelope, by every method's request reader and by the dispatcher of a request
 // manager that answers fixed data (the one of the host tests), over a store of its own made
-// afresh for each input, in which clients 1 and 2 are registered and the list checksum is
-// that of the fixed clock. The requests of one input reach the same manager in order, so that
+// afresh for each input, in which clients 1 and 2 are registered, the list checksum is that of
+// the fixed clock and every table holds lines 1 and 2 (so that a close is compared with them). The requests of one input reach the same manager in order, so that
 // a read followed by a close, or a request sent twice, are reached too.
 // The envelope refuses only with its reader's error; a method's reader refuses only with a
 // reader's error, and what it reads writes to a text that reads and writes to the same text;
@@ -13,6 +13,7 @@
 #include "host/protocol/methodtable.h"
 #include "tests/host/core/recordingrequestmanager.h"
 
+#include <QSet>
 #include <QTemporaryDir>
 
 using namespace znh;
@@ -33,9 +34,26 @@ void ReadEnvelope(const QString& text)
     }
 }
 
+// One method of each request class: the list methods share one reader.
+const std::vector<const TMethodInfo*>& OneMethodPerRequestClass()
+{
+    static const std::vector<const TMethodInfo*> methods = [] {
+        std::vector<const TMethodInfo*> result;
+        QSet<QByteArray> classes;
+        for (const TMethodInfo& info : MethodTable())
+            if (!classes.contains(info.requestClass)) {
+                classes.insert(info.requestClass);
+                result.push_back(&info);
+            }
+        return result;
+    }();
+    return methods;
+}
+
 void ReadWithEveryMethod(const QString& text)
 {
-    for (const TMethodInfo& info : MethodTable()) {
+    for (const TMethodInfo* method : OneMethodPerRequestClass()) {
+        const TMethodInfo& info = *method;
         QString once;
         try {
             once = info.requestRoundTrip(text);
@@ -72,6 +90,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     manager.Storage().Clients().RegisterClient(1, QStringLiteral("Client1"), QStringLiteral("10.0.0.1"), true);
     manager.Storage().Clients().RegisterClient(2, QStringLiteral("Client2"), QStringLiteral("10.0.0.2"), true);
     manager.RefreshListCheckSum();
+    for (int id = 1; id <= 2; ++id)
+        manager.ContentOrders.push_back(CreateOrderLine(id, 12, 0, 0, "A", variz::Currency::fromUnits(id),
+                                                        variz::Currency::fromUnits(1), 1, oltItem, 0, false, 0,
+                                                        QString(), 0, QString(), 0, 0));
 
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
     for (const QByteArray& part : input.split('\0')) {

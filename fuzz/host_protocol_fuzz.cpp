@@ -2,8 +2,9 @@
 // read by the envelope, by every method's request reader and by the dispatcher of a request
 // manager that answers fixed data (the one of the host tests), over a store of its own made
 // afresh for each input, in which clients 1 and 2 are registered, the list checksum is that of
-// the fixed clock and every table holds lines 1 and 2 (so that a close is compared with them). The requests of one input reach the same manager in order, so that
-// a read followed by a close, or a request sent twice, are reached too.
+// the fixed clock and every table holds lines 1 and 2 (so that a close is compared with them).
+// The requests of one input reach the same manager in order, so that a read followed by a
+// close, or a request sent twice, are reached too.
 // The envelope refuses only with its reader's error; a method's reader refuses only with a
 // reader's error, and what it reads writes to a text that reads and writes to the same text;
 // every answer of the dispatcher is a JSON-RPC answer with exactly one of "result" and "error".

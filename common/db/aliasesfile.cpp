@@ -224,7 +224,7 @@ static bool mergeEntries(std::vector<Line>& lines, const std::vector<std::pair<Q
             continue;
         const Line entry{(alias + QStringLiteral(" = ") + path).toUtf8(), alias, path, false};
         auto it = std::find_if(lines.begin(), lines.end(), [&](const Line& l) {
-            return l.name.compare(alias, Qt::CaseInsensitive) == 0;
+            return l.name.compare(entry.name, Qt::CaseInsensitive) == 0;
         });
         if (it == lines.end())
             lines.push_back(entry);

@@ -89,8 +89,10 @@ QString JsonToText(const JsonValue* value)
 
 Currency JsonToMoney(const JsonValue* value)
 {
+    // Amounts are added to and subtracted from one another (a close against the lines a device
+    // read, totals): a bound far below what 64 bits hold keeps every such sum exact.
     const int64_t thousandths = JsonToInt(value);
-    if (thousandths > INT64_MAX / 10 || thousandths < INT64_MIN / 10)
+    if (thousandths > MaxMoneyThousandths || thousandths < -MaxMoneyThousandths)
         return Currency();
     return Currency::fromRaw(thousandths * 10);
 }

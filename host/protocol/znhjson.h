@@ -34,7 +34,9 @@ const JsonValue* Member(const JsonValue* object, QStringView name);
 int64_t JsonToInt(const JsonValue* value);
 bool JsonToBool(const JsonValue* value);
 QString JsonToText(const JsonValue* value);
-// Thousandths to money: 1500 -> 1.5.
+// The largest amount a message carries, in thousandths: 999,999,999,999.999.
+constexpr int64_t MaxMoneyThousandths = 999'999'999'999'999;
+// Thousandths to money: 1500 -> 1.5; beyond MaxMoneyThousandths either way, 0.
 Currency JsonToMoney(const JsonValue* value);
 // Money to thousandths, cut toward zero: 12.3456 -> 12345, -0.0005 -> 0.
 int64_t MoneyToThousandths(Currency value);

@@ -40,6 +40,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, HostMoney,
                                          MoneyCase{"-0.0005", 0}, MoneyCase{"-1.2345", -1234},
                                          MoneyCase{"0.0004", 0}));
 
+// A device's amounts are subtracted from the lines it read: one beyond the bound would overflow.
+TEST(HostMoneyBound, AmountsBeyondATrillionReadAsZero)
+{
+    const auto read = [](int64_t thousandths) {
+        const JsonValue value = JsonValue::number(thousandths);
+        return JsonToMoney(&value);
+    };
+    EXPECT_EQ(read(999'999'999'999'999), C("999999999999.999"));
+    EXPECT_EQ(read(-999'999'999'999'999), C("-999999999999.999"));
+    EXPECT_EQ(read(1'000'000'000'000'000), Currency());
+    EXPECT_EQ(read(-922'337'203'685'477'580), Currency());
+}
+
 TEST(HostOrderLine, ArticleLineWritesThousandthsAndIdsAsText)
 {
     const TOrderLine line = CreateOrderLine(3, 12, 0, 0, QStringLiteral("Acqua"), C("1.5"), C("2.5"), 1, oltItem, 0,

@@ -4,6 +4,9 @@
 #include "common/services/listinotavolo.h"
 #include "common/services/ricercapartitaiva.h"
 #include "hotel/fiscal/documents/stampadocumentofile.h"
+#include "hotel/fiscal/ecr/renderersecr.h"
+#include "hotel/fiscal/ecr/stampadocumentoecr.h"
+#include "hotel/settings/company/azienda.h"
 #include "hotel/fiscal/touristtax/tassasoggiornoholder.h"
 #include "hotel/settings/company/aziendamaintenanceservices.h"
 #include "hotel/settings/params/elencostampanti.h"
@@ -33,7 +36,9 @@ struct State
     bool tassaSoggiorno = false;
     bool serviceSettings = false;
     bool registerHostLink = false;
-    std::unique_ptr<TStampaDocumentoFile> stampaDocumento;
+    std::unique_ptr<TStampaDocumentoFile> stampaCarta;
+    std::unique_ptr<TStampaDocumentoECR> stampaDocumento;
+    bool renderersECR = false;
 
     Connection* company = nullptr;
     std::unique_ptr<TLogs> logs;
@@ -83,6 +88,11 @@ void shutdownLocked(State& s)
     if (s.stampaDocumento) {
         SetStampaDocumento(nullptr);
         s.stampaDocumento.reset();
+        s.stampaCarta.reset();
+    }
+    if (s.renderersECR) {
+        TabellaStampaECR().Clear();
+        s.renderersECR = false;
     }
     if (s.registerHostLink) {
         TAziendaMaintenanceServices services = AziendaMaintenanceServices();
@@ -141,8 +151,29 @@ void initLocked(State& s, const TProgramServicesOptions& options)
     SetAziendaMaintenanceServices(std::move(services));
     s.registerHostLink = true;
 
-    s.stampaDocumento = std::make_unique<TStampaDocumentoFile>(
+    // Every register renderer registers into the one table before the first print.
+    s.renderersECR = true;
+    RegistraRendererECRProgramma(TabellaStampaECR());
+
+    s.stampaCarta = std::make_unique<TStampaDocumentoFile>(
         options.documentFolder.isEmpty() ? DefaultDocumentFolder() : options.documentFolder, options.registerLink);
+    TServiziStampaECR stampa;
+    stampa.impostazioni = [] {
+        const TParametri* p = Parametri();
+        if (!p)
+            throw EStampaNonEseguita(QStringLiteral("Registratore di cassa non configurato"));
+        TImpostazioniECR imp = TImpostazioniECR::FromParametri(*p);
+        imp.utente = p->Context().utente;
+        return imp;
+    };
+    stampa.azienda = [] { return Azienda(); };
+    stampa.connessione = [] { return ProgramContext::companyConnection(); };
+    stampa.impostazioniDocumenti = [] {
+        const TParametri* p = Parametri();
+        return p ? TImpostazioniDocumenti::FromParametri(*p) : TImpostazioniDocumenti();
+    };
+    stampa.carta = s.stampaCarta.get();
+    s.stampaDocumento = std::make_unique<TStampaDocumentoECR>(std::move(stampa));
     SetStampaDocumento(s.stampaDocumento.get());
 
     s.initialized = true;

@@ -1,0 +1,375 @@
+#include "hotel/fiscal/ecr/custom.h"
+#include "common/core/errors.h"
+#include "common/core/formatsettings.h"
+#include "hotel/fiscal/documents/fattura1.h"
+#include "hotel/fiscal/documents/stampadocumento.h"
+#include "hotel/fiscal/ecr/invioregivox.h"
+#include "hotel/fiscal/ecr/testiecr.h"
+#include "hotel/fiscal/register/rccorecustomregivox.h"
+#include "hotel/fiscal/register/registerreplychecks.h"
+#include "hotel/fiscal/register/sostituisciaccentiecr.h"
+
+namespace variz {
+
+namespace {
+
+QString N9(int64_t v)
+{
+    return QStringLiteral("%1").arg(v, 9, 10, QLatin1Char('0'));
+}
+
+QString N(int64_t v, int cifre)
+{
+    return QStringLiteral("%1").arg(v, cifre, 10, QLatin1Char('0'));
+}
+
+QString Cent(Currency c)
+{
+    return N9(CentesimiECR(c));
+}
+
+QString Quantita(double q)
+{
+    return N9(int64_t(q * 1000));
+}
+
+QString Descr22(const QString& s)
+{
+    return QStringLiteral("22") + CampoFissoECR(s, 22);
+}
+
+// "3010132%-21.32s"
+QString Riga(const QString& testo)
+{
+    QString t = CampoECR(testo, TCampoECR::Fisso).left(32);
+    return QStringLiteral("3010132") + t.leftJustified(21, u' ');
+}
+
+QString Riga40(const QString& testo)
+{
+    return QStringLiteral("3010140") + CampoFissoECR(testo, 40);
+}
+
+const QString Separatore = QStringLiteral("3010132*") + QString(31, u' ');
+
+QString Importo2n(Currency c, const TFormatSettings& fs)
+{
+    return CurrToStrF(c, FloatFormat::Number, 2, fs);
+}
+
+struct Costruzione
+{
+    TFattura1& f;
+    const TImpostazioniECR& imp;
+    QStringList c;
+
+    void pagamento(const QString& comando, const QString& etichetta, Currency importo)
+    {
+        c << comando + Cent(importo) << RigaValoreCustomNet(etichetta, Importo2n(importo, imp.formato));
+    }
+
+    void linee()
+    {
+        const bool rt = imp.rt;
+        const bool modoRT = imp.ModoRT();
+        for (int i = 0; i < f.NumLinee(); ++i) {
+            TLineaFattura1& l = f.Get(i);
+            if (imp.saltaLineeAZero && l.importo == Currency())
+                continue;
+            if (l.piattoCopertoNonStampare && l.importo == Currency())
+                continue;
+            if (l.CodicePiatto == imp.codOmaggio)
+                continue;
+            if (l.quant == 0)
+                l.quant = 1;
+            if (l.prezzo == Currency())
+                l.prezzo = l.importo;
+            const QString descr = SostituisciAccentiECR(f.scontrinoHotel ? l.descrizione : l.descrizione.mid(6));
+            const int rep = l.reparto == 0 ? 1 : l.reparto;
+            auto r31 = [&](const QString& cod, int reparto, Currency v) {
+                c << cod + N(reparto, 2) + Descr22(descr) + Cent(v);
+            };
+            auto r33 = [&](const QString& cod, Currency v) {
+                c << cod + Quantita(l.quant) + N(rep, 3) + Descr22(descr) + Cent(v) + QStringLiteral("00");
+            };
+            if (l.importo >= Currency()) {
+                if (rt && l.quant >= 0)
+                    r33(QStringLiteral("33011"), l.prezzo);
+                else
+                    r31(QStringLiteral("31011"), rep, l.importo);
+                if (modoRT && l.omaggio)
+                    r33(QStringLiteral("3301G"), l.prezzo);
+                continue;
+            }
+            const Currency neg = -l.importo;
+            if (l.tipobase == tlCaparra) {
+                if (!rt) {
+                    r31(QStringLiteral("31014"), rep, neg);
+                } else if (modoRT) {
+                    if (imp.caparraGestioneFiscale == 0)
+                        r31(QStringLiteral("3101F"), imp.caparraReparto, -l.prezzo);
+                    else
+                        f.caparraMultiuso += l.prezzo < Currency() ? -l.prezzo : l.prezzo;
+                } else if (l.quant < 0) {
+                    c << QStringLiteral("3003");
+                    r31(QStringLiteral("31014"), rep, neg);
+                } else {
+                    r33(QStringLiteral("33014"), neg);
+                }
+                continue;
+            }
+            if (!rt || l.quant < 0) {
+                c << QStringLiteral("3003");
+                r31(QStringLiteral("31013"), rep, neg);
+            } else if (modoRT) {
+                c << QStringLiteral("3003");
+                r33(QStringLiteral("33013"), neg);
+            } else {
+                r33(QStringLiteral("33013"), neg);
+            }
+        }
+    }
+
+    void pagamenti()
+    {
+        const bool modoRT = imp.ModoRT();
+        if (f.imp_ccr > Currency())
+            pagamento(QStringLiteral("300622CARTA DI CREDITO      "), QStringLiteral("CARTA DI CREDITO"), f.imp_ccr);
+        if (f.imp_AltriPag > Currency())
+            pagamento(QStringLiteral("300622ALTRI PAGAMENTI       "), QStringLiteral("ALTRI PAGAMENTI"), f.imp_AltriPag);
+        if (f.imp_PagPendenti > Currency())
+            pagamento(QStringLiteral("300622CARTA DI CREDITO      "), QStringLiteral("CARTA DI CREDITO"), f.imp_PagPendenti);
+
+        auto segueFattura = [&](Currency v) {
+            pagamento(QStringLiteral("3007510122SEGUE FATTURA         "), QStringLiteral("SEGUE FATTURA"), v);
+        };
+        auto nonRiscosso = [&] {
+            if (f.nonPagatoBeni != Currency())
+                pagamento(QStringLiteral("3007070122NON RISCOSSO BENI     "), QStringLiteral("NON RISCOSSO BENI"), f.nonPagatoBeni);
+            if (f.nonPagatoServizi != Currency())
+                pagamento(QStringLiteral("3007500122NON RISCOSSO SERVIZI  "), QStringLiteral("NON RISCOSSO SERVIZI"),
+                          f.nonPagatoServizi);
+        };
+        if (modoRT) {
+            if (f.caparraMultiuso > Currency() && imp.caparraGestioneFiscale == 1)
+                f.scontoAPagare += f.caparraMultiuso;
+            if (f.imp_coupon > Currency() && (f.couponECRType == 3 || f.couponECRType == 4))
+                f.scontoAPagare += f.imp_coupon;
+            if (f.pagatocard > Currency() && f.tipocard == tcAziendaleCredito) {
+                if (f.pagatocard == f.totale)
+                    segueFattura(f.pagatocard);
+                else
+                    nonRiscosso();
+            } else if (f.pagatocard > Currency() && f.tipocard == tcPrivataCredito) {
+                if (f.tipocliente == tcAgenzia)
+                    segueFattura(f.pagatocard);
+                else
+                    nonRiscosso();
+            } else if (f.pagatocard <= Currency() && f.nonpagato != Currency()) {
+                if (f.tipocliente == tcAgenzia)
+                    segueFattura(f.nonpagato);
+                else
+                    nonRiscosso();
+            }
+            if (f.scontoAPagare > Currency())
+                c << QStringLiteral("3007530022") + CampoFissoECR(QStringLiteral("SCONTO A PAGARE"), 22) + Cent(f.scontoAPagare)
+                  << RigaValoreCustomNet(QStringLiteral("SCONTO A PAGARE"), Importo2n(f.scontoAPagare, imp.formato));
+        } else if (imp.pagatocardsospeso && f.pagatocard > Currency()) {
+            pagamento(QStringLiteral("300522NON RISCOSSO          "), QStringLiteral("NON RISCOSSO"), f.pagatocard);
+        } else if (f.nonpagato != Currency()) {
+            pagamento(QStringLiteral("300522NON RISCOSSO          "), QStringLiteral("NON RISCOSSO"), f.nonpagato);
+        }
+
+        if (f.totbuoni != Currency()) {
+            if (modoRT) {
+                for (const TBuonoPasto& b : f.FBuoni)
+                    if (b.quant != 0)
+                        c << QStringLiteral("300705") + N(int64_t(b.quant), 2) + QStringLiteral("22BUONI PASTO           ") + Cent(b.valore);
+            } else {
+                c << QStringLiteral("300522BUONI PASTO           ") + Cent(f.totbuoni);
+            }
+            c << RigaValoreCustomNet(QStringLiteral("BUONI PASTO"), Importo2n(f.totbuoni, imp.formato));
+        }
+
+        const QString contanti = QStringLiteral("300422CONTANTI              ");
+        // Cash is rounded to the cent (halves to even), not truncated.
+        auto arrotondato = [](Currency v) {
+            const int64_t raw = v.raw();
+            int64_t q = raw / 100, r = raw % 100;
+            if (r < 0) {
+                r += 100;
+                --q;
+            }
+            if (r > 50 || (r == 50 && (q % 2 != 0)))
+                ++q;
+            return N9(q);
+        };
+        if (f.pagatocontanti > Currency()) {
+            const Currency v = (!imp.pagatocardsospeso && f.importocardutilizzato > Currency() && f.pagatocard == Currency())
+                                   ? f.pagatocontanti + f.importocardutilizzato
+                                   : f.pagatocontanti;
+            c << contanti + arrotondato(v) << RigaValoreCustomNet(QStringLiteral("TOTALE"), Importo2n(f.totale, imp.formato));
+        } else if (!modoRT) {
+            c << contanti + N9(0);
+        } else if (!((f.nonpagato != Currency() && f.tipocliente == tcAgenzia) || f.pagato == Currency())) {
+            c << contanti + ((imp.arrL502017 && f.arrotondamentoL502017 != Currency()) ? arrotondato(f.pagato) : N9(0));
+        }
+    }
+
+    void coda()
+    {
+        for (const QString& p : f.FParzialiArray)
+            c << Riga(p);
+        if (!f.FParzialiArray.isEmpty())
+            c << QStringLiteral("3010132") + QString(31, u' ');
+        if (imp.progr_scontrini && f.num > 0)
+            c << Separatore
+              << Riga(f.suffix.isEmpty() ? QStringLiteral("** Rif.Int.Num. %1").arg(f.num)
+                                         : QStringLiteral("** Rif.Int.Num. %1-%2").arg(f.num).arg(f.suffix));
+        if (!f.FCodiceFiscale.isEmpty() && f.FCodiceFiscale != f.FPartitaIVA)
+            c << Separatore << Riga(QStringLiteral("C.F. ") + f.FCodiceFiscale);
+        else if (!f.FPartitaIVA.isEmpty())
+            c << Separatore << Riga(QStringLiteral("P.I. ") + f.FPartitaIVA);
+        if (imp.progr_comande)
+            c << QStringLiteral("3010432*") + QString(31, u' ')
+              << QStringLiteral("3010432") + CampoECR(QStringLiteral("** Ord: %1").arg(f.progr_comanda), TCampoECR::Fisso).left(32).leftJustified(21, u' ');
+        if (imp.stampa_tavolo && !f.tavolo.isEmpty() && !f.tavolo.contains(QStringLiteral("imm"), Qt::CaseInsensitive))
+            c << Separatore << Riga(QStringLiteral("** Tav: ") + f.tavolo);
+        if (imp.stampa_cameriere && !f.cameriere.isEmpty())
+            c << Separatore << Riga(QStringLiteral("** Cam: ") + TFattura1::NormalizzaTestoECR(f.cameriere));
+        if (imp.stampa_nomeutente && !imp.utente.isEmpty())
+            c << Separatore << Riga(QStringLiteral("** %1: %2").arg(imp.desc_nomeutente, imp.utente));
+        if (!imp.noteFisseScontrino.isEmpty())
+            c << Separatore << Riga(TFattura1::NormalizzaTestoECR(imp.noteFisseScontrino));
+        if (!f.FNoteFattura.isEmpty())
+            c << Separatore << Riga(f.FNoteFattura);
+        if (f.scontrinoHotel) {
+            for (int n : {1, 2})
+                if (!f.note[size_t(n)].isEmpty())
+                    c << Riga40(f.note[size_t(n)]);
+            bool dettaglio = false;
+            if (!f.FDettaglioRettaHotel.isEmpty()) {
+                c << QStringLiteral("3010132*** Dettaglio retta:            ");
+                for (const QString& s : f.FDettaglioRettaHotel)
+                    c << Riga40(s);
+                dettaglio = true;
+            }
+            if (!f.FDettaglioCaparraHotel.isEmpty()) {
+                if (dettaglio)
+                    c << Separatore;
+                c << QStringLiteral("3010132*** Dettaglio caparra:          ");
+                for (const QString& s : f.FDettaglioCaparraHotel)
+                    c << Riga40(SostituisciAccentiECR(s));
+                c << Separatore;
+                dettaglio = true;
+            }
+            if (f.FPagamentiScontrinoHotel.size() > 1 ||
+                (f.FPagamentiScontrinoHotel.size() == 1 && !f.FPagamentiScontrinoHotel.first().isEmpty())) {
+                if (dettaglio)
+                    c << Separatore;
+                c << QStringLiteral("3010132*** Dettaglio pagamenti:        ");
+                for (const QString& s : f.FPagamentiScontrinoHotel)
+                    c << Riga40(SostituisciAccentiECR(s));
+            }
+        }
+        if (!f.intestaz[0].isEmpty() || !f.intestaz[1].isEmpty() || !f.intestaz[2].isEmpty()) {
+            if (!f.contoAsporto) {
+                c << Separatore;
+                for (int i = 0; i < 4; ++i)
+                    c << Riga40(TFattura1::NormalizzaTestoECR(f.intestaz[size_t(i)]));
+                c << Separatore;
+            }
+        }
+    }
+};
+
+// Characters 2 to 5 of a reply, as a number.
+int NumeroRisposta(const QByteArray& reply)
+{
+    bool ok = false;
+    const int n = reply.mid(1, 4).toInt(&ok);
+    if (!ok)
+        throw EConvertError(QStringLiteral("'%1' non è un numero valido").arg(QString::fromLatin1(reply.mid(1, 4))));
+    return n;
+}
+
+// Sends the queue, forwards it and checks the host's code (cover open: recovered, no resend).
+void InviaEControlla(TRCCoreCustomRegivox& link, const QStringList& comandi, const QString& ip, int porta)
+{
+    link.ClearCommandQueue();
+    for (const QString& s : comandi)
+        link.QueueCommand(s);
+    link.SendCommandQueue();
+    link.SendQueueToECR(ip, porta);
+    ControllaErroreCustomHost(link, ip, porta);
+}
+
+} // namespace
+
+QString RigaValoreCustomNet(const QString& etichetta, const QString& valore)
+{
+    return QStringLiteral("7007") + CampoFissoECR(etichetta, 20) + CampoECR(valore, TCampoECR::Fisso).left(20).rightJustified(20, u' ');
+}
+
+QStringList ComandiScontrinoCustomNet(TFattura1& f, const TImpostazioniECR& imp)
+{
+    Costruzione b{f, imp, {}};
+    if (imp.lotteriaScontrini && f.FCodiceFiscale.isEmpty() && f.FPartitaIVA.isEmpty() &&
+        f.totale >= Currency::fromUnits(1) && !f.lotteriaScontriniCodice.isEmpty())
+        b.c << QStringLiteral("301908") + CampoECR(f.lotteriaScontriniCodice, TCampoECR::Fisso).left(8).rightJustified(8, u' ');
+    b.c << QStringLiteral("70081");
+    b.linee();
+    if (imp.ModoRT() && f.imp_coupon > Currency() && !f.elencoCoupon.isEmpty() && f.couponECRType == 2)
+        b.c << QStringLiteral("3101F") + N(1, 2) + Descr22(QStringLiteral("Buono Monouso")) + Cent(f.pagatocard + f.imp_coupon);
+    b.pagamenti();
+    b.coda();
+    b.c << (imp.ModoRT() ? QStringLiteral("30112") : QStringLiteral("3011")) << QStringLiteral("3013");
+    return b.c;
+}
+
+void InviaScontrinoCustomNet(TRCCoreCustomRegivox& link, TFattura1& f, const TImpostazioniECR& imp,
+                             const QStringList& comandi)
+{
+    // Until the batch goes out nothing can have been printed.
+    try {
+        if (!imp.rt)
+            InviaEControlla(link, {QStringLiteral("30161")}, QString(), 0);
+        InviaEControlla(link, {QStringLiteral("1011")}, QString(), 0);
+        if (RispostaECR(link.FLastReply).startsWith('2')) {
+            link.ClearCommandQueue();
+            link.QueueCommand(QStringLiteral("3001822") + CampoFissoECR(QStringLiteral("ANNULLAMENTO"), 22) + N9(0));
+            link.QueueCommand(QStringLiteral("3011"));
+            link.QueueCommand(QStringLiteral("3013"));
+            link.SendCommandQueue();
+            ControllaErroreHost(link);
+        }
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        throw EStampaNonEseguita(e.message());
+    }
+    const auto [ip, porta] = DestinazioneECR(f.FEthEcrInfo);
+    InviaEControlla(link, comandi, ip, porta);
+    if (imp.rt && !imp.ignoraRiferimentiScontrino) {
+        InviaEControlla(link, {QStringLiteral("1104")}, ip, porta);
+        f.ZReportNumber = NumeroRisposta(RispostaECR(link.FLastReply)) + 1;
+        InviaEControlla(link, {QStringLiteral("1004")}, ip, porta);
+        f.fiscalReceiptNumber = NumeroRisposta(RispostaECR(link.FLastReply));
+    }
+}
+
+void RegistraRendererCustom(TTabellaStampaECR& tabella)
+{
+    RegistraRendererECR(
+        tabella, TECRDocumento::Scontrino, {13},
+        [](TLavoroECR& job) { return ComandiScontrinoCustomNet(*job.fattura, *job.impostazioni); },
+        [](TLavoroECR& job, const QStringList& comandi) {
+            const TImpostazioniECR& imp = *job.impostazioni;
+            TRCCoreCustomRegivox link(imp.hostIp, imp.hostPort, -1, imp.hostTimeoutMs);
+            ConnettiHostECR(link);
+            InviaScontrinoCustomNet(link, *job.fattura, imp, comandi);
+            link.Disconnect();
+        });
+}
+
+} // namespace variz

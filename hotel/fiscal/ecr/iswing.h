@@ -1,0 +1,13 @@
+#pragma once
+// The RCH I-Swing register through the register host program (protocol 15): the receipt.
+#include "hotel/fiscal/ecr/stampaecr.h"
+
+namespace variz {
+
+class TFattura1;
+
+// tipo: the workstation's "7Ext_Rc_TipoXonXoff", which chooses the tender numbers.
+QStringList ComandiScontrinoISwingNet(TFattura1& fattura, const TImpostazioniECR& imp);
+void RegistraRendererISwing(TTabellaStampaECR& tabella);
+
+} // namespace variz

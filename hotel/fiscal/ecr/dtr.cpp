@@ -1,5 +1,6 @@
 #include "hotel/fiscal/ecr/dtr.h"
 #include "hotel/fiscal/documents/fattura1.h"
+#include "hotel/fiscal/ecr/documenti3i.h"
 #include "hotel/fiscal/ecr/invioregivox.h"
 #include "hotel/fiscal/ecr/scontrinovirgolette.h"
 #include "hotel/fiscal/register/rccoredtrregivox.h"
@@ -69,6 +70,18 @@ void RegistraRendererDtr(TTabellaStampaECR& tabella)
             }
             link.Disconnect();
         });
+    const auto invia = [](TLavoroECR& job, const QStringList& comandi) {
+        InviaHostECR<TRCCoreDtrRegivox>(*job.impostazioni, comandi, job.fattura->FEthEcrInfo);
+    };
+    RegistraRendererECR(
+        tabella, TECRDocumento::Proforma, {21},
+        [](TLavoroECR& job) { return ComandiProforma3I(*job.fattura, *job.impostazioni); }, invia);
+    RegistraRendererECR(
+        tabella, TECRDocumento::Fattura, {21},
+        [](TLavoroECR& job) { return ComandiFattura3I(*job.datiFattura, *job.impostazioni); }, invia);
+    RegistraRendererECR(
+        tabella, TECRDocumento::FatturaFiscale, {21},
+        [](TLavoroECR& job) { return ComandiFatturaFiscale3I(*job.datiFatturaFiscale, *job.impostazioni, DialettoDocumentiDtr()); }, invia);
 }
 
 } // namespace variz

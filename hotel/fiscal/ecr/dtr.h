@@ -1,6 +1,7 @@
 #pragma once
 // The DTR register through the register host program (protocol 21): the receipt, and the
-// register's last receipt and closure numbers read back with the status request "2X".
+// register's last receipt and closure numbers read back with the status request "2X"; the
+// pre-bill, invoice text and fiscal invoice as on 3I (documenti3i.h, DTR dialect).
 #include "hotel/fiscal/ecr/stampaecr.h"
 
 namespace variz {

@@ -1,6 +1,7 @@
 #include "hotel/fiscal/ecr/impostazioniecr.h"
 #include "hotel/fiscal/register/rccoreregivox.h"
 #include "hotel/fiscal/register/registerprotocol.h"
+#include "hotel/settings/params/configazienda.h"
 #include "hotel/settings/params/parametri.h"
 #include "hotel/settings/params/parametriazienda.h"
 #include "hotel/settings/params/postazione.h"
@@ -43,6 +44,16 @@ TImpostazioniECR TImpostazioniECR::FromParametri(const TParametri& p)
         s.noteFisseScontrino = w.GetStringParam(QStringLiteral("R_NoteFisseScontrino"), QString());
         s.hostIp = TRCCoreRegivox::HostFromSettings(w);
         s.hostPort = TRCCoreRegivox::PortFromSettings(w);
+        s.disIntestEsercente = w.GetBoolParam(QStringLiteral("7Ext_Rc_DisIntestEsercente"), false);
+        if (azienda->p_ConfigAzienda) {
+            const TConfigAzienda& c = azienda->ConfigAzienda();
+            s.ragioneSociale = c.p_RagioneSociale;
+            s.indirizzo = c.p_Indirizzo;
+            s.cap = c.p_Cap;
+            s.citta = c.p_Citta;
+            s.partitaIva = c.p_PartitaIva;
+            s.codFisc = c.p_CodFisc;
+        }
         s.codOmaggio = azienda->GetIntParam(QStringLiteral("R_CodOmag"), -1);
     }
     return s;

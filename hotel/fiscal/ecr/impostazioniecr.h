@@ -48,6 +48,11 @@ struct TImpostazioniECR
     int hostTimeoutMs = -2;               // the host's reply bound (-2: the longest wait)
     bool collegamentoAttivo = false;      // the register link record is active
 
+    // The company heading of the invoice texts.
+    bool disIntestEsercente = false;      // 7Ext_Rc_DisIntestEsercente
+    QString ragioneSociale, indirizzo, cap, citta, partitaIva, codFisc;
+    QString suffissoAzFattura;            // the company's invoice suffix
+
     TFormatSettings formato = TFormatSettings::Italian();
 
     bool ModoRT() const { return rt && tracciatoCorr70; }

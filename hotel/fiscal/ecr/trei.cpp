@@ -1,4 +1,5 @@
 #include "hotel/fiscal/ecr/trei.h"
+#include "hotel/fiscal/ecr/documenti3i.h"
 #include "hotel/fiscal/ecr/invioregivox.h"
 #include "hotel/fiscal/ecr/scontrinovirgolette.h"
 #include "hotel/fiscal/documents/fattura1.h"
@@ -30,6 +31,18 @@ void RegistraRenderer3I(TTabellaStampaECR& tabella)
         [](TLavoroECR& job, const QStringList& comandi) {
             InviaHostECR<TRCCore3IRegivox>(*job.impostazioni, comandi, job.fattura->FEthEcrInfo);
         });
+    const auto invia = [](TLavoroECR& job, const QStringList& comandi) {
+        InviaHostECR<TRCCore3IRegivox>(*job.impostazioni, comandi, job.fattura->FEthEcrInfo);
+    };
+    RegistraRendererECR(
+        tabella, TECRDocumento::Proforma, {14},
+        [](TLavoroECR& job) { return ComandiProforma3I(*job.fattura, *job.impostazioni); }, invia);
+    RegistraRendererECR(
+        tabella, TECRDocumento::Fattura, {14},
+        [](TLavoroECR& job) { return ComandiFattura3I(*job.datiFattura, *job.impostazioni); }, invia);
+    RegistraRendererECR(
+        tabella, TECRDocumento::FatturaFiscale, {14},
+        [](TLavoroECR& job) { return ComandiFatturaFiscale3I(*job.datiFatturaFiscale, *job.impostazioni, TDialettoDocumenti3I()); }, invia);
 }
 
 } // namespace variz

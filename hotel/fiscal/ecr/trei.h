@@ -1,5 +1,6 @@
 #pragma once
-// The 3I register through the register host program (protocol 14): the receipt.
+// The 3I register through the register host program (protocol 14): the receipt, and the
+// pre-bill, invoice text and fiscal invoice of documenti3i.h.
 #include "hotel/fiscal/ecr/stampaecr.h"
 
 namespace variz {

@@ -164,6 +164,8 @@ void initLocked(State& s, const TProgramServicesOptions& options)
             throw EStampaNonEseguita(QStringLiteral("Registratore di cassa non configurato"));
         TImpostazioniECR imp = TImpostazioniECR::FromParametri(*p);
         imp.utente = p->Context().utente;
+        if (const TAzienda* a = Azienda())
+            imp.suffissoAzFattura = a->suffisso_az_fattura;
         return imp;
     };
     stampa.azienda = [] { return Azienda(); };

@@ -5,6 +5,9 @@
 #include "hotel/fiscal/documents/stampadocumento.h"
 #include "hotel/fiscal/ecr/invioregivox.h"
 #include "hotel/fiscal/ecr/testiecr.h"
+#include "common/core/codepage.h"
+#include "common/text/textsplit.h"
+#include "hotel/fiscal/register/rccorecustom.h"
 #include "hotel/fiscal/register/rccorecustomregivox.h"
 #include "hotel/fiscal/register/registerreplychecks.h"
 #include "hotel/fiscal/register/sostituisciaccentiecr.h"
@@ -193,17 +196,7 @@ struct Costruzione
 
         const QString contanti = QStringLiteral("300422CONTANTI              ");
         // Cash is rounded to the cent (halves to even), not truncated.
-        auto arrotondato = [](Currency v) {
-            const int64_t raw = v.raw();
-            int64_t q = raw / 100, r = raw % 100;
-            if (r < 0) {
-                r += 100;
-                --q;
-            }
-            if (r > 50 || (r == 50 && (q % 2 != 0)))
-                ++q;
-            return N9(q);
-        };
+        auto arrotondato = [](Currency v) { return N9(CentesimiPariECR(v)); };
         if (f.pagatocontanti > Currency()) {
             const Currency v = (!imp.pagatocardsospeso && f.importocardutilizzato > Currency() && f.pagatocard == Currency())
                                    ? f.pagatocontanti + f.importocardutilizzato
@@ -304,6 +297,122 @@ void InviaEControlla(TRCCoreCustomRegivox& link, const QStringList& comandi, con
     ControllaErroreCustomHost(link, ip, porta);
 }
 
+// The document lines of the Custom documents: shape W, attributes, amounts.
+struct DocumentoCustom
+{
+    const TImpostazioniECR& imp;
+    TViaCustom via;
+    int W;
+    QStringList c;
+    Currency totaleLinee;
+
+    const TFormatSettings& fs() const { return imp.formato; }
+
+    void riga(const QString& testo, char attributo = '1')
+    {
+        const QString t = CampoECR(testo, TCampoECR::Fisso);
+        c << QStringLiteral("4003") + QLatin1Char(attributo) + QString::number(t.size()).rightJustified(2, u'0') + t;
+    }
+    void vuota() { riga(SpaziECR(W)); }
+    void regola() { riga(QString(W, u'_')); }
+    void piena(const QString& t) { riga(t.left(W).leftJustified(W, u' ')); }
+    void totale(const QString& etichetta, Currency v)
+    {
+        riga(etichetta + u' ' + Format(QStringLiteral("%*.2n"), {Variant(W - int(etichetta.size()) - 1), Variant(v)}, fs()));
+    }
+    void linee(const TFattura1& f, const QString& pareggio = {})
+    {
+        for (int i = 0; i < f.NumLinee(); ++i) {
+            const TLineaFattura1& l = f.Get(i);
+            if (l.piattoCopertoNonStampare && l.importo == Currency())
+                continue;
+            if (via == TViaCustom::Host && imp.saltaLineeAZero && l.importo == Currency() && pareggio.isNull())
+                continue;
+            const Currency v = Currency::fromRaw(CentesimiPariECR(l.importo) * 100);
+            const QString descr = l.importo < Currency() ? QStringLiteral("SCONTO") : SostituisciAccentiECR(l.descrizione);
+            const QString testo = descr.left(W - 11).leftJustified(W - 11, u' ') + u' ' +
+                                  Format(QStringLiteral("%10.2n"), {Variant(v)}, fs());
+            const bool bilancio = !pareggio.isEmpty() && l.articolo == pareggio;
+            if (bilancio)
+                regola();
+            riga(testo, bilancio ? '4' : '1');
+            totaleLinee += v;
+        }
+    }
+    void numero(const TFattura1& f, bool notaCredito)
+    {
+        QString n = QString::number(f.num);
+        if (!imp.suffissoAzFattura.isEmpty())
+            n += u'/' + imp.suffissoAzFattura;
+        if (!f.suffix.isEmpty())
+            n += (via == TViaCustom::Host ? u'-' : u'/') + f.suffix;
+        piena((notaCredito ? QStringLiteral("NOTA CREDITO N.") : QStringLiteral("FATTURA N.")) + n + QStringLiteral(" DEL ") +
+              FormatDateTime(QStringLiteral("dd/mm/yy"), f.data, fs()));
+        vuota();
+        piena(QStringLiteral("SPETT.LE:"));
+        for (int i = 0; i < 3; ++i) {
+            if (f.intestaz[size_t(i)].trimmed().isEmpty())
+                regola();
+            else
+                piena(f.intestaz[size_t(i)]);
+        }
+    }
+    template <class Dati>
+    void cortesia(Dati& dati, bool fiscale)
+    {
+        const TFattura1& f = *dati.fattura;
+        if (!(imp.fattElett_Attiva && f.tipocliente == tcAgenzia && f.tipo == tdFattura && dati.destinatarioFE))
+            return;
+        vuota();
+        if (!dati.emailPec.trimmed().isEmpty())
+            piena(QStringLiteral("PEC ") + dati.emailPec);
+        if (!dati.codDestPa.trimmed().isEmpty())
+            piena(QStringLiteral("SdI ") + dati.codDestPa);
+        vuota();
+        dati.righeCortesia.clear();
+        for (const QString& r : WrapLines(imp.fattElett_DescFatturaCortesia, W)) {
+            dati.righeCortesia << r.toLatin1();
+            if (fiscale || via == TViaCustom::Host)
+                piena(fiscale ? SostituisciAccentiECR(r) : r);
+            else
+                riga(SostituisciAccentiECR(r.leftJustified(W, u' ')));
+        }
+    }
+    void notaFattura(const TFattura1& f)
+    {
+        if (via != TViaCustom::Host || f.FNoteFattura.isEmpty())
+            return;
+        piena(QStringLiteral("*"));
+        piena(TFattura1::NormalizzaTestoECR(f.FNoteFattura));
+        piena(QStringLiteral("*"));
+    }
+    void riepilogoIva(const TFattura1& f)
+    {
+        for (int i = 1; i <= 3; ++i) {
+            if (f.perciva[i] == Currency())
+                continue;
+            totale(QStringLiteral("IMPONIBILE"), Currency::fromRaw(CentesimiPariECR(f.imponibile[i]) * 100));
+            const QString aliquota = CurrToStr(Currency::fromRaw(CentesimiPariECR(f.perciva[i]) * 100), fs());
+            riga(QStringLiteral("IVA(") + aliquota.rightJustified(5, u' ') + QStringLiteral(")  ") +
+                 Format(QStringLiteral("%*.2n"), {Variant(W - 12), Variant(Currency::fromRaw(CentesimiPariECR(f.iva[i]) * 100))}, fs()));
+        }
+    }
+};
+
+QString Nove(Currency v)
+{
+    return QString::number(CentesimiPariECR(v)).rightJustified(9, u'0');
+}
+
+Currency TotaleLinee(const TFattura1& f)
+{
+    Currency t;
+    for (int i = 0; i < f.NumLinee(); ++i)
+        if (!(f.Get(i).piattoCopertoNonStampare && f.Get(i).importo == Currency()))
+            t += Currency::fromRaw(CentesimiPariECR(f.Get(i).importo) * 100);
+    return t;
+}
+
 } // namespace
 
 QString RigaValoreCustomNet(const QString& etichetta, const QString& valore)
@@ -358,8 +467,180 @@ void InviaScontrinoCustomNet(TRCCoreCustomRegivox& link, TFattura1& f, const TIm
     }
 }
 
+QStringList ComandiProformaCustom(const TFattura1& f, const TImpostazioniECR& imp, TViaCustom via)
+{
+    DocumentoCustom d{imp, via, imp.LarghezzaDescrizione(32), {}, {}};
+    d.c << QStringLiteral("70081") << QStringLiteral("40011") << QStringLiteral("4002");
+    d.vuota();
+    d.linee(f, via == TViaCustom::Seriale ? imp.descrizionePareggioBuoni : QString());
+    d.regola();
+    d.vuota();
+    d.totale(QStringLiteral("TOTALE"), d.totaleLinee);
+    if (f.totbuoni != Currency())
+        d.totale(QStringLiteral("BUONI"), Currency::fromRaw(CentesimiPariECR(f.totbuoni) * 100));
+    if (imp.casseAutoArrot_Attivo && f.arrotondamentoL502017 != Currency()) {
+        if (via == TViaCustom::Host)
+            d.vuota();
+        d.piena(f.note[3]);
+    }
+    if (f.pagatocontanti != Currency() && f.totale + f.arrotondamentoL502017 < f.pagatocontanti) {
+        d.totale(QStringLiteral("Pagamento contante"), f.pagatocontanti);
+        d.totale(QStringLiteral("Resto"), f.pagatocontanti - f.totale - f.arrotondamentoL502017);
+    }
+    if (via == TViaCustom::Host && !f.note[0].isEmpty()) {
+        d.regola();
+        d.piena(f.note[0]);
+        d.regola();
+    }
+    if (imp.progr_comande)
+        d.piena(QStringLiteral("*** Prog.Com. %1").arg(f.progr_comanda));
+    if (imp.stampa_tavolo && !f.tavolo.isEmpty() && !f.tavolo.contains(QStringLiteral("imm"), Qt::CaseInsensitive))
+        d.piena(QStringLiteral("*** Tav.: ") + f.tavolo);
+    if (imp.stampa_cameriere && !f.cameriere.isEmpty())
+        d.piena(QStringLiteral("*** Cam.: ") + f.cameriere);
+    if (imp.stampa_nomeutente && !imp.utente.isEmpty())
+        d.piena(QStringLiteral("*** %1: %2").arg(imp.desc_nomeutente, imp.utente));
+    d.c << QStringLiteral("4004");
+    return d.c;
+}
+
+QStringList ComandiFatturaCustom(DatiFatturaECR& dati, const TImpostazioniECR& imp, TViaCustom via)
+{
+    const TFattura1& f = *dati.fattura;
+    DocumentoCustom d{imp, via, imp.LarghezzaDescrizione(36), {}, {}};
+    d.c << QStringLiteral("70081") << QStringLiteral("70081") << QStringLiteral("40011") << QStringLiteral("4002");
+    d.vuota();
+    d.numero(f, f.notaCredito);
+    if (f.intestaz[3].trimmed().isEmpty()) {
+        d.regola();
+    } else {
+        d.piena(dati.intestazPrimaDiCF);
+        d.piena(dati.intestazDaCF);
+    }
+    d.vuota();
+    d.linee(f);
+    d.regola();
+    d.vuota();
+    d.totale(QStringLiteral("TOTALE"), d.totaleLinee);
+    Currency resto = d.totaleLinee;
+    if (f.totbuoni != Currency()) {
+        const Currency buoni = Currency::fromRaw(CentesimiPariECR(f.totbuoni) * 100);
+        d.totale(QStringLiteral("BUONI"), buoni);
+        resto = resto - buoni;
+    }
+    if (via == TViaCustom::Host) {
+        const bool sospeso = (imp.pagatocardsospeso && f.pagatocard > Currency()) || f.nonpagato != Currency();
+        if (sospeso)
+            d.totale(QStringLiteral("SOSPESO"), f.nonpagato + f.pagatocard);
+        if (f.imp_ccr > Currency())
+            d.totale(QStringLiteral("CARTE/BANCOMAT"), f.imp_ccr);
+        resto = resto - f.imp_ccr - f.nonpagato - f.pagatocard;
+    }
+    if (resto > Currency())
+        d.totale(QStringLiteral("CONTANTI"), resto);
+    d.cortesia(dati, false);
+    if (imp.progr_comande) {
+        d.vuota();
+        d.piena(QStringLiteral("*** %1 ***").arg(f.progr_comanda));
+    }
+    d.notaFattura(f);
+    d.vuota();
+    d.riepilogoIva(f);
+    d.vuota();
+    d.c << QStringLiteral("4004");
+    return d.c;
+}
+
+QStringList ComandiFatturaFiscaleCustom(DatiFatturaFiscaleECR& dati, const TImpostazioniECR& imp, TViaCustom via)
+{
+    const TFattura1& f = *dati.fattura;
+    DocumentoCustom d{imp, via, imp.LarghezzaDescrizione(36), {}, {}};
+    const Currency totale = TotaleLinee(f);
+    d.c << QStringLiteral("70081") << QStringLiteral("70081") << QStringLiteral("400121") + Nove(totale) << QStringLiteral("4002");
+    d.vuota();
+    d.numero(f, false);
+    if (f.intestaz[3].trimmed().isEmpty()) {
+        d.regola();
+    } else {
+        d.piena(QStringLiteral("P.IVA ") + dati.partitaIvaCliente);
+        d.piena((via == TViaCustom::Host ? QStringLiteral("C.F.") : QStringLiteral("C.F. ")) + dati.codFiscCliente);
+    }
+    d.vuota();
+    d.linee(f);
+    d.regola();
+    d.vuota();
+    d.totale(QStringLiteral("TOTALE EURO"), d.totaleLinee);
+    Currency linee = d.totaleLinee;
+    if (via == TViaCustom::Host && f.totbuoni != Currency()) {
+        const Currency buoni = Currency::fromRaw(CentesimiPariECR(f.totbuoni) * 100);
+        d.totale(QStringLiteral("BUONI"), buoni);
+        linee = linee - buoni;
+    }
+    if ((imp.pagatocardsospeso && f.pagatocard > Currency()) || f.nonpagato != Currency())
+        d.totale(QStringLiteral("SOSPESO"), f.nonpagato + f.pagatocard);
+    if (f.imp_ccr > Currency())
+        d.totale(QStringLiteral("CARTE/BANCOMAT"), f.imp_ccr);
+    if (f.imp_AltriPag > Currency())
+        d.totale(QStringLiteral("ALTRI PAGAMEN."), f.imp_AltriPag);
+    if (f.imp_PagPendenti > Currency())
+        d.totale(QStringLiteral("CARTE/BANCOMAT"), f.imp_PagPendenti);
+    const Currency contanti = linee - f.imp_ccr - f.imp_AltriPag - f.imp_PagPendenti - f.nonpagato - f.pagatocard;
+    if (contanti > Currency())
+        d.totale(QStringLiteral("CONTANTI"), contanti);
+    d.cortesia(dati, true);
+    if (imp.progr_comande) {
+        d.vuota();
+        d.piena(QStringLiteral("*** %1 ***").arg(f.progr_comanda));
+    }
+    d.notaFattura(f);
+    d.vuota();
+    d.riepilogoIva(f);
+    d.vuota();
+    d.c << QStringLiteral("4003F19TOTALE FATTURA EURO") + Nove(linee) << QStringLiteral("4006");
+    return d.c;
+}
+
+void InviaComandiCustomSeriale(TRCCoreFrameRC& link, const QStringList& comandi, bool checkFirst)
+{
+    for (int i = 0; i < comandi.size(); ++i) {
+        link.SendCommand(EncodeCodePage(comandi[i], CodePage::Windows1252), 5, true);
+        if (i > 0 || checkFirst)
+            ControllaRispostaCustom(link);
+    }
+}
+
 void RegistraRendererCustom(TTabellaStampaECR& tabella)
 {
+    const auto seriale = [](TLavoroECR& job, const QStringList& comandi) {
+        const TCollegamento& c = job.impostazioni->collegamento;
+        TRCCoreCustom link(c.port, c.baud, c.databits, c.parity, c.stopbits, c.flowcontrol);
+        link.Connect();
+        InviaComandiCustomSeriale(link, comandi, job.tipo != TECRDocumento::Proforma);
+    };
+    const auto host = [](TLavoroECR& job, const QStringList& comandi) {
+        const TImpostazioniECR& imp = *job.impostazioni;
+        TRCCoreCustomRegivox link(imp.hostIp, imp.hostPort, -1, imp.hostTimeoutMs);
+        ConnettiHostECR(link);
+        link.ClearCommandQueue();
+        for (const QString& s : comandi)
+            link.QueueCommand(s);
+        link.SendCommandQueue();
+        const auto [ip, porta] = DestinazioneECR(job.fattura->FEthEcrInfo);
+        link.SendQueueToECR(ip, porta);
+        ControllaErroreHost(link);
+        link.Disconnect();
+    };
+    for (auto [via, protocolli, invio] : {std::tuple{TViaCustom::Seriale, std::initializer_list<int>{4, 12}, TInvioECR(seriale)},
+                                          std::tuple{TViaCustom::Host, std::initializer_list<int>{13}, TInvioECR(host)}}) {
+        RegistraRendererECR(tabella, TECRDocumento::Proforma, protocolli,
+                            [via](TLavoroECR& job) { return ComandiProformaCustom(*job.fattura, *job.impostazioni, via); }, invio);
+        RegistraRendererECR(tabella, TECRDocumento::Fattura, protocolli,
+                            [via](TLavoroECR& job) { return ComandiFatturaCustom(*job.datiFattura, *job.impostazioni, via); }, invio);
+        RegistraRendererECR(
+            tabella, TECRDocumento::FatturaFiscale, protocolli,
+            [via](TLavoroECR& job) { return ComandiFatturaFiscaleCustom(*job.datiFatturaFiscale, *job.impostazioni, via); }, invio);
+    }
+
     RegistraRendererECR(
         tabella, TECRDocumento::Scontrino, {13},
         [](TLavoroECR& job) { return ComandiScontrinoCustomNet(*job.fattura, *job.impostazioni); },

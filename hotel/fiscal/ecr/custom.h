@@ -10,6 +10,7 @@ namespace variz {
 
 class TFattura1;
 class TRCCoreCustomRegivox;
+class TRCCoreFrameRC;
 
 // The receipt batch, from the lottery code to "3013". Writes into the document what the
 // receipt print writes (quantity 1 and price = amount on lines without them).
@@ -21,7 +22,19 @@ QString RigaValoreCustomNet(const QString& etichetta, const QString& valore);
 void InviaScontrinoCustomNet(TRCCoreCustomRegivox& link, TFattura1& fattura, const TImpostazioniECR& imp,
                              const QStringList& comandi);
 
-// Registers the Custom host renderers.
+// The documents as Custom command bodies ("4001" "1", "40031<len><text>" ...), on the
+// serial register (protocols 4 and 12) or through the host (13), which differ in a few
+// lines. The fiscal invoice writes nothing into the document.
+enum class TViaCustom { Seriale, Host };
+QStringList ComandiProformaCustom(const TFattura1& fattura, const TImpostazioniECR& imp, TViaCustom via);
+QStringList ComandiFatturaCustom(DatiFatturaECR& dati, const TImpostazioniECR& imp, TViaCustom via);
+QStringList ComandiFatturaFiscaleCustom(DatiFatturaFiscaleECR& dati, const TImpostazioniECR& imp, TViaCustom via);
+
+// The serial send of a document: one framed command at a time, each answer checked (the
+// first unless checkFirst is off); an error answer stops the document.
+void InviaComandiCustomSeriale(TRCCoreFrameRC& link, const QStringList& comandi, bool checkFirst);
+
+// Registers the Custom renderers: the receipt through the host, the documents on both.
 void RegistraRendererCustom(TTabellaStampaECR& tabella);
 
 } // namespace variz

@@ -35,7 +35,7 @@ int Numero(const QByteArray& r, int posizione, int seNonNumero)
 
 QStringList ComandiScontrinoDtrNet(TFattura1& fattura, const TImpostazioniECR& imp, const QString& nazione)
 {
-    return ComandiScontrinoVirgolette(fattura, imp, DialettoDtr(), imp.larghezzaDescrizione, nazione);
+    return ComandiScontrinoVirgolette(fattura, imp, DialettoDtr(), imp.LarghezzaDescrizione(15), nazione);
 }
 
 void NumeriStatoDtr(const QByteArray& risposta, int& numeroScontrino, int& numeroChiusura)

@@ -35,11 +35,12 @@ TImpostazioniECR TImpostazioniECR::FromParametri(const TParametri& p)
     s.fattSuRegFiscBeauty = p.FattSuRegFiscBeauty;
     s.fattSuRegFiscHotel = p.FattSuRegFiscHotel;
     s.collegamentoAttivo = RegisterProtocols::LinkActive(p);
+    s.collegamento = RegisterProtocols::Link(p);
     if (TParametriAzienda* azienda = p.Context().azienda) {
         const TPostazione& w = azienda->Postazione();
         s.modFiscale = w.GetBoolParam(QStringLiteral("7Ext_Rc_ModFiscale"), false);
         s.saltaLineeAZero = w.GetBoolParam(QStringLiteral("7Ext_Rc_SaltaLineeAZero"), false);
-        s.larghezzaDescrizione = w.GetIntParam(QStringLiteral("7Ext_Rc_CharDescr"), 15);
+        s.charDescr = w.GetIntParam(QStringLiteral("7Ext_Rc_CharDescr"), -1);
         s.tipoXonXoff = w.GetStringParam(QStringLiteral("7Ext_Rc_TipoXonXoff"), QStringLiteral("1"));
         s.noteFisseScontrino = w.GetStringParam(QStringLiteral("R_NoteFisseScontrino"), QString());
         s.hostIp = TRCCoreRegivox::HostFromSettings(w);

@@ -4,6 +4,7 @@
 // the program, in varizctl and in tests. FromParametri reads them from the settings object
 // and the workstation's "7Ext_Rc_..." settings.
 #include "common/core/formatsettings.h"
+#include "hotel/settings/params/parametri.h"
 #include <QString>
 
 namespace variz {
@@ -39,7 +40,7 @@ struct TImpostazioniECR
 
     // Workstation settings of the renderers.
     bool saltaLineeAZero = false;         // 7Ext_Rc_SaltaLineeAZero
-    int larghezzaDescrizione = 15;        // 7Ext_Rc_CharDescr
+    int charDescr = -1;                   // 7Ext_Rc_CharDescr; -1 not set
     QString tipoXonXoff = QStringLiteral("1"); // 7Ext_Rc_TipoXonXoff
     int codOmaggio = -1;                  // R_CodOmag
     QString noteFisseScontrino;           // R_NoteFisseScontrino
@@ -47,6 +48,8 @@ struct TImpostazioniECR
     int hostPort = 21928;                 // 7Ext_Rc_HostPort
     int hostTimeoutMs = -2;               // the host's reply bound (-2: the longest wait)
     bool collegamentoAttivo = false;      // the register link record is active
+    TCollegamento collegamento;           // the register link record (serial registers)
+    QString descrizionePareggioBuoni;     // the voucher-balancing dish's description
 
     // The company heading of the invoice texts.
     bool disIntestEsercente = false;      // 7Ext_Rc_DisIntestEsercente
@@ -55,6 +58,8 @@ struct TImpostazioniECR
 
     TFormatSettings formato = TFormatSettings::Italian();
 
+    // The description or line width of 7Ext_Rc_CharDescr, def when it is not set.
+    int LarghezzaDescrizione(int def) const { return charDescr > 0 ? charDescr : def; }
     bool ModoRT() const { return rt && tracciatoCorr70; }
 
     static TImpostazioniECR FromParametri(const TParametri& p);

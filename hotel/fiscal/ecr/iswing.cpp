@@ -52,7 +52,7 @@ TDialettoVirgolette DialettoISwing(const QString& tipoTesto)
 
 QStringList ComandiScontrinoISwingNet(TFattura1& fattura, const TImpostazioniECR& imp)
 {
-    return ComandiScontrinoVirgolette(fattura, imp, DialettoISwing(imp.tipoXonXoff), imp.larghezzaDescrizione, QString());
+    return ComandiScontrinoVirgolette(fattura, imp, DialettoISwing(imp.tipoXonXoff), imp.LarghezzaDescrizione(15), QString());
 }
 
 void RegistraRendererISwing(TTabellaStampaECR& tabella)

@@ -29,6 +29,19 @@ int64_t CentesimiECR(Currency importo)
     return importo.raw() / 100;
 }
 
+int64_t CentesimiPariECR(Currency importo)
+{
+    const int64_t raw = importo.raw();
+    int64_t q = raw / 100, r = raw % 100;
+    if (r < 0) {
+        r += 100;
+        --q;
+    }
+    if (r > 50 || (r == 50 && q % 2 != 0))
+        ++q;
+    return q;
+}
+
 QString CampoECR(const QString& testo, TCampoECR campo)
 {
     QString s = testo;

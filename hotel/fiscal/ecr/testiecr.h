@@ -15,6 +15,8 @@ QString SpaziECR(int n);
 QString ImportoTestoECR(Currency importo, QChar separatore);
 // The amount times 100, truncated toward zero.
 int64_t CentesimiECR(Currency importo);
+// The amount in cents rounded to the nearest cent, a half to the even cent.
+int64_t CentesimiPariECR(Currency importo);
 
 // How the protocol delimits a text field inside a command.
 enum class TCampoECR {

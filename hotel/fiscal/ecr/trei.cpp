@@ -20,7 +20,7 @@ TDialettoVirgolette Dialetto3I()
 
 QStringList ComandiScontrino3INet(TFattura1& fattura, const TImpostazioniECR& imp, const QString& nazione)
 {
-    return ComandiScontrinoVirgolette(fattura, imp, Dialetto3I(), imp.larghezzaDescrizione, nazione);
+    return ComandiScontrinoVirgolette(fattura, imp, Dialetto3I(), imp.LarghezzaDescrizione(15), nazione);
 }
 
 void RegistraRenderer3I(TTabellaStampaECR& tabella)

@@ -630,8 +630,7 @@ void RegistraRendererCustom(TTabellaStampaECR& tabella)
         ControllaErroreHost(link);
         link.Disconnect();
     };
-    for (auto [via, protocolli, invio] : {std::tuple{TViaCustom::Seriale, std::initializer_list<int>{4, 12}, TInvioECR(seriale)},
-                                          std::tuple{TViaCustom::Host, std::initializer_list<int>{13}, TInvioECR(host)}}) {
+    const auto documenti = [&tabella](TViaCustom via, std::initializer_list<int> protocolli, const TInvioECR& invio) {
         RegistraRendererECR(tabella, TECRDocumento::Proforma, protocolli,
                             [via](TLavoroECR& job) { return ComandiProformaCustom(*job.fattura, *job.impostazioni, via); }, invio);
         RegistraRendererECR(tabella, TECRDocumento::Fattura, protocolli,
@@ -639,7 +638,9 @@ void RegistraRendererCustom(TTabellaStampaECR& tabella)
         RegistraRendererECR(
             tabella, TECRDocumento::FatturaFiscale, protocolli,
             [via](TLavoroECR& job) { return ComandiFatturaFiscaleCustom(*job.datiFatturaFiscale, *job.impostazioni, via); }, invio);
-    }
+    };
+    documenti(TViaCustom::Seriale, {4, 12}, seriale);
+    documenti(TViaCustom::Host, {13}, host);
 
     RegistraRendererECR(
         tabella, TECRDocumento::Scontrino, {13},

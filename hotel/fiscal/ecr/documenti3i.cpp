@@ -109,11 +109,41 @@ TDialettoDocumenti3I DialettoDocumentiDtr()
     return d;
 }
 
-QStringList ComandiProforma3I(const TFattura1& f, const TImpostazioniECR& imp)
+TDialettoTesti3I DialettoTestiISwing()
 {
-    QStringList c{QStringLiteral("a"), QStringLiteral("j"), Vuota(), Vuota(), Vuota()};
+    TDialettoTesti3I d;
+    d.comandoA = false;
+    d.separatoreSerie = u'/';
+    d.proformaCompleta = false;
+    d.riempiProforma = true;
+    d.riempiFattura = false;
+    return d;
+}
+
+namespace {
+
+QStringList Apertura(const TDialettoTesti3I& d)
+{
+    QStringList c;
+    if (d.comandoA)
+        c << QStringLiteral("a");
+    c << QStringLiteral("j") << Vuota() << Vuota() << Vuota();
+    return c;
+}
+
+void Riempi(QStringList& c)
+{
+    while (c.size() < 25)
+        c << Vuota();
+}
+
+} // namespace
+
+QStringList ComandiProforma3I(const TFattura1& f, const TImpostazioniECR& imp, const TDialettoTesti3I& d)
+{
+    QStringList c = Apertura(d);
     Linee(c, f, imp);
-    if (!f.note[0].isEmpty())
+    if (d.proformaCompleta && !f.note[0].isEmpty())
         c << Regola(u'_') << Marcata(f.note[0]) << Regola(u'_');
     Trailer(c, f, imp);
     if (imp.stampa_tavolo && !f.tavolo.isEmpty() && !f.tavolo.contains(QStringLiteral("imm"), Qt::CaseInsensitive))
@@ -123,19 +153,21 @@ QStringList ComandiProforma3I(const TFattura1& f, const TImpostazioniECR& imp)
     if (imp.stampa_nomeutente && !imp.utente.isEmpty())
         c << Vuota() << Marcata(QStringLiteral("*** %1: %2 ***").arg(imp.desc_nomeutente, imp.utente));
     c << Vuota() << Etichetta(QStringLiteral("T0TALE"), f.totale, imp);
-    if (imp.casseAutoArrot_Attivo && f.arrotondamentoL502017 != Currency())
+    if (d.proformaCompleta && imp.casseAutoArrot_Attivo && f.arrotondamentoL502017 != Currency())
         c << Vuota() << Marcata(f.note[3]);
-    if (f.pagatocontanti != Currency() && f.pagatocontanti > f.totale + f.arrotondamentoL502017)
+    if (d.proformaCompleta && f.pagatocontanti != Currency() && f.pagatocontanti > f.totale + f.arrotondamentoL502017)
         c << Etichetta(QStringLiteral("Pagamento contante"), f.pagatocontanti, imp)
           << Etichetta(QStringLiteral("Resto"), f.pagatocontanti - f.totale - f.arrotondamentoL502017, imp);
+    if (d.riempiProforma)
+        Riempi(c);
     c << QStringLiteral("J");
     return c;
 }
 
-QStringList ComandiFattura3I(DatiFatturaECR& dati, const TImpostazioniECR& imp)
+QStringList ComandiFattura3I(DatiFatturaECR& dati, const TImpostazioniECR& imp, const TDialettoTesti3I& d)
 {
     const TFattura1& f = *dati.fattura;
-    QStringList c{QStringLiteral("a"), QStringLiteral("j"), Vuota(), Vuota(), Vuota()};
+    QStringList c = Apertura(d);
     if (!imp.disIntestEsercente) {
         c << Regola(u'-') << Testo(imp.ragioneSociale) << Testo(imp.indirizzo) << Testo(imp.cap + u' ' + imp.citta);
         if (!imp.partitaIva.trimmed().isEmpty())
@@ -145,7 +177,7 @@ QStringList ComandiFattura3I(DatiFatturaECR& dati, const TImpostazioniECR& imp)
         c << Regola(u'-');
     }
     const QString numero = QString::number(f.num) + (imp.suffissoAzFattura.isEmpty() ? QString() : u'/' + imp.suffissoAzFattura) +
-                           (f.suffix.isEmpty() ? QString() : u'-' + f.suffix);
+                           (f.suffix.isEmpty() ? QString() : d.separatoreSerie + f.suffix);
     c << Testo(QStringLiteral("%1 N.%2 DEL %3")
                    .arg(f.notaCredito ? QStringLiteral("NOTA CREDITO") : QStringLiteral("FATTURA"), numero,
                         FormatDateTime(QStringLiteral("dd/mm/yy"), f.data, imp.formato)));
@@ -173,9 +205,13 @@ QStringList ComandiFattura3I(DatiFatturaECR& dati, const TImpostazioniECR& imp)
         c << Testo(QStringLiteral("IMPONIBILE") + SpaziECR(22 - int(imponibile.size())) + imponibile)
           << Testo(QStringLiteral("IVA(") + ImportoTestoECR(f.perciva[i], sep) + u')' + SpaziECR(22 - int(iva.size())) + iva);
     }
-    c << Vuota();
-    while (c.size() < 25)
+    if (d.riempiFattura) {
         c << Vuota();
+        Riempi(c);
+    } else {
+        for (int i = 0; i < 5; ++i)
+            c << Vuota();
+    }
     c << QStringLiteral("J");
     return c;
 }

@@ -21,8 +21,22 @@ struct TDialettoDocumenti3I
 
 TDialettoDocumenti3I DialettoDocumentiDtr();
 
-QStringList ComandiProforma3I(const TFattura1& fattura, const TImpostazioniECR& imp);
-QStringList ComandiFattura3I(DatiFatturaECR& dati, const TImpostazioniECR& imp);
+// The text documents of the same family on RCH I-Swing through the host (protocol 15):
+// no leading "a", the series suffix after "/", the pre-bill without notes, rounding and
+// change but filled to 25 lines, the invoice text ended by five empty lines.
+struct TDialettoTesti3I
+{
+    bool comandoA = true;
+    QChar separatoreSerie = u'-';
+    bool proformaCompleta = true;   // notes, rounding, cash and change
+    bool riempiProforma = false;    // to 25 lines
+    bool riempiFattura = true;      // to 25 lines; else five empty lines
+};
+
+TDialettoTesti3I DialettoTestiISwing();
+
+QStringList ComandiProforma3I(const TFattura1& fattura, const TImpostazioniECR& imp, const TDialettoTesti3I& dialetto = {});
+QStringList ComandiFattura3I(DatiFatturaECR& dati, const TImpostazioniECR& imp, const TDialettoTesti3I& dialetto = {});
 // Writes quantity 1 and price = amount into lines without them.
 QStringList ComandiFatturaFiscale3I(DatiFatturaFiscaleECR& dati, const TImpostazioniECR& imp,
                                     const TDialettoDocumenti3I& dialetto = {});

@@ -1,6 +1,7 @@
 #include "hotel/fiscal/ecr/iswing.h"
 #include "common/core/errors.h"
 #include "hotel/fiscal/documents/fattura1.h"
+#include "hotel/fiscal/ecr/documenti3i.h"
 #include "hotel/fiscal/ecr/invioregivox.h"
 #include "hotel/fiscal/ecr/scontrinovirgolette.h"
 #include "hotel/fiscal/register/rccoreiswingregivox.h"
@@ -63,6 +64,15 @@ void RegistraRendererISwing(TTabellaStampaECR& tabella)
         [](TLavoroECR& job, const QStringList& comandi) {
             InviaHostECR<TRCCoreISwingRegivox>(*job.impostazioni, comandi, job.fattura->FEthEcrInfo);
         });
+    const auto invia = [](TLavoroECR& job, const QStringList& comandi) {
+        InviaHostECR<TRCCoreISwingRegivox>(*job.impostazioni, comandi, job.fattura->FEthEcrInfo);
+    };
+    RegistraRendererECR(
+        tabella, TECRDocumento::Proforma, {15},
+        [](TLavoroECR& job) { return ComandiProforma3I(*job.fattura, *job.impostazioni, DialettoTestiISwing()); }, invia);
+    RegistraRendererECR(
+        tabella, TECRDocumento::Fattura, {15},
+        [](TLavoroECR& job) { return ComandiFattura3I(*job.datiFattura, *job.impostazioni, DialettoTestiISwing()); }, invia);
 }
 
 } // namespace variz

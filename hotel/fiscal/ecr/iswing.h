@@ -1,5 +1,6 @@
 #pragma once
-// The RCH I-Swing register through the register host program (protocol 15): the receipt.
+// The RCH I-Swing register through the register host program (protocol 15): the receipt,
+// and the pre-bill and invoice text of documenti3i.h in the I-Swing dialect (no fiscal invoice).
 #include "hotel/fiscal/ecr/stampaecr.h"
 
 namespace variz {

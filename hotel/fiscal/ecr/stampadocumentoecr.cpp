@@ -2,6 +2,7 @@
 #include "common/core/errors.h"
 #include "hotel/fiscal/documents/fattura1.h"
 #include "hotel/fiscal/documents/transazionedocumento.h"
+#include "hotel/fiscal/register/registerprotocol.h"
 #include <QThread>
 
 namespace variz {
@@ -41,6 +42,8 @@ TStampaDocumentoECR::TDestinazione TStampaDocumentoECR::Destinazione(const TFatt
 
 void TStampaDocumentoECR::stampaScontrino(TFattura1& d, const TImpostazioniECR& imp)
 {
+    if (!RegisterProtocols::IsKnown(imp.protocollo))
+        throw EStampaNonEseguita(QStringLiteral("Registratore di cassa non configurato"));
     TAzienda* azienda = m_servizi.azienda ? m_servizi.azienda() : nullptr;
     Connection* conn = m_servizi.connessione ? m_servizi.connessione() : nullptr;
     const bool numera = imp.progr_scontrini && d.sezionale > 0 && d.num <= 0 && !d.numeroRiutilizzato && azienda && conn;

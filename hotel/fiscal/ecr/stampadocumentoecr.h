@@ -20,6 +20,7 @@ class TAzienda;
 
 struct TServiziStampaECR
 {
+    // The settings; a protocol outside 0 to 21 means no register (receipts are refused).
     std::function<TImpostazioniECR()> impostazioni;
     // The company and its connection, for the receipt numbers and the invoice contexts;
     // either may answer null (no numbering, no agency look-up).

@@ -160,8 +160,11 @@ void initLocked(State& s, const TProgramServicesOptions& options)
     TServiziStampaECR stampa;
     stampa.impostazioni = [] {
         const TParametri* p = Parametri();
-        if (!p)
-            throw EStampaNonEseguita(QStringLiteral("Registratore di cassa non configurato"));
+        if (!p) {
+            TImpostazioniECR nessuna;   // no register: paper documents only
+            nessuna.protocollo = -1;
+            return nessuna;
+        }
         TImpostazioniECR imp = TImpostazioniECR::FromParametri(*p);
         imp.utente = p->Context().utente;
         if (const TAzienda* a = Azienda())

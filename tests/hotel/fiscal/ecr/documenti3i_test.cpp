@@ -115,3 +115,17 @@ TEST(Documenti3I, PreBillIsTheSameOnDtrAsOn3I)
     EXPECT_EQ(trei.first(), QStringLiteral("a"));
     EXPECT_EQ(trei.last(), QStringLiteral("J"));
 }
+
+TEST(Documenti3I, ISwingPreBillIsFilledTo25LinesAndHasNoLeadingA)
+{
+    TFattura1 f;
+    for (int i = 0; i < 3; ++i)
+        Linea(f, QStringLiteral("Caffè"), 1.5, 1, 1);
+    f.totale = Cur(4.5);
+    const QStringList c = ComandiProforma3I(f, TImpostazioniECR(), DialettoTestiISwing());
+    ASSERT_EQ(c.size(), 26);
+    EXPECT_EQ(c.first(), QStringLiteral("j"));
+    EXPECT_EQ(c.last(), QStringLiteral("J"));
+    EXPECT_EQ(c[4], QStringLiteral("\"") + QStringLiteral("1,500X CAFFE").leftJustified(28) + QStringLiteral("1,50\"@")) << c[4].toStdString();
+    EXPECT_EQ(c[8], QStringLiteral("\"T0TALE") + QStringLiteral("4,50").rightJustified(26) + QStringLiteral("\"@"));
+}

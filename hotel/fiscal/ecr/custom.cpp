@@ -386,6 +386,43 @@ struct DocumentoCustom
         piena(TFattura1::NormalizzaTestoECR(f.FNoteFattura));
         piena(QStringLiteral("*"));
     }
+    // From the number line to the lines' rule: the fourth heading text as the two given.
+    void corpo(const TFattura1& f, bool notaCredito, const QString& intestaz4a, const QString& intestaz4b)
+    {
+        vuota();
+        numero(f, notaCredito);
+        if (f.intestaz[3].trimmed().isEmpty()) {
+            regola();
+        } else {
+            piena(intestaz4a);
+            piena(intestaz4b);
+        }
+        vuota();
+        linee(f);
+        regola();
+        vuota();
+    }
+    // "SOSPESO" and the card payment; what they take off the cash.
+    Currency sospesoECarte(const TFattura1& f)
+    {
+        if ((imp.pagatocardsospeso && f.pagatocard > Currency()) || f.nonpagato != Currency())
+            totale(QStringLiteral("SOSPESO"), f.nonpagato + f.pagatocard);
+        if (f.imp_ccr > Currency())
+            totale(QStringLiteral("CARTE/BANCOMAT"), f.imp_ccr);
+        return f.imp_ccr + f.nonpagato + f.pagatocard;
+    }
+    // The order number, the invoice note and the VAT summary between blank lines.
+    void chiusura(const TFattura1& f)
+    {
+        if (imp.progr_comande) {
+            vuota();
+            piena(QStringLiteral("*** %1 ***").arg(f.progr_comanda));
+        }
+        notaFattura(f);
+        vuota();
+        riepilogoIva(f);
+        vuota();
+    }
     void riepilogoIva(const TFattura1& f)
     {
         for (int i = 1; i <= 3; ++i) {
@@ -509,18 +546,7 @@ QStringList ComandiFatturaCustom(DatiFatturaECR& dati, const TImpostazioniECR& i
     const TFattura1& f = *dati.fattura;
     DocumentoCustom d{imp, via, imp.LarghezzaDescrizione(36), {}, {}};
     d.c << QStringLiteral("70081") << QStringLiteral("70081") << QStringLiteral("40011") << QStringLiteral("4002");
-    d.vuota();
-    d.numero(f, f.notaCredito);
-    if (f.intestaz[3].trimmed().isEmpty()) {
-        d.regola();
-    } else {
-        d.piena(dati.intestazPrimaDiCF);
-        d.piena(dati.intestazDaCF);
-    }
-    d.vuota();
-    d.linee(f);
-    d.regola();
-    d.vuota();
+    d.corpo(f, f.notaCredito, dati.intestazPrimaDiCF, dati.intestazDaCF);
     d.totale(QStringLiteral("TOTALE"), d.totaleLinee);
     Currency resto = d.totaleLinee;
     if (f.totbuoni != Currency()) {
@@ -528,25 +554,12 @@ QStringList ComandiFatturaCustom(DatiFatturaECR& dati, const TImpostazioniECR& i
         d.totale(QStringLiteral("BUONI"), buoni);
         resto = resto - buoni;
     }
-    if (via == TViaCustom::Host) {
-        const bool sospeso = (imp.pagatocardsospeso && f.pagatocard > Currency()) || f.nonpagato != Currency();
-        if (sospeso)
-            d.totale(QStringLiteral("SOSPESO"), f.nonpagato + f.pagatocard);
-        if (f.imp_ccr > Currency())
-            d.totale(QStringLiteral("CARTE/BANCOMAT"), f.imp_ccr);
-        resto = resto - f.imp_ccr - f.nonpagato - f.pagatocard;
-    }
+    if (via == TViaCustom::Host)
+        resto = resto - d.sospesoECarte(f);
     if (resto > Currency())
         d.totale(QStringLiteral("CONTANTI"), resto);
     d.cortesia(dati, false);
-    if (imp.progr_comande) {
-        d.vuota();
-        d.piena(QStringLiteral("*** %1 ***").arg(f.progr_comanda));
-    }
-    d.notaFattura(f);
-    d.vuota();
-    d.riepilogoIva(f);
-    d.vuota();
+    d.chiusura(f);
     d.c << QStringLiteral("4004");
     return d.c;
 }
@@ -557,18 +570,8 @@ QStringList ComandiFatturaFiscaleCustom(DatiFatturaFiscaleECR& dati, const TImpo
     DocumentoCustom d{imp, via, imp.LarghezzaDescrizione(36), {}, {}};
     const Currency totale = TotaleLinee(f);
     d.c << QStringLiteral("70081") << QStringLiteral("70081") << QStringLiteral("400121") + Nove(totale) << QStringLiteral("4002");
-    d.vuota();
-    d.numero(f, false);
-    if (f.intestaz[3].trimmed().isEmpty()) {
-        d.regola();
-    } else {
-        d.piena(QStringLiteral("P.IVA ") + dati.partitaIvaCliente);
-        d.piena((via == TViaCustom::Host ? QStringLiteral("C.F.") : QStringLiteral("C.F. ")) + dati.codFiscCliente);
-    }
-    d.vuota();
-    d.linee(f);
-    d.regola();
-    d.vuota();
+    d.corpo(f, false, QStringLiteral("P.IVA ") + dati.partitaIvaCliente,
+            (via == TViaCustom::Host ? QStringLiteral("C.F.") : QStringLiteral("C.F. ")) + dati.codFiscCliente);
     d.totale(QStringLiteral("TOTALE EURO"), d.totaleLinee);
     Currency linee = d.totaleLinee;
     if (via == TViaCustom::Host && f.totbuoni != Currency()) {
@@ -576,27 +579,18 @@ QStringList ComandiFatturaFiscaleCustom(DatiFatturaFiscaleECR& dati, const TImpo
         d.totale(QStringLiteral("BUONI"), buoni);
         linee = linee - buoni;
     }
-    if ((imp.pagatocardsospeso && f.pagatocard > Currency()) || f.nonpagato != Currency())
-        d.totale(QStringLiteral("SOSPESO"), f.nonpagato + f.pagatocard);
-    if (f.imp_ccr > Currency())
-        d.totale(QStringLiteral("CARTE/BANCOMAT"), f.imp_ccr);
+    const Currency totaleFattura = linee;
+    linee = linee - d.sospesoECarte(f);
     if (f.imp_AltriPag > Currency())
         d.totale(QStringLiteral("ALTRI PAGAMEN."), f.imp_AltriPag);
     if (f.imp_PagPendenti > Currency())
         d.totale(QStringLiteral("CARTE/BANCOMAT"), f.imp_PagPendenti);
-    const Currency contanti = linee - f.imp_ccr - f.imp_AltriPag - f.imp_PagPendenti - f.nonpagato - f.pagatocard;
+    const Currency contanti = linee - f.imp_AltriPag - f.imp_PagPendenti;
     if (contanti > Currency())
         d.totale(QStringLiteral("CONTANTI"), contanti);
     d.cortesia(dati, true);
-    if (imp.progr_comande) {
-        d.vuota();
-        d.piena(QStringLiteral("*** %1 ***").arg(f.progr_comanda));
-    }
-    d.notaFattura(f);
-    d.vuota();
-    d.riepilogoIva(f);
-    d.vuota();
-    d.c << QStringLiteral("4003F19TOTALE FATTURA EURO") + Nove(linee) << QStringLiteral("4006");
+    d.chiusura(f);
+    d.c << QStringLiteral("4003F19TOTALE FATTURA EURO") + Nove(totaleFattura) << QStringLiteral("4006");
     return d.c;
 }
 

@@ -63,16 +63,18 @@ TDatiFEAgenzia DatiFEAgenzia(Connection& conn, int codice)
     return d;
 }
 
-void PreparaDatiFatturaECR(Connection& conn, DatiFatturaECR& dati)
+void PreparaDatiFatturaECR(Connection* conn, DatiFatturaECR& dati)
 {
     DividiIntestazioneCF(dati.fattura->intestaz[3], dati.intestazPrimaDiCF, dati.intestazDaCF);
-    static_cast<TDatiFEAgenzia&>(dati) = DatiFEAgenzia(conn, dati.fattura->cod_agenzia);
+    if (conn)
+        static_cast<TDatiFEAgenzia&>(dati) = DatiFEAgenzia(*conn, dati.fattura->cod_agenzia);
 }
 
-void PreparaDatiFatturaFiscaleECR(Connection& conn, DatiFatturaFiscaleECR& dati)
+void PreparaDatiFatturaFiscaleECR(Connection* conn, DatiFatturaFiscaleECR& dati)
 {
     DividiIntestazionePIvaCF(dati.fattura->intestaz[3], dati.partitaIvaCliente, dati.codFiscCliente);
-    static_cast<TDatiFEAgenzia&>(dati) = DatiFEAgenzia(conn, dati.fattura->cod_agenzia);
+    if (conn)
+        static_cast<TDatiFEAgenzia&>(dati) = DatiFEAgenzia(*conn, dati.fattura->cod_agenzia);
 }
 
 } // namespace variz

@@ -44,8 +44,9 @@ void DividiIntestazionePIvaCF(const QString& intestaz4, QString& partitaIva, QSt
 // "I", "IT" in any case) is none either; "0000000" as recipient code means no recipient.
 TDatiFEAgenzia DatiFEAgenzia(Connection& conn, int codice);
 
-// Fill the contexts from their document (fattura and copie already set).
-void PreparaDatiFatturaECR(Connection& conn, DatiFatturaECR& dati);
-void PreparaDatiFatturaFiscaleECR(Connection& conn, DatiFatturaFiscaleECR& dati);
+// Fill the contexts from their document (fattura and copie already set); without a
+// connection the agency is not looked up.
+void PreparaDatiFatturaECR(Connection* conn, DatiFatturaECR& dati);
+void PreparaDatiFatturaFiscaleECR(Connection* conn, DatiFatturaFiscaleECR& dati);
 
 } // namespace variz

@@ -108,38 +108,39 @@ QStringList StampaProformaECR(const TTabellaStampaECR& tabella, TFattura1& fattu
     return job.comandi;
 }
 
-QStringList StampaFatturaECR(const TTabellaStampaECR& tabella, Connection* conn, TFattura1& fattura, int copie,
-                             const TImpostazioniECR& imp, bool soloComandi)
+namespace {
+
+// The invoice dispatchers: the context prepared once, the renderer run copie times.
+template <class Dati>
+QStringList StampaCopie(const TTabellaStampaECR& tabella, Connection* conn, TFattura1& fattura, int copie,
+                        const TImpostazioniECR& imp, bool soloComandi, TECRDocumento tipo,
+                        void (*prepara)(Connection*, Dati&), Dati* TLavoroECR::*campo)
 {
-    DatiFatturaECR dati;
+    Dati dati;
     dati.fattura = &fattura;
     dati.copie = copie;
-    if (conn)
-        PreparaDatiFatturaECR(*conn, dati);
-    else
-        DividiIntestazioneCF(fattura.intestaz[3], dati.intestazPrimaDiCF, dati.intestazDaCF);
-    TLavoroECR job = Lavoro(TECRDocumento::Fattura, fattura, imp, soloComandi);
-    job.datiFattura = &dati;
+    prepara(conn, dati);
+    TLavoroECR job = Lavoro(tipo, fattura, imp, soloComandi);
+    job.*campo = &dati;
     for (int i = 0; i < copie; ++i)
         Esegui(tabella, job);
     return job.comandi;
 }
 
+} // namespace
+
+QStringList StampaFatturaECR(const TTabellaStampaECR& tabella, Connection* conn, TFattura1& fattura, int copie,
+                             const TImpostazioniECR& imp, bool soloComandi)
+{
+    return StampaCopie(tabella, conn, fattura, copie, imp, soloComandi, TECRDocumento::Fattura, &PreparaDatiFatturaECR,
+                       &TLavoroECR::datiFattura);
+}
+
 QStringList StampaFatturaFiscaleECR(const TTabellaStampaECR& tabella, Connection* conn, TFattura1& fattura, int copie,
                                     const TImpostazioniECR& imp, bool soloComandi)
 {
-    DatiFatturaFiscaleECR dati;
-    dati.fattura = &fattura;
-    dati.copie = copie;
-    if (conn)
-        PreparaDatiFatturaFiscaleECR(*conn, dati);
-    else
-        DividiIntestazionePIvaCF(fattura.intestaz[3], dati.partitaIvaCliente, dati.codFiscCliente);
-    TLavoroECR job = Lavoro(TECRDocumento::FatturaFiscale, fattura, imp, soloComandi);
-    job.datiFatturaFiscale = &dati;
-    for (int i = 0; i < copie; ++i)
-        Esegui(tabella, job);
-    return job.comandi;
+    return StampaCopie(tabella, conn, fattura, copie, imp, soloComandi, TECRDocumento::FatturaFiscale,
+                       &PreparaDatiFatturaFiscaleECR, &TLavoroECR::datiFatturaFiscale);
 }
 
 } // namespace variz

@@ -196,10 +196,10 @@ TEST_F(PreparazioneTest, AgencyReceivesElectronicInvoicesOnlyWhenItalianWithARec
         f.cod_agenzia = c.codice;
         DatiFatturaECR testo;
         testo.fattura = &f;
-        PreparaDatiFatturaECR(conn(), testo);
+        PreparaDatiFatturaECR(&conn(), testo);
         DatiFatturaFiscaleECR fiscale;
         fiscale.fattura = &f;
-        PreparaDatiFatturaFiscaleECR(conn(), fiscale);
+        PreparaDatiFatturaFiscaleECR(&conn(), fiscale);
         EXPECT_EQ(testo.destinatarioFE, c.fe) << c.codice;
         EXPECT_EQ(fiscale.destinatarioFE, c.fe) << c.codice;
         EXPECT_EQ(testo.codDestPa, QLatin1String(c.codDest)) << c.codice;

@@ -16,7 +16,7 @@ QStringList Fiscale(TFattura1& f, bool dtr)
 {
     DatiFatturaFiscaleECR dati;
     dati.fattura = &f;
-    DividiIntestazionePIvaCF(f.intestaz[3], dati.partitaIvaCliente, dati.codFiscCliente);
+    PreparaDatiFatturaFiscaleECR(nullptr, dati);
     return ComandiFatturaFiscale3I(dati, TImpostazioniECR(), dtr ? DialettoDocumentiDtr() : TDialettoDocumenti3I());
 }
 

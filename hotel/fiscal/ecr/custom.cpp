@@ -594,6 +594,104 @@ QStringList ComandiFatturaFiscaleCustom(DatiFatturaFiscaleECR& dati, const TImpo
     return d.c;
 }
 
+QStringList ComandiScontrinoCustom(const TFattura1& f, const TImpostazioniECR& imp)
+{
+    QStringList c{QStringLiteral("70081")};
+    for (int i = 0; i < f.NumLinee(); ++i) {
+        const TLineaFattura1& l = f.Get(i);
+        if ((l.piattoCopertoNonStampare && l.importo == Currency()) || l.CodicePiatto == imp.codOmaggio)
+            continue;
+        // The quantity heads the description ("%6g" and a blank): drop as much of it as
+        // the quantity's text leaves room for.
+        const int lq = int(FloatToStr(l.quant, imp.formato).size());
+        const QString descr = SostituisciAccentiECR(l.descrizione.mid(lq <= 2 ? 4 : std::max(0, 6 - lq)));
+        const int rep = l.reparto == 0 ? 1 : l.reparto;
+        if (l.importo >= Currency()) {
+            c << QStringLiteral("31011") + N(rep, 2) + Descr22(descr) + Cent(l.importo);
+        } else {
+            if (i == f.NumLinee() - 1)
+                c << QStringLiteral("3003");
+            c << QStringLiteral("3001322") + CampoFissoECR(descr, 22) + Cent(-l.importo);
+        }
+    }
+    const auto valore = [&](const QString& etichetta, Currency v) {
+        c << RigaValoreCustomNet(etichetta, CurrToStrF(v, FloatFormat::Number, 2, imp.formato));
+    };
+    const Currency nonRiscosso = (imp.pagatocardsospeso && f.pagatocard > Currency()) ? f.pagatocard : f.nonpagato;
+    if (nonRiscosso != Currency()) {
+        c << QStringLiteral("300522NON RISCOSSO          ") + Cent(nonRiscosso);
+        valore(QStringLiteral("NON RISCOSSO"), nonRiscosso);
+    }
+    if (f.totbuoni != Currency()) {
+        c << QStringLiteral("300522BUONI PASTO           ") + Cent(f.totbuoni)
+          << QStringLiteral("3008132BUONI PASTO                     ");
+        valore(QStringLiteral("BUONI PASTO"), f.totbuoni);
+    }
+    const auto pari = [](Currency v) { return N9(CentesimiPariECR(v)); };
+    if (f.imp_ccr > Currency())
+        c << QStringLiteral("300622CARTA CREDITO/BANCOMAT") + pari(f.imp_ccr);
+    if (f.imp_AltriPag > Currency())
+        c << QStringLiteral("300422ALTRI PAGAMENTI") + pari(f.imp_AltriPag);
+    if (f.imp_PagPendenti > Currency())
+        c << QStringLiteral("300622CARTA CREDITO/BANCOMAT") + pari(f.imp_PagPendenti);
+    const QString contanti = QStringLiteral("300422CONTANTI              ");
+    if (f.pagatocontanti > Currency())
+        c << contanti + pari((!imp.pagatocardsospeso && f.importocardutilizzato > Currency() && f.pagatocard == Currency())
+                                 ? f.pagatocontanti + f.importocardutilizzato
+                                 : f.pagatocontanti);
+    else
+        c << contanti + N9(0);
+    valore(QStringLiteral("TOTALE"), f.totale);
+
+    const auto commento = [&](const QString& testo, const QString& codice = QStringLiteral("3010132")) {
+        c << Separatore << codice + CampoECR(testo, TCampoECR::Fisso).left(32).leftJustified(21, u' ');
+    };
+    if (imp.progr_scontrini && f.num > 0)
+        commento(f.suffix.isEmpty() ? QStringLiteral("** Rif.Int.Num. %1").arg(f.num)
+                                    : QStringLiteral("** Rif.Int.Num. %1-%2").arg(f.num).arg(f.suffix));
+    if (!f.FCodiceFiscale.isEmpty() && f.FCodiceFiscale != f.FPartitaIVA)
+        commento(QStringLiteral("C.F. ") + f.FCodiceFiscale);
+    else if (!f.FPartitaIVA.isEmpty())
+        commento(QStringLiteral("P.I. ") + f.FPartitaIVA);
+    if (imp.progr_comande)
+        commento(QStringLiteral("** Ord: %1").arg(f.progr_comanda), QStringLiteral("3010432"));
+    if (imp.stampa_tavolo && !f.tavolo.isEmpty() && !f.tavolo.contains(QStringLiteral("imm"), Qt::CaseInsensitive))
+        commento(QStringLiteral("** Tav: ") + f.tavolo);
+    if (imp.stampa_cameriere && !f.cameriere.isEmpty())
+        commento(QStringLiteral("** Cam: ") + f.cameriere);
+    if (imp.stampa_nomeutente && !imp.utente.isEmpty())
+        commento(QStringLiteral("** %1: %2").arg(imp.desc_nomeutente, imp.utente));
+    if (!imp.noteFisseScontrino.isEmpty())
+        commento(imp.noteFisseScontrino);
+    c << QStringLiteral("3011") << QStringLiteral("3013");
+    return c;
+}
+
+void InviaScontrinoCustomSeriale(TRCCoreFrameRC& link, const QStringList& comandi)
+{
+    const auto invia = [&link](const QString& body) { link.SendCommand(EncodeCodePage(body, CodePage::Windows1252), 5, true); };
+    // Until the receipt's lines go out nothing can have been printed.
+    try {
+        invia(QStringLiteral("30161"));
+        invia(QStringLiteral("1011"));
+        if (link.FLastReply.size() > 9 && link.FLastReply.at(8) == '1') {
+            invia(QStringLiteral("3001822") + CampoFissoECR(QStringLiteral("ANNULLAMENTO"), 22) + N9(0));
+            invia(QStringLiteral("3011"));
+            invia(QStringLiteral("3013"));
+        }
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        throw EStampaNonEseguita(e.message());
+    }
+    for (const QString& body : comandi)
+        invia(body);
+    // The cover-open code (16) leaves the receipt to be completed on the register.
+    const int codice = CodiceErroreCustom(link.FLastReply);
+    if (codice > 0 && codice != 16)
+        ControllaRispostaCustom(link);
+}
+
 void InviaComandiCustomSeriale(TRCCoreFrameRC& link, const QStringList& comandi, bool checkFirst)
 {
     for (int i = 0; i < comandi.size(); ++i) {
@@ -634,6 +732,19 @@ void RegistraRendererCustom(TTabellaStampaECR& tabella)
             [via](TLavoroECR& job) { return ComandiFatturaFiscaleCustom(*job.datiFatturaFiscale, *job.impostazioni, via); }, invio);
     };
     documenti(TViaCustom::Seriale, {4, 12}, seriale);
+    RegistraRendererECR(
+        tabella, TECRDocumento::Scontrino, {4, 12},
+        [](TLavoroECR& job) { return ComandiScontrinoCustom(*job.fattura, *job.impostazioni); },
+        [](TLavoroECR& job, const QStringList& comandi) {
+            const TCollegamento& c = job.impostazioni->collegamento;
+            TRCCoreCustom link(c.port, c.baud, c.databits, c.parity, c.stopbits, c.flowcontrol);
+            try {
+                link.Connect();
+            } catch (const Exception& e) {
+                throw EStampaNonEseguita(e.message());
+            }
+            InviaScontrinoCustomSeriale(link, comandi);
+        });
     documenti(TViaCustom::Host, {13}, host);
 
     RegistraRendererECR(

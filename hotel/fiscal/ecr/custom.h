@@ -1,8 +1,9 @@
 #pragma once
-// The Custom register renderers: the receipt through the register host program (protocol
-// 13) as one batch of Custom commands, built by a pure builder and sent by its own step
-// (state request, cancellation of a receipt left open, the batch forwarded to the chosen
-// register, then the closure and receipt numbers read back into the document).
+// The Custom register renderers, each a pure builder and a send step: the receipt on the
+// serial register (protocols 4 and 12) and through the register host program (13: state
+// request, cancellation of a receipt left open, one batch forwarded to the chosen register,
+// the closure and receipt numbers read back into the document), and the pre-bill, the
+// invoice text and the fiscal invoice on both.
 #include "hotel/fiscal/ecr/stampaecr.h"
 #include <QStringList>
 
@@ -21,6 +22,11 @@ QString RigaValoreCustomNet(const QString& etichetta, const QString& valore);
 // The send step of the receipt: link is connected by the caller.
 void InviaScontrinoCustomNet(TRCCoreCustomRegivox& link, TFattura1& fattura, const TImpostazioniECR& imp,
                              const QStringList& comandi);
+
+// The receipt on the serial register (protocols 4 and 12) from "70081" to "3013"; the send
+// step opens it with "30161" and the state request "1011" (cancelling a receipt left open).
+QStringList ComandiScontrinoCustom(const TFattura1& fattura, const TImpostazioniECR& imp);
+void InviaScontrinoCustomSeriale(TRCCoreFrameRC& link, const QStringList& comandi);
 
 // The documents as Custom command bodies ("4001" "1", "40031<len><text>" ...), on the
 // serial register (protocols 4 and 12) or through the host (13), which differ in a few

@@ -106,3 +106,20 @@ TEST(CustomDocumenti, SerialErrorAnswerWithCode00GoesOnAnd05Stops)
         EXPECT_TRUE(pty.readBytes(1, 200).isEmpty()) << "nothing is sent after an error answer";
     }
 }
+
+TEST(CustomSeriale, ReceiptOnTheSerialRegister)
+{
+    TFattura1 f;
+    Linea(f, QStringLiteral("Acqua"), 2, 1.5, 0);
+    Importo(f, QStringLiteral("Sconto"), -0.5, 1);
+    f.totale = Cur(2.5);
+    f.pagatocontanti = Cur(2.5);
+    const QStringList c = ComandiScontrinoCustom(f, TImpostazioniECR());
+    ASSERT_GE(c.size(), 6);
+    EXPECT_EQ(c[0], QStringLiteral("70081"));
+    EXPECT_EQ(c[1], QStringLiteral("3101101") + QStringLiteral("22") + CampoFissoECR(QStringLiteral(" 2 Acqua"), 22) + QStringLiteral("000000300"));
+    EXPECT_EQ(c[2], QStringLiteral("3003")) << "a discount on the last line";
+    EXPECT_EQ(c[3], QStringLiteral("3001322") + CampoFissoECR(QStringLiteral("to"), 22) + QStringLiteral("000000050"));
+    EXPECT_EQ(c[4], QStringLiteral("300422CONTANTI              000000250"));
+    EXPECT_EQ(c.mid(c.size() - 2), (QStringList{QStringLiteral("3011"), QStringLiteral("3013")}));
+}

@@ -123,3 +123,28 @@ TEST(CustomSeriale, ReceiptOnTheSerialRegister)
     EXPECT_EQ(c[4], QStringLiteral("300422CONTANTI              000000250"));
     EXPECT_EQ(c.mid(c.size() - 2), (QStringList{QStringLiteral("3011"), QStringLiteral("3013")}));
 }
+
+TEST(CustomSeriale, ReceiptLeftOpenIsCancelledBeforeTheNewOne)
+{
+    PtyRegister pty;
+    TRCCoreCustom link(pty.path, 6, 4, 0, 0, 0);
+    link.FReplyTimeout = 2000;
+    link.Connect();
+    const QStringList batch{QStringLiteral("70081"), QStringLiteral("3011"), QStringLiteral("3013")};
+    QList<QByteArray> visti;
+    std::thread reg([&] {
+        for (int i = 0; i < 2 + 3 + int(batch.size()); ++i) {
+            visti << pty.readFrame();
+            pty.write("\x06");
+            pty.write(i == 1 ? QByteArray("\x02" "000ABCD1XY\x03") : QByteArray("\x02" "00OK\x03"));
+            pty.readFrame();
+        }
+    });
+    EXPECT_NO_THROW(InviaScontrinoCustomSeriale(link, batch));
+    reg.join();
+    ASSERT_EQ(visti.size(), 8);
+    EXPECT_TRUE(visti[0].contains("30161"));
+    EXPECT_TRUE(visti[1].contains("1011"));
+    EXPECT_TRUE(visti[2].contains("3001822ANNULLAMENTO          000000000")) << visti[2].toStdString();
+    EXPECT_TRUE(visti[5].contains("70081"));
+}

@@ -4,6 +4,7 @@
 #include "hotel/fiscal/documents/fattura1.h"
 #include "hotel/fiscal/documents/stampadocumento.h"
 #include "hotel/fiscal/ecr/invioregivox.h"
+#include "hotel/fiscal/ecr/righecardecr.h"
 #include "hotel/fiscal/ecr/testiecr.h"
 #include "common/core/codepage.h"
 #include "common/text/textsplit.h"
@@ -54,6 +55,22 @@ QString Riga40(const QString& testo)
 }
 
 const QString Separatore = QStringLiteral("3010132*") + QString(31, u' ');
+
+// The card lines of both Custom receipts, each group after a separator line.
+void RigheCard(QStringList& c, const TFattura1& f, const TImpostazioniECR& imp)
+{
+    TEtichetteCardECR e;
+    e.saldo = {QStringLiteral("** Saldo Card: %1")};
+    e.punti = QStringLiteral("** Punti Card: %1");
+    e.nome = QStringLiteral("** Nome Card: %1");
+    e.nomeSeguito = QStringLiteral("**          : %1");
+    e.numero = QStringLiteral("** Numero Card: %1");
+    for (const QStringList& g : RigheCardECR(f, imp, e)) {
+        c << Separatore;
+        for (const QString& r : g)
+            c << Riga(r);
+    }
+}
 
 QString Importo2n(Currency c, const TFormatSettings& fs)
 {
@@ -230,6 +247,7 @@ struct Costruzione
             c << Separatore << Riga(QStringLiteral("** Tav: ") + f.tavolo);
         if (imp.stampa_cameriere && !f.cameriere.isEmpty())
             c << Separatore << Riga(QStringLiteral("** Cam: ") + TFattura1::NormalizzaTestoECR(f.cameriere));
+        RigheCard(c, f, imp);
         if (imp.stampa_nomeutente && !imp.utente.isEmpty())
             c << Separatore << Riga(QStringLiteral("** %1: %2").arg(imp.desc_nomeutente, imp.utente));
         if (!imp.noteFisseScontrino.isEmpty())
@@ -659,6 +677,7 @@ QStringList ComandiScontrinoCustom(const TFattura1& f, const TImpostazioniECR& i
         commento(QStringLiteral("** Tav: ") + f.tavolo);
     if (imp.stampa_cameriere && !f.cameriere.isEmpty())
         commento(QStringLiteral("** Cam: ") + f.cameriere);
+    RigheCard(c, f, imp);
     if (imp.stampa_nomeutente && !imp.utente.isEmpty())
         commento(QStringLiteral("** %1: %2").arg(imp.desc_nomeutente, imp.utente));
     if (!imp.noteFisseScontrino.isEmpty())

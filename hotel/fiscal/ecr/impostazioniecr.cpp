@@ -22,6 +22,10 @@ TImpostazioniECR TImpostazioniECR::FromParametri(const TParametri& p)
     s.stampa_tavolo = p.stampa_tavolo;
     s.stampa_cameriere = p.stampa_cameriere;
     s.stampa_nomeutente = p.stampa_nomeutente;
+    s.stampa_residuocard = p.stampa_residuocard;
+    s.stampa_punticard = p.stampa_punticard;
+    s.stampa_nomecard = p.stampa_nomecard;
+    s.stampa_numerocard = p.stampa_numerocard;
     s.desc_nomeutente = p.desc_nomeutente;
     s.pagatocardsospeso = p.pagatocardsospeso;
     s.caparraGestioneFiscale = p.caparraGestioneFiscale;

@@ -24,6 +24,7 @@ struct TImpostazioniECR
     bool stampa_tavolo = false;
     bool stampa_cameriere = false;
     bool stampa_nomeutente = false;
+    bool stampa_residuocard = false, stampa_punticard = false, stampa_nomecard = false, stampa_numerocard = false;
     QString desc_nomeutente = QStringLiteral("Oper.");
     QString utente;                       // the logged-in user's name
     bool pagatocardsospeso = false;

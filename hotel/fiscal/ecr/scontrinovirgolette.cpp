@@ -1,6 +1,7 @@
 #include "hotel/fiscal/ecr/scontrinovirgolette.h"
 #include "hotel/fiscal/documents/fattura1.h"
 #include "hotel/fiscal/ecr/impostazioniecr.h"
+#include "hotel/fiscal/ecr/righecardecr.h"
 #include "hotel/fiscal/ecr/testiecr.h"
 #include "hotel/fiscal/register/sostituisciaccentiecr.h"
 #include <cmath>
@@ -92,6 +93,16 @@ QStringList ComandiScontrinoVirgolette(TFattura1& f, const TImpostazioniECR& imp
     if (imp.stampa_cameriere && !f.cameriere.isEmpty())
         c << Msg(QStringLiteral("*** CAM.: ") +
                  (d.normalizzaCameriere ? TFattura1::NormalizzaTestoECR(f.cameriere) : f.cameriere).toUpper());
+    TEtichetteCardECR e;
+    e.saldo = {QStringLiteral("***"), QStringLiteral("Saldo Card: %1"), QStringLiteral("***")};
+    e.punti = QStringLiteral("*** Punti card: %1");
+    e.nome = QStringLiteral("*** Nome card: %1");
+    e.nomeSeguito = QStringLiteral("***          : %1");
+    e.numero = QStringLiteral("*** Numero card: %1");
+    e.normalizzaNome = d.normalizzaNote;
+    for (const QStringList& g : RigheCardECR(f, imp, e))
+        for (const QString& r : g)
+            c << Msg(r);
     if (imp.stampa_nomeutente && !imp.utente.isEmpty())
         c << Msg(d.etichettaUtente.arg(imp.desc_nomeutente.toUpper(), imp.utente.toUpper()));
     if (!imp.noteFisseScontrino.isEmpty())

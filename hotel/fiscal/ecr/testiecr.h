@@ -34,4 +34,5 @@ QString CampoECR(const QString& testo, TCampoECR campo);
 // A fixed-width field: cleaned, cut to larghezza and padded with blanks on the right.
 QString CampoFissoECR(const QString& testo, int larghezza);
 
+
 } // namespace variz

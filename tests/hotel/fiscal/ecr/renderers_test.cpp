@@ -233,3 +233,32 @@ TEST(DtrNet, StatusReplyGivesTheReceiptAndClosureNumbers)
     EXPECT_EQ(n, 0);
     EXPECT_EQ(z, 0);
 }
+
+TEST(ReceiptTrailers, CardLinesFollowTheirSwitchesOnEveryProtocol)
+{
+    TFattura1 f;
+    f.scontrinoHotel = true;
+    Importo(f, QStringLiteral("Voce"), 10, 1);
+    f.totale = Cur(10);
+    f.note[4] = QStringLiteral("card");
+    f.residuoCard = Cur(12.5);
+    f.nomecard = QStringLiteral("Rossi§Mario");
+    f.punticard = 0;
+    TImpostazioniECR imp;
+    imp.stampa_residuocard = true;
+    imp.stampa_nomecard = true;
+    imp.stampa_punticard = true;
+
+    const QStringList custom = ComandiScontrinoCustomNet(f, imp);
+    EXPECT_TRUE(custom.contains(QStringLiteral("3010132") + QStringLiteral("** Saldo Card: 12,50").leftJustified(21)));
+    const qsizetype nome = custom.indexOf(QStringLiteral("3010132") + QStringLiteral("** Nome Card: ROSSI").leftJustified(21));
+    ASSERT_GT(nome, 0) << custom.join(u'|').toStdString();
+    EXPECT_EQ(custom[nome + 1], QStringLiteral("3010132") + QStringLiteral("**          : MARIO").leftJustified(21));
+    EXPECT_FALSE(custom.join(u'|').contains(QStringLiteral("Punti"))) << "no points, no line";
+
+    const QStringList trei = ComandiScontrino3INet(f, imp, QString());
+    EXPECT_TRUE(trei.contains(QStringLiteral("\"Saldo Card: 12,50\"@")));
+    EXPECT_TRUE(trei.contains(QStringLiteral("\"*** Nome card: ROSSI\"@")));
+    EXPECT_TRUE(ComandiScontrinoISwingNet(f, imp).contains(QStringLiteral("\"***          : Mario\"@")))
+        << "I-Swing sends the holder's name as it is";
+}

@@ -7,7 +7,7 @@
 #include "hotel/fiscal/documents/fattura1.h"
 #include "hotel/fiscal/documents/stampadocumento.h"
 #include "hotel/fiscal/ecr/datiecr.h"
-#include "hotel/fiscal/ecr/ecrcampi.h"
+#include "hotel/fiscal/ecr/testiecr.h"
 #include "hotel/fiscal/ecr/regolescontrino.h"
 #include "hotel/fiscal/register/rccoremicrelec.h"
 #include "hotel/fiscal/register/rccoremicrelecregivox.h"
@@ -140,7 +140,7 @@ QStringList ComandiScontrinoMicrelec(TFattura1& doc, const TImpostazioniECR& s, 
     if (rtLayout && (s.caparraGestioneFiscale == 0 || gestCard == 0)) {
         for (int i = 0; i < doc.Getnlinee(); ++i) {
             const TLineaFattura1& l = doc.Get(i);
-            if ((l.piattoCopertoNonStampare && (l.importo == Currency())) || l.CodicePiatto == s.codOmag || !(l.importo < Currency()))
+            if ((l.piattoCopertoNonStampare && (l.importo == Currency())) || l.CodicePiatto == s.codOmaggio || !(l.importo < Currency()))
                 continue;
             int reparto;
             if (l.tipobase == tlCaparra)
@@ -261,8 +261,8 @@ QStringList ComandiScontrinoMicrelec(TFattura1& doc, const TImpostazioniECR& s, 
     }
     if (!s.noteFisseScontrino.isEmpty())
         c << Commento(TFattura1::NormalizzaTestoECR(s.noteFisseScontrino), 20);
-    if (s.stampa_nomeutente && !s.nomeUtente.isEmpty())
-        c << Commento(QStringLiteral("* %1: %2").arg(s.desc_nomeutente, s.nomeUtente), 20);
+    if (s.stampa_nomeutente && !s.utente.isEmpty())
+        c << Commento(QStringLiteral("* %1: %2").arg(s.desc_nomeutente, s.utente), 20);
 
     // Customer tax code or VAT number.
     const bool usaCF = !doc.FCodiceFiscale.isEmpty() && doc.FCodiceFiscale != doc.FPartitaIVA;
@@ -318,7 +318,7 @@ QStringList ComandiScontrinoMicrelec(TFattura1& doc, const TImpostazioniECR& s, 
     }
 
     // Receipt lottery.
-    if (s.rtLotteria && doc.FCodiceFiscale.isEmpty() && doc.FPartitaIVA.isEmpty()
+    if (s.lotteriaScontrini && doc.FCodiceFiscale.isEmpty() && doc.FPartitaIVA.isEmpty()
         && doc.totale >= Currency::fromDouble(1.0) && !doc.lotteriaScontriniCodice.isEmpty())
         c << QStringLiteral("I/%1/0/").arg(CampoMicrelec(doc.lotteriaScontriniCodice.left(8)));
 
@@ -398,7 +398,7 @@ QStringList ComandiScontrinoMicrelec(TFattura1& doc, const TImpostazioniECR& s, 
         if (doc.pagatocontanti > Currency()) {
             if (!s.pagatocardsospeso && doc.importocardutilizzato > Currency() && (doc.pagatocard == Currency()))
                 c << Pagamento(1, doc.pagatocontanti + doc.importocardutilizzato);
-            else if (rt && s.rtArrL502017)
+            else if (rt && s.arrL502017)
                 c << Pagamento(1, doc.pagatocontanti > doc.totale + doc.arrotondamentoL502017 ? doc.pagatocontanti : netto);
             else
                 c << Pagamento(1, doc.pagatocontanti);
@@ -435,8 +435,8 @@ QStringList ComandiProformaMicrelec(const TFattura1& doc, const TImpostazioniECR
         c << Commento(QStringLiteral("*** Nom.Card %1 ***").arg(doc.nomecard));
         c << Commento(QStringLiteral("*** Res.Card %1 ***").arg(CurrToStr(doc.residuoCard, TFormatSettings::Italian())));
     }
-    if (s.stampa_nomeutente && !s.nomeUtente.isEmpty())
-        c << Commento(QStringLiteral("*** %1 %2 ***").arg(s.desc_nomeutente, s.nomeUtente));
+    if (s.stampa_nomeutente && !s.utente.isEmpty())
+        c << Commento(QStringLiteral("*** %1 %2 ***").arg(s.desc_nomeutente, s.utente));
     c << QStringLiteral("w/1/1/");
     c << RigaImporto(QStringLiteral("T0TALE"), N2(doc.totale));
     if (s.casseAutoArrot_Attivo && !(doc.arrotondamentoL502017 == Currency())) {
@@ -501,9 +501,9 @@ QStringList ComandiFatturaMicrelec(const TFattura1& doc, const TImpostazioniECR&
     for (int g = 1; g <= 3; ++g) {
         if ((doc.perciva[g] == Currency()))
             continue;
-        c << RigaImporto(QStringLiteral("IMPONIBILE"), ImportoTestoECRLocale(doc.imponibile[g], sep));
-        c << RigaImporto(QStringLiteral("IVA(") + ImportoTestoECRLocale(doc.perciva[g], sep) + u')',
-                         ImportoTestoECRLocale(doc.iva[g], sep));
+        c << RigaImporto(QStringLiteral("IMPONIBILE"), ImportoTestoECR(doc.imponibile[g], sep));
+        c << RigaImporto(QStringLiteral("IVA(") + ImportoTestoECR(doc.perciva[g], sep) + u')',
+                         ImportoTestoECR(doc.iva[g], sep));
     }
     Riempimento(doc, c);
     c << QStringLiteral("m/");
@@ -609,7 +609,7 @@ void InviaMicrelecFile(const QStringList& comandi, const TImpostazioniECR& s)
 void InviaScontrinoMicrelecFile(TFattura1& doc, const TImpostazioniECR& s, const QStringList& comandi)
 {
     InviaMicrelecFile(comandi, s);
-    if (!s.rtAttivo || s.rtIgnoraRiferimenti)
+    if (!s.rt || s.ignoraRiferimentiScontrino)
         return;
     TRCCoreMicrelec link(s.fileInput, s.fileOutput, 30000, 1000);
     const QString stato = QFileInfo(s.fileOutput).absoluteDir().filePath(QStringLiteral("ReadInfo.xml"));
@@ -704,7 +704,7 @@ void InviaScontrinoMicrelecHost(TRCCoreMicrelecRegivox& link, TFattura1& doc, co
         if (risposta != mrOk)
             throw EAbort(QStringLiteral("Operazione annullata."));
     }
-    if (s.rtAttivo && !s.rtIgnoraRiferimenti) {
+    if (s.rt && !s.ignoraRiferimentiScontrino) {
         const QStringList campi = QString::fromLatin1(RispostaStampante(link)).split(u'/');
         bool okZ = false, okN = false;
         const int z = campi.value(4).trimmed().toInt(&okZ);
@@ -722,6 +722,10 @@ template <typename Build>
 void Stampa(TStampaECR& p, TViaMicrelec via, Build build, bool scontrino = false)
 {
     const QStringList comandi = build();
+    if (p.comandi)
+        *p.comandi << comandi;
+    if (p.soloComandi)
+        return;
     if (via == TViaMicrelec::FileScambio) {
         if (scontrino)
             InviaScontrinoMicrelecFile(*p.documento, p.impostazioni, comandi);
@@ -729,7 +733,7 @@ void Stampa(TStampaECR& p, TViaMicrelec via, Build build, bool scontrino = false
             InviaMicrelecFile(comandi, p.impostazioni);
         return;
     }
-    TRCCoreMicrelecRegivox link(p.impostazioni.hostIP, p.impostazioni.hostPort, -1, -2);
+    TRCCoreMicrelecRegivox link(p.impostazioni.hostIp, p.impostazioni.hostPort, -1, -2);
     link.Connect();
     if (scontrino)
         InviaScontrinoMicrelecHost(link, *p.documento, p.impostazioni, comandi);

@@ -181,7 +181,7 @@ TEST_F(MicrelecTest, ReceiptSendsItemsCommentsAndCash)
 
 TEST_F(MicrelecTest, ReceiptInRtLayoutReturnsTheDepositAfterTheFirstSale)
 {
-    s.rtTracciatoCorr70 = true;
+    s.tracciatoCorr70 = true;
     s.caparraGestioneFiscale = 0;
     dati.salesType[2] = QStringLiteral("B");
     TFattura1 doc;
@@ -200,7 +200,7 @@ TEST_F(MicrelecTest, ReceiptInRtLayoutReturnsTheDepositAfterTheFirstSale)
 
 TEST_F(MicrelecTest, LotteryCodeNeedsOneEuroAndNoTaxIdentity)
 {
-    s.rtLotteria = true;
+    s.lotteriaScontrini = true;
     for (double totale : {0.99, 1.0}) {
         TFattura1 doc;
         doc.totale = C(totale);
@@ -295,7 +295,7 @@ TEST_F(MicrelecWire, HostReceiptWaitsForThePrinterAndKeepsTheRegisterNumbers)
     FakeRegisterHost host({Dice("[0]"), Dice("[0]"), Dice("[0]"), Dice("[0]2C/0"), Dice("[0]"),
                            Dice("[0]1/0/0/0/0012/0345")});
     s.hostPort = host.port;
-    s.rtAttivo = s.rtTracciatoCorr70 = true;
+    s.rt = s.tracciatoCorr70 = true;
     TFattura1 doc;
     doc.totale = C(1);
     doc.FEthEcrInfo.ecrId = 2;
@@ -393,7 +393,7 @@ TEST_F(MicrelecWire, FileReceiptReadsTheRegisterNumbersFromTheStateFile)
          "[TRCCoreMicrelec]\r\n\r\nErrore durante la comunicazione col registratore di cassa: NO XML READINFO RESPONSE"},
     };
     for (const Case& c : cases) {
-        s.rtAttivo = s.rtTracciatoCorr70 = true;
+        s.rt = s.tracciatoCorr70 = true;
         s.fileInput = dir.filePath(QStringLiteral("Scontrino.txt"));
         s.fileOutput = dir.filePath(QStringLiteral("Scontrino.rep"));
         s.attesaReadInfoMs = 1500;

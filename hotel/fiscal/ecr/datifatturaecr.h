@@ -4,7 +4,6 @@
 // customer agency receives electronic invoices (its certified mail and recipient code).
 #include <QByteArrayList>
 #include <QString>
-#include <QStringList>
 
 namespace variz {
 
@@ -18,32 +17,21 @@ struct TDatiFEAgenzia
     QString codDestPa;
 };
 
+// The invoice context: the invoice text reads the heading split at "CF:", the fiscal
+// invoice the VAT number and tax code cut from it; the courtesy notice is written by the
+// protocol routine that prints it.
 struct DatiFatturaECR : TDatiFEAgenzia
 {
     TFattura1* fattura = nullptr;
     int copie = 0;
     QString intestazPrimaDiCF;    // the fourth heading text before "CF:"
     QString intestazDaCF;         // from "CF:" on (the whole text without one)
-    QByteArrayList righeCortesia;
-};
-
-struct DatiFatturaFiscaleECR : TDatiFEAgenzia
-{
-    TFattura1* fattura = nullptr;
-    int copie = 0;
     QString partitaIvaCliente;    // 11 characters after "P. IVA: "
     QString codFiscCliente;       // 16 characters after "CF: "
     QByteArrayList righeCortesia;
 };
 
-// The invoice context as the Micrelec and Epson XML renderers read and write it: both
-// invoice contexts' values in one (AdattaStampaECR fills it from either).
-struct TDatiFatturaRegistratore : TDatiFEAgenzia
-{
-    QString intestazPrimaDiCF, intestazDaCF;   // heading line 4 before "CF:" and from it
-    QStringList righeCortesia;                 // written by the builders
-    QString partitaIvaCliente, codFiscCliente; // written by the Micrelec fiscal invoice
-};
+using DatiFatturaFiscaleECR = DatiFatturaECR;
 
 // The heading splits of the fourth heading text (blank text: both empty).
 void DividiIntestazioneCF(const QString& intestaz4, QString& primaDiCF, QString& daCF);

@@ -9,6 +9,8 @@
 #include "common/text/textsplit.h"
 #include "hotel/fiscal/documents/fattura1.h"
 #include "hotel/fiscal/ecr/datiecr.h"
+#include "hotel/fiscal/ecr/invioregivox.h"
+#include "hotel/fiscal/ecr/righecardecr.h"
 #include "hotel/fiscal/ecr/testiecr.h"
 #include "hotel/fiscal/ecr/regolescontrino.h"
 #include "hotel/fiscal/register/rccoreepsonfpregivoxrt.h"
@@ -253,21 +255,15 @@ QString RichiestaScontrinoEpsonXml(TRCCoreEpsonFPRegivox& link, TFattura1& doc, 
         msg(QStringLiteral("*** TAV.: ") + Pulito(doc.tavolo).toUpper());
     if (s.stampa_cameriere && !doc.cameriere.isEmpty())
         msg(QStringLiteral("*** CAM.: ") + Pulito(doc.cameriere).toUpper());
-    if (s.stampa_residuocard && !doc.note[4].trimmed().isEmpty())
-        msg(QStringLiteral("*** Saldo Card: ") + Due(doc.residuoCard));
-    if (s.stampa_punticard && doc.punticard > 0)
-        msg(QStringLiteral("*** Punti card: %1").arg(doc.punticard));
-    if (s.stampa_nomecard && !doc.nomecard.trimmed().isEmpty()) {
-        const qsizetype p = doc.nomecard.indexOf(u'§');
-        if (p < 0) {
-            msg(QStringLiteral("*** Nome card: ") + Pulito(doc.nomecard));
-        } else {
-            msg(QStringLiteral("*** Nome card: ") + Pulito(doc.nomecard.left(p)));
-            msg(QStringLiteral("***          : ") + Pulito(doc.nomecard.mid(p + 1)));
-        }
-    }
-    if (s.stampa_numerocard && doc.numerocard != 0)
-        msg(QStringLiteral("*** Numero card: %1").arg(doc.numerocard));
+    TEtichetteCardECR card;
+    card.saldo = {QStringLiteral("*** Saldo Card: %1")};
+    card.punti = QStringLiteral("*** Punti card: %1");
+    card.nome = QStringLiteral("*** Nome card: %1");
+    card.nomeSeguito = QStringLiteral("***          : %1");
+    card.numero = QStringLiteral("*** Numero card: %1");
+    for (const QStringList& gruppo : RigheCardECR(doc, s, card))
+        for (const QString& riga : gruppo)
+            msg(riga);
     if (s.stampa_nomeutente && !s.utente.isEmpty())
         msg(QStringLiteral("*** %1.: %2").arg(s.desc_nomeutente.toUpper(), s.utente.toUpper()));
     if (!doc.elencoCoupon.isEmpty()) {
@@ -402,7 +398,7 @@ namespace {
 
 // The e-invoice courtesy block of the invoice prints: when it applies, its lines (M wide)
 // and the courtesy notice wrapped at w into ctx.righeCortesia.
-QStringList BloccoFatturaElettronica(const TFattura1& doc, const TImpostazioniECR& s, TDatiFatturaRegistratore& ctx,
+QStringList BloccoFatturaElettronica(const TFattura1& doc, const TImpostazioniECR& s, DatiFatturaECR& ctx,
                                      int M, int w)
 {
     if (!(s.fattElett_Attiva && doc.tipocliente == tcAgenzia && doc.tipo == tdFattura && ctx.destinatarioFE))
@@ -413,16 +409,18 @@ QStringList BloccoFatturaElettronica(const TFattura1& doc, const TImpostazioniEC
     if (!ctx.codDestPa.trimmed().isEmpty())
         out << Pulito(Larga(QStringLiteral("SdI ") + ctx.codDestPa, M));
     out << SpaziECR(M);
-    ctx.righeCortesia = WrapLines(s.fattElett_DescFatturaCortesia, w);
-    for (const QString& r : ctx.righeCortesia)
+    ctx.righeCortesia.clear();
+    for (const QString& r : WrapLines(s.fattElett_DescFatturaCortesia, w)) {
+        ctx.righeCortesia << r.toLatin1();
         out << Larga(Pulito(r), w);
+    }
     return out;
 }
 
 } // namespace
 
 QString RichiestaFatturaEpsonXml(TRCCoreEpsonFPRegivox& link, TFattura1& doc, const TImpostazioniECR& s,
-                                 TDatiFatturaRegistratore& ctx)
+                                 DatiFatturaECR& ctx)
 {
     constexpr int W = 44;
     QString r = ApriCassetto + QStringLiteral("<printerNonFiscal><beginNonFiscal operator=\"1\"/>");
@@ -519,7 +517,7 @@ QString RichiestaFatturaEpsonXml(TRCCoreEpsonFPRegivox& link, TFattura1& doc, co
 }
 
 QString RichiestaFatturaFiscaleEpsonXml(TRCCoreEpsonFPRegivox& link, TFattura1& doc, const TImpostazioniECR& s,
-                                        TDatiFatturaRegistratore& ctx, IDatiECR& dati, const QString& refundData)
+                                        DatiFatturaECR& ctx, IDatiECR& dati, const QString& refundData)
 {
     const int D = s.charDescr < 0 ? 32 : s.charDescr;
     const int L = s.charLinea < 0 ? 32 : s.charLinea;
@@ -745,8 +743,8 @@ void StampaScontrinoEpsonXml(TStampaECR& p, const TConsegnaScontrinoDigitale& di
     const QString richiesta = RichiestaScontrinoEpsonXml(link, doc, s, *p.dati);
     if (SoloRichiesta(p, richiesta))
         return;
-    const bool altro = doc.FEthEcrInfo.ecrId >= 2 && !doc.FEthEcrInfo.ecrIP.isEmpty();
-    ScambioEpsonXml(link, richiesta, altro ? doc.FEthEcrInfo.ecrIP : QString(), altro ? doc.FEthEcrInfo.ecrPort : 0);
+    const auto [ecrIp, ecrPort] = DestinazioneECR(doc.FEthEcrInfo);
+    ScambioEpsonXml(link, richiesta, ecrIp, ecrPort);
     if (!s.rt) {
         link.EpsonFP90IIIEth_CheckError();
         return;

@@ -7,6 +7,8 @@
 #include "hotel/fiscal/documents/fattura1.h"
 #include "hotel/fiscal/documents/stampadocumento.h"
 #include "hotel/fiscal/ecr/datiecr.h"
+#include "hotel/fiscal/ecr/invioregivox.h"
+#include "hotel/fiscal/ecr/righecardecr.h"
 #include "hotel/fiscal/ecr/testiecr.h"
 #include "hotel/fiscal/ecr/regolescontrino.h"
 #include "hotel/fiscal/register/rccoremicrelec.h"
@@ -237,21 +239,19 @@ QStringList ComandiScontrinoMicrelec(TFattura1& doc, const TImpostazioniECR& s, 
         c << Commento(QStringLiteral("* Tav.: ") + doc.tavolo, 20);
     if (s.stampa_cameriere && !doc.cameriere.isEmpty())
         c << Commento(QStringLiteral("* Cam.: ") + TFattura1::NormalizzaTestoECR(doc.cameriere), 20);
-    if (s.stampa_residuocard && !doc.note[4].trimmed().isEmpty())
-        c << Commento(Format(QStringLiteral("Saldo Card: %f"), {Variant(doc.residuoCard.toDouble())}, Punto()), 20);
-    if (s.stampa_punticard && doc.punticard > 0)
-        c << Commento(QStringLiteral("* Punti Card: %1").arg(doc.punticard), 20);
-    if (s.stampa_nomecard && !doc.nomecard.trimmed().isEmpty()) {
-        const qsizetype p = doc.nomecard.indexOf(u'§');
-        if (p < 0) {
-            c << Commento(QStringLiteral("* Nome Card: ") + TFattura1::NormalizzaTestoECR(doc.nomecard), 40);
-        } else {
-            c << Commento(QStringLiteral("* Nome Card: ") + TFattura1::NormalizzaTestoECR(doc.nomecard.left(p)), 40);
-            c << Commento(QStringLiteral("*          : ") + TFattura1::NormalizzaTestoECR(doc.nomecard.mid(p + 1)), 40);
-        }
-    }
-    if (s.stampa_numerocard && doc.numerocard != 0)
-        c << Commento(QStringLiteral("Numero Card: %1").arg(doc.numerocard), 20);
+    TEtichetteCardECR card;
+    card.saldo = {QStringLiteral("Saldo Card: %1")};
+    card.formatoSaldo = QStringLiteral("%f");
+    card.formato = &Punto();
+    card.punti = QStringLiteral("* Punti Card: %1");
+    card.nome = QStringLiteral("* Nome Card: %1");
+    card.nomeSeguito = QStringLiteral("*          : %1");
+    card.numero = QStringLiteral("Numero Card: %1");
+    card.larghezza = 20;
+    card.larghezzaNome = 40;
+    for (const QStringList& gruppo : RigheCardECR(doc, s, card))
+        for (const QString& riga : gruppo)
+            c << Commento(riga);
     if (!doc.elencoCoupon.isEmpty()) {
         const QStringList voci = doc.elencoCoupon.split(u'@');
         for (int i = 0; i < voci.size(); ++i) {
@@ -455,7 +455,7 @@ QStringList ComandiProformaMicrelec(const TFattura1& doc, const TImpostazioniECR
     return c;
 }
 
-QStringList ComandiFatturaMicrelec(const TFattura1& doc, const TImpostazioniECR& s, TDatiFatturaRegistratore& ctx)
+QStringList ComandiFatturaMicrelec(const TFattura1& doc, const TImpostazioniECR& s, DatiFatturaECR& ctx)
 {
     auto testo = [](const QString& t) { return QStringLiteral("7/1/1/ ") + CampoMicrelec(t) + QStringLiteral(" /"); };
     QStringList c{QStringLiteral("q/1")};
@@ -490,9 +490,11 @@ QStringList ComandiFatturaMicrelec(const TFattura1& doc, const TImpostazioniECR&
         if (!ctx.codDestPa.trimmed().isEmpty())
             c << riga32(QStringLiteral("SdI ") + ctx.codDestPa);
         c << QStringLiteral("w/1/1/");
-        ctx.righeCortesia = WrapLines(s.fattElett_DescFatturaCortesia, 32);
-        for (const QString& r : ctx.righeCortesia)
+        ctx.righeCortesia.clear();
+        for (const QString& r : WrapLines(s.fattElett_DescFatturaCortesia, 32)) {
+            ctx.righeCortesia << r.toLatin1();
             c << riga32(r);
+        }
     }
     if (s.progr_comande)
         c << QStringLiteral("w/1/1/") << Commento(QStringLiteral("*** %1 ***").arg(doc.progr_comanda)) << QStringLiteral("w/1/1/");
@@ -510,7 +512,7 @@ QStringList ComandiFatturaMicrelec(const TFattura1& doc, const TImpostazioniECR&
     return c;
 }
 
-QStringList ComandiFatturaFiscaleMicrelec(TFattura1& doc, const TImpostazioniECR& s, TDatiFatturaRegistratore& ctx,
+QStringList ComandiFatturaFiscaleMicrelec(TFattura1& doc, const TImpostazioniECR& s, DatiFatturaECR& ctx,
                                           IDatiECR& dati)
 {
     ctx.partitaIvaCliente.clear();
@@ -692,8 +694,8 @@ QByteArray RispostaStampante(const TRCCoreMicrelecRegivox& link)
 void InviaScontrinoMicrelecHost(TRCCoreMicrelecRegivox& link, TFattura1& doc, const TImpostazioniECR& s,
                                 const QStringList& comandi)
 {
-    const bool altro = doc.FEthEcrInfo.ecrId >= 2 && !doc.FEthEcrInfo.ecrIP.isEmpty();
-    InviaMicrelecHost(link, comandi, altro ? doc.FEthEcrInfo.ecrIP : QString(), altro ? doc.FEthEcrInfo.ecrPort : 0);
+    const auto [ecrIp, ecrPort] = DestinazioneECR(doc.FEthEcrInfo);
+    InviaMicrelecHost(link, comandi, ecrIp, ecrPort);
     for (;;) {
         InviaMicrelecHost(link, {QStringLiteral(",/105")}, QString(), 0);
         if (!RispostaStampante(link).startsWith("2C"))

@@ -9,6 +9,7 @@
 namespace variz {
 
 class TFattura;
+struct TFormatSettings;
 struct TImpostazioniECR;
 
 struct TEtichetteCardECR
@@ -16,6 +17,9 @@ struct TEtichetteCardECR
     QStringList saldo;          // lines of the balance, "%1" for the amount (two decimals)
     QString punti, nome, nomeSeguito, numero;   // "%1" for the value
     bool normalizzaNome = true;
+    QString formatoSaldo = QStringLiteral("%.2f");   // the balance's format
+    const TFormatSettings* formato = nullptr;         // its separators; null: the settings' own
+    int larghezza = 0, larghezzaNome = 0;             // lines cut to these widths (0: uncut)
 };
 
 QList<QStringList> RigheCardECR(const TFattura& fattura, const TImpostazioniECR& imp, const TEtichetteCardECR& etichette);

@@ -77,14 +77,6 @@ void Esegui(const TTabellaStampaECR& tabella, Connection* conn, TLavoroECR& job)
     job.dati = nullptr;
 }
 
-void CopiaContesto(TDatiFatturaRegistratore& r, const TDatiFEAgenzia& fe, const QByteArrayList& cortesia)
-{
-    static_cast<TDatiFEAgenzia&>(r) = fe;
-    r.righeCortesia.clear();
-    for (const QByteArray& riga : cortesia)
-        r.righeCortesia << QString::fromLatin1(riga);
-}
-
 } // namespace
 
 TStampaECR AdattaStampaECR(TLavoroECR& job)
@@ -95,18 +87,7 @@ TStampaECR AdattaStampaECR(TLavoroECR& job)
     p.dati = job.dati;
     p.soloComandi = job.soloComandi;
     p.comandi = &job.comandi;
-    TDatiFatturaRegistratore& r = job.registratore;
-    if (const DatiFatturaECR* d = job.datiFattura) {
-        CopiaContesto(r, *d, d->righeCortesia);
-        r.intestazPrimaDiCF = d->intestazPrimaDiCF;
-        r.intestazDaCF = d->intestazDaCF;
-        p.fattura = &r;
-    } else if (const DatiFatturaFiscaleECR* d = job.datiFatturaFiscale) {
-        CopiaContesto(r, *d, d->righeCortesia);
-        r.partitaIvaCliente = d->partitaIvaCliente;
-        r.codFiscCliente = d->codFiscCliente;
-        p.fattura = &r;
-    }
+    p.fattura = job.datiFattura ? job.datiFattura : job.datiFatturaFiscale;
     return p;
 }
 

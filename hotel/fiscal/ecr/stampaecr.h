@@ -28,7 +28,6 @@ struct TLavoroECR
     DatiFatturaFiscaleECR* datiFatturaFiscale = nullptr;   // fiscal invoices
     QString nazione;                                       // the customer's country (see NazioneClienteECR)
     IDatiECR* dati = nullptr;                              // the company tables (never null while dispatched)
-    TDatiFatturaRegistratore registratore;                 // the invoice context as TStampaECR carries it
     bool soloComandi = false;
     QStringList comandi;                                   // every line built, in order
 };
@@ -42,13 +41,13 @@ struct TStampaECR
     TFattura1* documento = nullptr;
     TImpostazioniECR impostazioni;
     IDatiECR* dati = nullptr;
-    TDatiFatturaRegistratore* fattura = nullptr;   // invoices only
+    DatiFatturaECR* fattura = nullptr;   // invoices only
     bool soloComandi = false;
     QStringList* comandi = nullptr;                // every line or request built, when set
 };
 
-// The bridge from the dispatch's job: fills job.registratore from the job's invoice
-// context and points the print at the job's document, tables and command list.
+// The bridge from the dispatch's job: the print points at the job's document, tables,
+// invoice context and command list.
 TStampaECR AdattaStampaECR(TLavoroECR& job);
 
 using TTabellaStampaECR = TRegisterPrintTable<TLavoroECR>;

@@ -278,7 +278,7 @@ TEST_F(MicrelecWire, FileAndHostCarryTheSameCommands)
             return doc;
         };
         auto f1 = documento(), f2 = documento();
-        TDatiFatturaRegistratore x1, x2;
+        DatiFatturaECR x1, x2;
         TStampaECR p1{f1.get(), s, &dati, &x1}, p2{f2.get(), s, &dati, &x2};
         const QStringList file = ViaFile(p1, c.stampa);
         const QStringList host = ViaHost(p2, c.stampa, c.scontrino);
@@ -331,7 +331,7 @@ TEST_F(MicrelecWire, HostRefusalsCarryTheMicrelecTexts)
         s.hostPort = host.port;
         TFattura1 doc;
         doc.totale = C(1);
-        TDatiFatturaRegistratore x;
+        DatiFatturaECR x;
         TStampaECR p{&doc, s, &dati, &x};
         try {
             StampaFatturaFiscaleMicrelec(p, TViaMicrelec::ViaHost);

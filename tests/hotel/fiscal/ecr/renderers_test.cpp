@@ -2,10 +2,14 @@
 // tables, and the shared text rules: a text from the document never ends its field.
 #include "ecrtestutil.h"
 #include "hotel/fiscal/ecr/custom.h"
+#include "hotel/fiscal/ecr/datiecr.h"
 #include "hotel/fiscal/ecr/dtr.h"
+#include "hotel/fiscal/ecr/epsonxmlecr.h"
 #include "hotel/fiscal/ecr/iswing.h"
+#include "hotel/fiscal/ecr/micrelececr.h"
 #include "hotel/fiscal/ecr/testiecr.h"
 #include "hotel/fiscal/ecr/trei.h"
+#include "hotel/fiscal/register/rccoreepsonfpregivoxrt.h"
 #include <gtest/gtest.h>
 
 using namespace variz;
@@ -261,4 +265,14 @@ TEST(ReceiptTrailers, CardLinesFollowTheirSwitchesOnEveryProtocol)
     EXPECT_TRUE(trei.contains(QStringLiteral("\"*** Nome card: ROSSI\"@")));
     EXPECT_TRUE(ComandiScontrinoISwingNet(f, imp).contains(QStringLiteral("\"***          : Mario\"@")))
         << "I-Swing sends the holder's name as it is";
+
+    TDatiECRVuoti dati;
+    const QStringList micrelec = ComandiScontrinoMicrelec(f, imp, dati);
+    EXPECT_TRUE(micrelec.contains(QStringLiteral("7/1/1/Saldo Card: 12.50/"))) << micrelec.join(u'|').toStdString();
+    EXPECT_TRUE(micrelec.contains(QStringLiteral("7/1/1/*          : MARIO/"))) << micrelec.join(u'|').toStdString();
+    TRCCoreEpsonFPRegivoxRT scrittore(QStringLiteral("127.0.0.1"), 1, -1, -2);
+    const QString epson = RichiestaScontrinoEpsonXml(scrittore, f, imp, dati);
+    EXPECT_TRUE(epson.contains(QStringLiteral("*** Saldo Card: 12,50"))) << epson.toStdString();
+    EXPECT_TRUE(epson.contains(QStringLiteral("***          : MARIO"))) << epson.toStdString();
+    EXPECT_FALSE(epson.contains(QStringLiteral("Punti"))) << "no points, no line";
 }

@@ -4,6 +4,7 @@
 #include "hotel/fiscal/documents/fattura1.h"
 #include "hotel/fiscal/documents/stampadocumento.h"
 #include "hotel/fiscal/ecr/invioregivox.h"
+#include "hotel/fiscal/ecr/regolescontrino.h"
 #include "hotel/fiscal/ecr/righecardecr.h"
 #include "hotel/fiscal/ecr/testiecr.h"
 #include "common/core/codepage.h"
@@ -243,7 +244,7 @@ struct Costruzione
         if (imp.progr_comande)
             c << QStringLiteral("3010432*") + QString(31, u' ')
               << QStringLiteral("3010432") + CampoECR(QStringLiteral("** Ord: %1").arg(f.progr_comanda), TCampoECR::Fisso).left(32).leftJustified(21, u' ');
-        if (imp.stampa_tavolo && !f.tavolo.isEmpty() && !f.tavolo.contains(QStringLiteral("imm"), Qt::CaseInsensitive))
+        if (imp.stampa_tavolo && TavoloStampabile(f.tavolo))
             c << Separatore << Riga(QStringLiteral("** Tav: ") + f.tavolo);
         if (imp.stampa_cameriere && !f.cameriere.isEmpty())
             c << Separatore << Riga(QStringLiteral("** Cam: ") + TFattura1::NormalizzaTestoECR(f.cameriere));
@@ -378,8 +379,7 @@ struct DocumentoCustom
     template <class Dati>
     void cortesia(Dati& dati, bool fiscale)
     {
-        const TFattura1& f = *dati.fattura;
-        if (!(imp.fattElett_Attiva && f.tipocliente == tcAgenzia && f.tipo == tdFattura && dati.destinatarioFE))
+        if (!CortesiaFatturaECR(*dati.fattura, dati, imp, W))
             return;
         vuota();
         if (!dati.emailPec.trimmed().isEmpty())
@@ -387,9 +387,8 @@ struct DocumentoCustom
         if (!dati.codDestPa.trimmed().isEmpty())
             piena(QStringLiteral("SdI ") + dati.codDestPa);
         vuota();
-        dati.righeCortesia.clear();
-        for (const QString& r : WrapLines(imp.fattElett_DescFatturaCortesia, W)) {
-            dati.righeCortesia << r.toLatin1();
+        for (const QByteArray& b : dati.righeCortesia) {
+            const QString r = QString::fromLatin1(b);
             if (fiscale || via == TViaCustom::Host)
                 piena(fiscale ? SostituisciAccentiECR(r) : r);
             else
@@ -549,7 +548,7 @@ QStringList ComandiProformaCustom(const TFattura1& f, const TImpostazioniECR& im
     }
     if (imp.progr_comande)
         d.piena(QStringLiteral("*** Prog.Com. %1").arg(f.progr_comanda));
-    if (imp.stampa_tavolo && !f.tavolo.isEmpty() && !f.tavolo.contains(QStringLiteral("imm"), Qt::CaseInsensitive))
+    if (imp.stampa_tavolo && TavoloStampabile(f.tavolo))
         d.piena(QStringLiteral("*** Tav.: ") + f.tavolo);
     if (imp.stampa_cameriere && !f.cameriere.isEmpty())
         d.piena(QStringLiteral("*** Cam.: ") + f.cameriere);
@@ -673,7 +672,7 @@ QStringList ComandiScontrinoCustom(const TFattura1& f, const TImpostazioniECR& i
         commento(QStringLiteral("P.I. ") + f.FPartitaIVA);
     if (imp.progr_comande)
         commento(QStringLiteral("** Ord: %1").arg(f.progr_comanda), QStringLiteral("3010432"));
-    if (imp.stampa_tavolo && !f.tavolo.isEmpty() && !f.tavolo.contains(QStringLiteral("imm"), Qt::CaseInsensitive))
+    if (imp.stampa_tavolo && TavoloStampabile(f.tavolo))
         commento(QStringLiteral("** Tav: ") + f.tavolo);
     if (imp.stampa_cameriere && !f.cameriere.isEmpty())
         commento(QStringLiteral("** Cam: ") + f.cameriere);

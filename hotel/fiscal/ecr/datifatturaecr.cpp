@@ -2,7 +2,9 @@
 #include "common/db/connection.h"
 #include "common/db/cursor.h"
 #include "common/db/transaction.h"
+#include "common/text/textsplit.h"
 #include "hotel/fiscal/documents/fattura1.h"
+#include "hotel/fiscal/ecr/impostazioniecr.h"
 
 namespace variz {
 
@@ -61,6 +63,16 @@ TDatiFEAgenzia DatiFEAgenzia(Connection& conn, int codice)
     cur.close();
     t.commit();
     return d;
+}
+
+bool CortesiaFatturaECR(const TFattura1& f, DatiFatturaECR& dati, const TImpostazioniECR& imp, int larghezza)
+{
+    if (!(imp.fattElett_Attiva && f.tipocliente == tcAgenzia && f.tipo == tdFattura && dati.destinatarioFE))
+        return false;
+    dati.righeCortesia.clear();
+    for (const QString& r : WrapLines(imp.fattElett_DescFatturaCortesia, larghezza))
+        dati.righeCortesia << r.toLatin1();
+    return true;
 }
 
 void PreparaDatiFatturaECR(Connection* conn, DatiFatturaECR& dati)

@@ -9,6 +9,7 @@ namespace variz {
 
 class Connection;
 class TFattura1;
+struct TImpostazioniECR;
 
 struct TDatiFEAgenzia
 {
@@ -41,6 +42,11 @@ void DividiIntestazionePIvaCF(const QString& intestaz4, QString& partitaIva, QSt
 // is "not an e-invoice recipient"; a foreign agency (NAZIONE not empty and none of "ITA",
 // "I", "IT" in any case) is none either; "0000000" as recipient code means no recipient.
 TDatiFEAgenzia DatiFEAgenzia(Connection& conn, int codice);
+
+// Whether an invoice prints the e-invoice courtesy block (e-invoices on, an agency invoice,
+// the agency an e-invoice recipient); when it does, dati.righeCortesia becomes the courtesy
+// notice wrapped at larghezza.
+bool CortesiaFatturaECR(const TFattura1& fattura, DatiFatturaECR& dati, const TImpostazioniECR& imp, int larghezza);
 
 // Fill the contexts from their document (fattura and copie already set); without a
 // connection the agency is not looked up.

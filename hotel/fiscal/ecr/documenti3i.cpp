@@ -3,6 +3,7 @@
 #include "common/text/textformat.h"
 #include "common/text/textsplit.h"
 #include "hotel/fiscal/documents/fattura1.h"
+#include "hotel/fiscal/ecr/regolescontrino.h"
 #include "hotel/fiscal/ecr/scontrinovirgolette.h"
 #include "hotel/fiscal/ecr/testiecr.h"
 #include "hotel/fiscal/register/sostituisciaccentiecr.h"
@@ -76,8 +77,7 @@ void Trailer(QStringList& c, const TFattura1& f, const TImpostazioniECR& imp)
 template <class Dati>
 void Cortesia(QStringList& c, Dati& dati, const TImpostazioniECR& imp, int larghezza, bool fiscale)
 {
-    const TFattura1& f = *dati.fattura;
-    if (!(imp.fattElett_Attiva && f.tipocliente == tcAgenzia && f.tipo == tdFattura && dati.destinatarioFE))
+    if (!CortesiaFatturaECR(*dati.fattura, dati, imp, larghezza))
         return;
     const bool sdi = !dati.codDestPa.trimmed().isEmpty();
     if (fiscale) {
@@ -91,9 +91,6 @@ void Cortesia(QStringList& c, Dati& dati, const TImpostazioniECR& imp, int largh
             c << Testo(CampoFissoECR(QStringLiteral("SdI ") + dati.codDestPa, larghezza));
         c << Vuota();
     }
-    dati.righeCortesia.clear();
-    for (const QString& r : WrapLines(imp.fattElett_DescFatturaCortesia, larghezza))
-        dati.righeCortesia << r.toLatin1();
     for (const QByteArray& r : dati.righeCortesia)
         c << Testo(CampoFissoECR(QString::fromLatin1(r), larghezza));
 }
@@ -146,7 +143,7 @@ QStringList ComandiProforma3I(const TFattura1& f, const TImpostazioniECR& imp, c
     if (d.proformaCompleta && !f.note[0].isEmpty())
         c << Regola(u'_') << Marcata(f.note[0]) << Regola(u'_');
     Trailer(c, f, imp);
-    if (imp.stampa_tavolo && !f.tavolo.isEmpty() && !f.tavolo.contains(QStringLiteral("imm"), Qt::CaseInsensitive))
+    if (imp.stampa_tavolo && TavoloStampabile(f.tavolo))
         c << Vuota() << Marcata(QStringLiteral("*** Tav: %1 ***").arg(f.tavolo));
     if (imp.stampa_cameriere && !f.cameriere.isEmpty())
         c << Vuota() << Marcata(QStringLiteral("*** Cam: %1 ***").arg(f.cameriere));

@@ -401,7 +401,7 @@ namespace {
 QStringList BloccoFatturaElettronica(const TFattura1& doc, const TImpostazioniECR& s, DatiFatturaECR& ctx,
                                      int M, int w)
 {
-    if (!(s.fattElett_Attiva && doc.tipocliente == tcAgenzia && doc.tipo == tdFattura && ctx.destinatarioFE))
+    if (!CortesiaFatturaECR(doc, ctx, s, w))
         return {};
     QStringList out{SpaziECR(M)};
     if (!ctx.emailPec.trimmed().isEmpty())
@@ -409,11 +409,8 @@ QStringList BloccoFatturaElettronica(const TFattura1& doc, const TImpostazioniEC
     if (!ctx.codDestPa.trimmed().isEmpty())
         out << Pulito(Larga(QStringLiteral("SdI ") + ctx.codDestPa, M));
     out << SpaziECR(M);
-    ctx.righeCortesia.clear();
-    for (const QString& r : WrapLines(s.fattElett_DescFatturaCortesia, w)) {
-        ctx.righeCortesia << r.toLatin1();
-        out << Larga(Pulito(r), w);
-    }
+    for (const QByteArray& r : ctx.righeCortesia)
+        out << Larga(Pulito(QString::fromLatin1(r)), w);
     return out;
 }
 

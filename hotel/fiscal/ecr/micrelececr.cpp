@@ -482,7 +482,7 @@ QStringList ComandiFatturaMicrelec(const TFattura1& doc, const TImpostazioniECR&
         c << testo(ctx.intestazPrimaDiCF) << testo(ctx.intestazDaCF);
     c << QStringLiteral("w/1/1/");
     RigheDocumento(doc, c);
-    if (s.fattElett_Attiva && doc.tipocliente == tcAgenzia && doc.tipo == tdFattura && ctx.destinatarioFE) {
+    if (CortesiaFatturaECR(doc, ctx, s, 32)) {
         auto riga32 = [](const QString& t) { return QStringLiteral("w/1/1/") + CampoMicrelec(FixedWidth(t, 32, false)) + u'/'; };
         c << QStringLiteral("w/1/1/");
         if (!ctx.emailPec.trimmed().isEmpty())
@@ -490,11 +490,8 @@ QStringList ComandiFatturaMicrelec(const TFattura1& doc, const TImpostazioniECR&
         if (!ctx.codDestPa.trimmed().isEmpty())
             c << riga32(QStringLiteral("SdI ") + ctx.codDestPa);
         c << QStringLiteral("w/1/1/");
-        ctx.righeCortesia.clear();
-        for (const QString& r : WrapLines(s.fattElett_DescFatturaCortesia, 32)) {
-            ctx.righeCortesia << r.toLatin1();
-            c << riga32(r);
-        }
+        for (const QByteArray& r : ctx.righeCortesia)
+            c << riga32(QString::fromLatin1(r));
     }
     if (s.progr_comande)
         c << QStringLiteral("w/1/1/") << Commento(QStringLiteral("*** %1 ***").arg(doc.progr_comanda)) << QStringLiteral("w/1/1/");

@@ -1,6 +1,7 @@
 #include "hotel/fiscal/ecr/scontrinovirgolette.h"
 #include "hotel/fiscal/documents/fattura1.h"
 #include "hotel/fiscal/ecr/impostazioniecr.h"
+#include "hotel/fiscal/ecr/regolescontrino.h"
 #include "hotel/fiscal/ecr/righecardecr.h"
 #include "hotel/fiscal/ecr/testiecr.h"
 #include "hotel/fiscal/register/sostituisciaccentiecr.h"
@@ -88,7 +89,7 @@ QStringList ComandiScontrinoVirgolette(TFattura1& f, const TImpostazioniECR& imp
                                     : QStringLiteral("** RIF.ORD.NUM. %1-%2").arg(f.num).arg(f.suffix));
     if (imp.progr_comande)
         c << Msg(QStringLiteral("** ORD: %1").arg(f.progr_comanda));
-    if (imp.stampa_tavolo && !f.tavolo.isEmpty() && !f.tavolo.contains(QStringLiteral("imm"), Qt::CaseInsensitive))
+    if (imp.stampa_tavolo && TavoloStampabile(f.tavolo))
         c << Msg(QStringLiteral("*** TAV.: ") + f.tavolo.toUpper());
     if (imp.stampa_cameriere && !f.cameriere.isEmpty())
         c << Msg(QStringLiteral("*** CAM.: ") +

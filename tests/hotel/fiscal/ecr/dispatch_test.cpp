@@ -3,6 +3,8 @@
 // splits of the fourth heading text; the agency's e-invoice data; where a document goes.
 #include "documentfixture.h"
 #include "ecrtestutil.h"
+#include "hotel/fiscal/ecr/documenti3i.h"
+#include "hotel/fiscal/ecr/micrelececr.h"
 #include "hotel/fiscal/ecr/renderersecr.h"
 #include "hotel/fiscal/ecr/stampadocumentoecr.h"
 #include "hotel/fiscal/ecr/stampaecr.h"
@@ -139,6 +141,61 @@ TEST(DispatchECR, InvoiceCopiesRunTheRendererThatManyTimesAndZeroPrintsNothing)
     TTabellaStampaECR vuota;
     EXPECT_EQ(Stampa(vuota, TECRDocumento::FatturaFiscale, 2, 0), QStringLiteral("(nothing raised)"))
         << "no copies: an unsupported protocol raises nothing";
+}
+
+// The e-invoice courtesy block: only on an agency invoice of an e-invoice recipient with
+// e-invoices on; the notice wrapped at the protocol's width reaches the context and the
+// print of every protocol that prints it.
+TEST(DispatchECR, CourtesyBlockOnlyForAnEInvoiceRecipientAgency)
+{
+    TImpostazioniECR imp;
+    imp.fattElett_Attiva = true;
+    imp.fattElett_DescFatturaCortesia = QStringLiteral("Copia di cortesia della fattura elettronica inviata allo SdI");
+    const auto fattura = [](TFattura1& f) {
+        f.tipo = tdFattura;
+        f.tipocliente = tcAgenzia;
+        Linea(f, QStringLiteral("Camera"), 1, 100, 1);
+        f.totale = Cur(100);
+    };
+    struct Case
+    {
+        const char* nome;
+        bool attiva, agenzia, destinatario, stampa;
+    } cases[] = {
+        {"recipient agency", true, true, true, true},
+        {"e-invoices off", false, true, true, false},
+        {"a customer", true, false, true, false},
+        {"not a recipient", true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        TFattura1 f;
+        fattura(f);
+        if (!c.agenzia)
+            f.tipocliente = tcPrivato;
+        imp.fattElett_Attiva = c.attiva;
+        DatiFatturaECR dati;
+        dati.fattura = &f;
+        dati.destinatarioFE = c.destinatario;
+        EXPECT_EQ(CortesiaFatturaECR(f, dati, imp, 32), c.stampa) << c.nome;
+        EXPECT_EQ(dati.righeCortesia.size(), c.stampa ? 2 : 0) << c.nome;
+        for (const QByteArray& r : dati.righeCortesia)
+            EXPECT_LE(r.size(), 32) << c.nome;
+    }
+
+    imp.fattElett_Attiva = true;
+    TFattura1 f;
+    fattura(f);
+    DatiFatturaECR dati;
+    dati.fattura = &f;
+    dati.destinatarioFE = true;
+    dati.codDestPa = QStringLiteral("ABC1234");
+    const QString micrelec = ComandiFatturaMicrelec(f, imp, dati).join(u'|');
+    EXPECT_TRUE(micrelec.contains(QStringLiteral("SdI ABC1234"))) << micrelec.toStdString();
+    EXPECT_TRUE(micrelec.contains(QString::fromLatin1(dati.righeCortesia.value(0)))) << micrelec.toStdString();
+    dati.righeCortesia.clear();
+    const QString trei = ComandiFattura3I(dati, imp).join(u'|');
+    ASSERT_FALSE(dati.righeCortesia.isEmpty());
+    EXPECT_TRUE(trei.contains(QString::fromLatin1(dati.righeCortesia.last()))) << trei.toStdString();
 }
 
 TEST(DispatchECR, HeadingSplitsAtCF)

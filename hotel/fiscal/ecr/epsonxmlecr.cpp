@@ -438,7 +438,7 @@ QString RichiestaFatturaEpsonXml(TRCCoreEpsonFPRegivox& link, TFattura1& doc, co
         riga(QString(W, u'-'));
     }
     const QString s1 = s.suffissoAzFattura.isEmpty() ? QString() : u'/' + s.suffissoAzFattura;
-    const QString s2 = s.suffissoSezionale.isEmpty() ? QString() : u'-' + s.suffissoSezionale;
+    const QString s2 = doc.suffix.isEmpty() ? QString() : u'-' + doc.suffix;
     riga(QStringLiteral("%1%2%3%4 DEL %5")
              .arg(doc.notaCredito ? QStringLiteral("NOTA CREDITO N.") : QStringLiteral("FATTURA N."))
              .arg(doc.num)
@@ -524,7 +524,7 @@ QString RichiestaFatturaFiscaleEpsonXml(TRCCoreEpsonFPRegivox& link, TFattura1& 
     for (int i = 0; i < doc.Getnlinee(); ++i)
         importoDocumento += Arrot2(doc.Get(i).importo);
     const QString S = (s.suffissoAzFattura.isEmpty() ? QString() : u'/' + s.suffissoAzFattura)
-                      + (s.suffissoSezionale.isEmpty() ? QString() : u'/' + s.suffissoSezionale);
+                      + (doc.suffix.isEmpty() ? QString() : u'/' + doc.suffix);
 
     link.FPrintRecIndex = 1;
     QString r = ApriCassetto;
@@ -698,7 +698,7 @@ namespace {
 // closed on every way out.
 struct Collegamento
 {
-    explicit Collegamento(const TStampaECR& p) : link(p.impostazioni.hostIp, p.impostazioni.hostPort, -1, -2), connesso(!p.soloComandi)
+    explicit Collegamento(const TStampaECR& p) : link(p.impostazioni.hostIp, p.impostazioni.hostPort, -1, p.impostazioni.hostTimeoutMs), connesso(!p.soloComandi)
     {
         if (connesso)
             link.Connect();

@@ -81,7 +81,6 @@ struct TImpostazioniECR
     bool disIntestEsercente = false;      // 7Ext_Rc_DisIntestEsercente
     QString ragioneSociale, indirizzo, cap, citta, partitaIva, codFisc;
     QString suffissoAzFattura;            // the company's invoice suffix
-    QString suffissoSezionale;            // the document series' suffix
 
     TFormatSettings formato = TFormatSettings::Italian();
 

@@ -467,7 +467,7 @@ QStringList ComandiFatturaMicrelec(const TFattura1& doc, const TImpostazioniECR&
             c << testo(QStringLiteral("CF: ") + s.codFisc);
         c << QStringLiteral("w/1/1/");
     }
-    const QString suffisso = s.suffissoSezionale.isEmpty() ? QString() : u'-' + s.suffissoSezionale;
+    const QString suffisso = doc.suffix.isEmpty() ? QString() : u'-' + doc.suffix;
     c << testo(QStringLiteral("%1%2%3 DEL %4")
                    .arg(doc.notaCredito ? QStringLiteral("NC.N.") : QStringLiteral("FAT.N."))
                    .arg(doc.num)
@@ -512,21 +512,14 @@ QStringList ComandiFatturaMicrelec(const TFattura1& doc, const TImpostazioniECR&
 QStringList ComandiFatturaFiscaleMicrelec(TFattura1& doc, const TImpostazioniECR& s, DatiFatturaECR& ctx,
                                           IDatiECR& dati)
 {
-    ctx.partitaIvaCliente.clear();
-    ctx.codFiscCliente.clear();
-    const QString riga4 = doc.intestaz[3];
-    if (!riga4.trimmed().isEmpty()) {
-        const qsizetype pi = riga4.indexOf(QStringLiteral("P. IVA:"));
-        const qsizetype cf = riga4.indexOf(QStringLiteral("CF:"));
-        if (pi >= 0)
-            ctx.partitaIvaCliente = riga4.mid(pi + 8, 11);
-        else if (cf >= 0)
-            ctx.codFiscCliente = riga4.mid(cf + 4, 16);
-    }
+    // The register takes the tax code only from a heading without a VAT number.
+    DividiIntestazionePIvaCF(doc.intestaz[3], ctx.partitaIvaCliente, ctx.codFiscCliente);
+    if (doc.intestaz[3].contains(QStringLiteral("P. IVA:")))
+        ctx.codFiscCliente.clear();
     QStringList c{QStringLiteral("q/1")};
     if (s.micrelecSky) {
         const QString numero = QStringLiteral("I/   %1/1/").arg(doc.num - 1, 6, 10, QChar(u'0'));
-        c << (s.suffissoSezionale.isEmpty() ? numero : numero + CampoMicrelec(FixedWidth(s.suffissoSezionale, 5, false)));
+        c << (doc.suffix.isEmpty() ? numero : numero + CampoMicrelec(FixedWidth(doc.suffix, 5, false)));
     }
     c << QStringLiteral("3/F/OPEN//1/1/1//");
     for (int i = 0; i < doc.Getnlinee(); ++i) {
@@ -678,16 +671,6 @@ void InviaMicrelecHost(TRCCoreMicrelecRegivox& link, const QStringList& comandi,
     ControllaErrore(link, link.SendQueueToECR(ecrIp, ecrPort));
 }
 
-namespace {
-
-// The register's part of the host's answer, after "[code]".
-QByteArray RispostaStampante(const TRCCoreMicrelecRegivox& link)
-{
-    return link.FLastReply.mid(link.FLastReply.indexOf(']') + 1);
-}
-
-} // namespace
-
 void InviaScontrinoMicrelecHost(TRCCoreMicrelecRegivox& link, TFattura1& doc, const TImpostazioniECR& s,
                                 const QStringList& comandi)
 {
@@ -695,7 +678,7 @@ void InviaScontrinoMicrelecHost(TRCCoreMicrelecRegivox& link, TFattura1& doc, co
     InviaMicrelecHost(link, comandi, ecrIp, ecrPort);
     for (;;) {
         InviaMicrelecHost(link, {QStringLiteral(",/105")}, QString(), 0);
-        if (!RispostaStampante(link).startsWith("2C"))
+        if (!RispostaECR(link.FLastReply).startsWith("2C"))
             break;
         const int risposta = Prompts().messageDlg(
             QStringLiteral("Stampante off-line (coperchio aperto o carta esaurita)!\r\nRisolvere il problema e premere Ok per proseguire con la stampa."),
@@ -704,7 +687,7 @@ void InviaScontrinoMicrelecHost(TRCCoreMicrelecRegivox& link, TFattura1& doc, co
             throw EAbort(QStringLiteral("Operazione annullata."));
     }
     if (s.rt && !s.ignoraRiferimentiScontrino) {
-        const QStringList campi = QString::fromLatin1(RispostaStampante(link)).split(u'/');
+        const QStringList campi = QString::fromLatin1(RispostaECR(link.FLastReply)).split(u'/');
         bool okZ = false, okN = false;
         const int z = campi.value(4).trimmed().toInt(&okZ);
         const int n = campi.value(5).trimmed().toInt(&okN);

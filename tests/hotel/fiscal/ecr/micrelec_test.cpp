@@ -105,10 +105,10 @@ TEST_F(MicrelecTest, CreditNoteTextCarriesNumberSuffixAndDate)
     doc.notaCredito = true;
     doc.num = 12;
     doc.data = EncodeDate(2026, 3, 5);
-    s.suffissoSezionale = QStringLiteral("B");
+    doc.suffix = QStringLiteral("B");
     EXPECT_TRUE(ComandiFatturaMicrelec(doc, s, ctx).contains("7/1/1/ NC.N.12-B DEL 05-03-26 /"));
     doc.notaCredito = false;
-    s.suffissoSezionale.clear();
+    doc.suffix.clear();
     EXPECT_TRUE(ComandiFatturaMicrelec(doc, s, ctx).contains("7/1/1/ FAT.N.12 DEL 05-03-26 /"));
 }
 

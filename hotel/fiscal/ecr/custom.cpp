@@ -747,7 +747,7 @@ void RegistraRendererCustom(TTabellaStampaECR& tabella)
                             [via](TLavoroECR& job) { return ComandiFatturaCustom(*job.datiFattura, *job.impostazioni, via); }, invio);
         RegistraRendererECR(
             tabella, TECRDocumento::FatturaFiscale, protocolli,
-            [via](TLavoroECR& job) { return ComandiFatturaFiscaleCustom(*job.datiFatturaFiscale, *job.impostazioni, via); }, invio);
+            [via](TLavoroECR& job) { return ComandiFatturaFiscaleCustom(*job.datiFattura, *job.impostazioni, via); }, invio);
     };
     documenti(TViaCustom::Seriale, {4, 12}, seriale);
     RegistraRendererECR(

@@ -81,7 +81,7 @@ void RegistraRendererDtr(TTabellaStampaECR& tabella)
         [](TLavoroECR& job) { return ComandiFattura3I(*job.datiFattura, *job.impostazioni); }, invia);
     RegistraRendererECR(
         tabella, TECRDocumento::FatturaFiscale, {21},
-        [](TLavoroECR& job) { return ComandiFatturaFiscale3I(*job.datiFatturaFiscale, *job.impostazioni, DialettoDocumentiDtr()); }, invia);
+        [](TLavoroECR& job) { return ComandiFatturaFiscale3I(*job.datiFattura, *job.impostazioni, DialettoDocumentiDtr()); }, invia);
 }
 
 } // namespace variz

@@ -87,7 +87,7 @@ TStampaECR AdattaStampaECR(TLavoroECR& job)
     p.dati = job.dati;
     p.soloComandi = job.soloComandi;
     p.comandi = &job.comandi;
-    p.fattura = job.datiFattura ? job.datiFattura : job.datiFatturaFiscale;
+    p.fattura = job.datiFattura;
     return p;
 }
 
@@ -131,17 +131,16 @@ QStringList StampaProformaECR(const TTabellaStampaECR& tabella, TFattura1& fattu
 namespace {
 
 // The invoice dispatchers: the context prepared once, the renderer run copie times.
-template <class Dati>
 QStringList StampaCopie(const TTabellaStampaECR& tabella, Connection* conn, TFattura1& fattura, int copie,
                         const TImpostazioniECR& imp, bool soloComandi, TECRDocumento tipo,
-                        void (*prepara)(Connection*, Dati&), Dati* TLavoroECR::*campo)
+                        void (*prepara)(Connection*, DatiFatturaECR&))
 {
-    Dati dati;
+    DatiFatturaECR dati;
     dati.fattura = &fattura;
     dati.copie = copie;
     prepara(conn, dati);
     TLavoroECR job = Lavoro(tipo, fattura, imp, soloComandi);
-    job.*campo = &dati;
+    job.datiFattura = &dati;
     for (int i = 0; i < copie; ++i)
         Esegui(tabella, conn, job);
     return job.comandi;
@@ -152,15 +151,14 @@ QStringList StampaCopie(const TTabellaStampaECR& tabella, Connection* conn, TFat
 QStringList StampaFatturaECR(const TTabellaStampaECR& tabella, Connection* conn, TFattura1& fattura, int copie,
                              const TImpostazioniECR& imp, bool soloComandi)
 {
-    return StampaCopie(tabella, conn, fattura, copie, imp, soloComandi, TECRDocumento::Fattura, &PreparaDatiFatturaECR,
-                       &TLavoroECR::datiFattura);
+    return StampaCopie(tabella, conn, fattura, copie, imp, soloComandi, TECRDocumento::Fattura, &PreparaDatiFatturaECR);
 }
 
 QStringList StampaFatturaFiscaleECR(const TTabellaStampaECR& tabella, Connection* conn, TFattura1& fattura, int copie,
                                     const TImpostazioniECR& imp, bool soloComandi)
 {
     return StampaCopie(tabella, conn, fattura, copie, imp, soloComandi, TECRDocumento::FatturaFiscale,
-                       &PreparaDatiFatturaFiscaleECR, &TLavoroECR::datiFatturaFiscale);
+                       &PreparaDatiFatturaFiscaleECR);
 }
 
 } // namespace variz

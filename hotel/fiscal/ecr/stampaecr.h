@@ -24,8 +24,7 @@ struct TLavoroECR
     TECRDocumento tipo = TECRDocumento::Scontrino;
     TFattura1* fattura = nullptr;
     const TImpostazioniECR* impostazioni = nullptr;
-    DatiFatturaECR* datiFattura = nullptr;                 // invoice texts
-    DatiFatturaFiscaleECR* datiFatturaFiscale = nullptr;   // fiscal invoices
+    DatiFatturaECR* datiFattura = nullptr;                 // invoice texts and fiscal invoices
     QString nazione;                                       // the customer's country (see NazioneClienteECR)
     IDatiECR* dati = nullptr;                              // the company tables (never null while dispatched)
     bool soloComandi = false;

@@ -42,7 +42,7 @@ void RegistraRenderer3I(TTabellaStampaECR& tabella)
         [](TLavoroECR& job) { return ComandiFattura3I(*job.datiFattura, *job.impostazioni); }, invia);
     RegistraRendererECR(
         tabella, TECRDocumento::FatturaFiscale, {14},
-        [](TLavoroECR& job) { return ComandiFatturaFiscale3I(*job.datiFatturaFiscale, *job.impostazioni, TDialettoDocumenti3I()); }, invia);
+        [](TLavoroECR& job) { return ComandiFatturaFiscale3I(*job.datiFattura, *job.impostazioni, TDialettoDocumenti3I()); }, invia);
 }
 
 } // namespace variz

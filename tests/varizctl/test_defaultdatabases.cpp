@@ -2,6 +2,7 @@
 // makes in a fresh home, without --db; and a database of the wrong kind named with --db.
 #include "ctlfixture.h"
 #include "common/net/fakesmtpserver.h"
+#include "hotel/fiscal/register/fakeregisterhost.h"
 #include "hotel/settings/params/secretcodecaesgcm.h"
 #include <QRegularExpression>
 #include <set>
@@ -50,6 +51,19 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
         f.write("contenuto del modello");
     }
     FakeSmtpServer smtp;
+    // A receipt for the register (ecr-render, ecr-print) and the register host it goes to.
+    const QString receipt = path(QStringLiteral("scontrino.json"));
+    {
+        QFile f(receipt);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(R"({"tipo": 4, "totale": "4.5", "linee": [{"descrizione": "Acqua", "quant": "3", "prezzo": "1.5",
+                    "importo": "4.5", "reparto": 1}], "scrittura": {}})");
+    }
+    FakeRegisterHost registerHost({{{"[0]", 0}}, {{"[0]", 0}}, {{"[0]", 0}}, {{"[0]", 0}}, {{"[0]", 0}}, {{"[0]", 0}}});
+    const auto workstationSetting = [](const char* key, const QString& value) {
+        return QStringList{QStringLiteral("setting-set"), QLatin1String(key), value, QStringLiteral("--level"),
+                           QStringLiteral("workstation")};
+    };
     QProcess udpServer;
     const int udpPort = startUdpServer(udpServer, {QStringLiteral("--count"), QStringLiteral("1"),
                                                    QStringLiteral("--reply"), QStringLiteral("ok")});
@@ -118,6 +132,14 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
         {{QStringLiteral("udp-send"), QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
           QString::number(udpPort), QStringLiteral("ciao")},
          QStringLiteral("ok\n")},
+        {{QStringLiteral("ecr-render"), QStringLiteral("--protocol"), QStringLiteral("14"), QStringLiteral("--kind"),
+          QStringLiteral("receipt"), receipt},
+         QStringLiteral("450H1R\n")},
+        {workstationSetting("HR_Ext7Attivo", QStringLiteral("si")), QStringLiteral("scritta")},
+        {workstationSetting("7Ext_Rc_Tipo", QStringLiteral("13")), QStringLiteral("scritta")},
+        {workstationSetting("7Ext_Rc_HostPort", QString::number(registerHost.port)), QStringLiteral("scritta")},
+        {{QStringLiteral("ecr-print"), QStringLiteral("--kind"), QStringLiteral("receipt"), receipt},
+         QStringLiteral("documento inviato al registratore di cassa (protocollo 13)\n")},
         {{QStringLiteral("help")}, QStringLiteral("senza --db")},
     };
     std::set<QString> ran{QStringLiteral("udp-serve"), // started above, stopped by its --count below
@@ -133,6 +155,8 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
         EXPECT_TRUE(r.out.contains(c.out)) << r;
         ran.insert(c.args.first());
     }
+    ASSERT_EQ(registerHost.messages().size(), 6);
+    EXPECT_TRUE(registerHost.messages()[4].startsWith("70081")) << "the receipt went to the register host";
     ASSERT_TRUE(udpServer.waitForFinished(20000));
     EXPECT_EQ(udpServer.exitCode(), 0);
     EXPECT_EQ(udpServer.readAllStandardOutput(), QByteArray("ciao\n"));

@@ -1,4 +1,5 @@
 #include "hotel/fiscal/ecr/datiecr.h"
+#include "common/core/errors.h"
 #include "common/db/dbhelpers.h"
 #include "common/db/generators.h"
 
@@ -59,6 +60,11 @@ Currency TDatiECRDatabase::AliquotaDaId(int idAliquotaIva)
 {
     const Variant v = Valore(m_conn, QStringLiteral("SELECT ALIQUOTA FROM ALIQUOTEIVA WHERE ID = :ID"), idAliquotaIva);
     return v.isNullOrUnassigned() ? Currency() : v.toCurrency();
+}
+
+int TDatiECRVuoti::NuovoCodiceMovFisc()
+{
+    throw Exception(QStringLiteral("Nessun archivio aperto: impossibile numerare il movimento fiscale."));
 }
 
 int TDatiECRDatabase::NuovoCodiceMovFisc()

@@ -31,6 +31,20 @@ public:
     virtual int NuovoCodiceMovFisc() = 0;
 };
 
+// No company tables (a print built without a database, as varizctl ecr-render does): no
+// rows, rates 0, and MOVFISC codes that are refused.
+class TDatiECRVuoti : public IDatiECR
+{
+public:
+    std::optional<QString> SalesType(int) override { return std::nullopt; }
+    std::optional<QString> CodiceRegistratore(int) override { return std::nullopt; }
+    std::optional<QString> DescrizionePagamento(int) override { return std::nullopt; }
+    std::optional<int> NaturaPagamento(int) override { return std::nullopt; }
+    double AliquotaReparto(int) override { return 0; }
+    Currency AliquotaDaId(int) override { return Currency(); }
+    int NuovoCodiceMovFisc() override;
+};
+
 class TDatiECRDatabase : public IDatiECR
 {
 public:

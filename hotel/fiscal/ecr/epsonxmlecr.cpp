@@ -9,7 +9,9 @@
 #include "common/text/textsplit.h"
 #include "hotel/fiscal/documents/fattura1.h"
 #include "hotel/fiscal/ecr/datiecr.h"
-#include "hotel/fiscal/ecr/ecrcampi.h"
+#include "hotel/fiscal/ecr/invioregivox.h"
+#include "hotel/fiscal/ecr/righecardecr.h"
+#include "hotel/fiscal/ecr/testiecr.h"
 #include "hotel/fiscal/ecr/regolescontrino.h"
 #include "hotel/fiscal/register/rccoreepsonfpregivoxrt.h"
 #include "hotel/fiscal/register/sostituisciaccentiecr.h"
@@ -36,20 +38,11 @@ QString Importo(Currency v) { return Format(QStringLiteral("%.2n"), {Variant(v.t
 QString ImportoBreve(Currency v) { return CurrToStr(v, Fs()); }
 
 // Whole cents of an amount, halves to even, without sign.
-int64_t Centesimi(Currency v)
-{
-    const int64_t raw = Abs(v).raw();
-    int64_t q = raw / 100;
-    const int64_t r = raw % 100;
-    if (r > 50 || (r == 50 && q % 2 != 0))
-        ++q;
-    return q;
-}
+int64_t Centesimi(Currency v) { return CentesimiPariECR(Abs(v)); }
 
 QString Cifre(int64_t v, int n) { return QStringLiteral("%1").arg(v, n, 10, QChar(u'0')); }
 QString Larga(const QString& t, int n) { return FixedWidth(t, n, false); }
 QString Pulito(const QString& t) { return TFattura1::NormalizzaTestoECR(t); }
-QString Spazi(int n) { return n > 0 ? QString(n, u' ') : QString(); }
 
 QString DirectIO(int comando, const QString& dati)
 {
@@ -124,7 +117,7 @@ QString RichiestaScontrinoEpsonXml(TRCCoreEpsonFPRegivox& link, TFattura1& doc, 
     for (int i = 0; i < doc.Getnlinee(); ++i) {
         TLineaFattura1& l = doc.Get(i);
         if ((s.saltaLineeAZero && Zero(l.importo)) || (l.piattoCopertoNonStampare && Zero(l.importo))
-            || l.CodicePiatto == s.codOmag || (rt && l.CodicePiatto == s.cardPrepagateBuonoMonouso && (buonoCard || buonoCoupon)))
+            || l.CodicePiatto == s.codOmaggio || (rt && l.CodicePiatto == s.cardPrepagateBuonoMonouso && (buonoCard || buonoCoupon)))
             continue;
         if (l.quant == 0)
             l.quant = 1;
@@ -166,7 +159,7 @@ QString RichiestaScontrinoEpsonXml(TRCCoreEpsonFPRegivox& link, TFattura1& doc, 
     if (rt && ((doc.pagatocard > Currency() && prepagata && gestCard == 0) || buonoCoupon))
         r += DirectIO1090(QString(), doc.pagatocard + doc.imp_coupon, "02", s.cardPrepagateReparto);
 
-    if (s.rtLotteria && doc.FCodiceFiscale.isEmpty() && doc.FPartitaIVA.isEmpty()
+    if (s.lotteriaScontrini && doc.FCodiceFiscale.isEmpty() && doc.FPartitaIVA.isEmpty()
         && doc.totale >= Currency::fromDouble(1.0) && !doc.lotteriaScontriniCodice.isEmpty())
         r += DirectIO(1135, QStringLiteral("01") + Larga(doc.lotteriaScontriniCodice, 16) + QStringLiteral("0000"));
 
@@ -242,7 +235,7 @@ QString RichiestaScontrinoEpsonXml(TRCCoreEpsonFPRegivox& link, TFattura1& doc, 
                        || !Zero(doc.totbuoni) || !Zero(doc.scontoAPagare);
     if (D > Currency() || (Zero(D) && !altri)) {
         const Currency contanti = doc.pagatocontanti > Currency() ? doc.pagatocontanti
-                                  : (rt && s.rtArrL502017)   ? D + doc.arrotondamentoL502017
+                                  : (rt && s.arrL502017)   ? D + doc.arrotondamentoL502017
                                                              : D;
         r += PagamentoXml(QStringLiteral("Contanti"), contanti, 0, 0);
     }
@@ -262,27 +255,21 @@ QString RichiestaScontrinoEpsonXml(TRCCoreEpsonFPRegivox& link, TFattura1& doc, 
         msg(QStringLiteral("*** TAV.: ") + Pulito(doc.tavolo).toUpper());
     if (s.stampa_cameriere && !doc.cameriere.isEmpty())
         msg(QStringLiteral("*** CAM.: ") + Pulito(doc.cameriere).toUpper());
-    if (s.stampa_residuocard && !doc.note[4].trimmed().isEmpty())
-        msg(QStringLiteral("*** Saldo Card: ") + Due(doc.residuoCard));
-    if (s.stampa_punticard && doc.punticard > 0)
-        msg(QStringLiteral("*** Punti card: %1").arg(doc.punticard));
-    if (s.stampa_nomecard && !doc.nomecard.trimmed().isEmpty()) {
-        const qsizetype p = doc.nomecard.indexOf(u'§');
-        if (p < 0) {
-            msg(QStringLiteral("*** Nome card: ") + Pulito(doc.nomecard));
-        } else {
-            msg(QStringLiteral("*** Nome card: ") + Pulito(doc.nomecard.left(p)));
-            msg(QStringLiteral("***          : ") + Pulito(doc.nomecard.mid(p + 1)));
-        }
-    }
-    if (s.stampa_numerocard && doc.numerocard != 0)
-        msg(QStringLiteral("*** Numero card: %1").arg(doc.numerocard));
-    if (s.stampa_nomeutente && !s.nomeUtente.isEmpty())
-        msg(QStringLiteral("*** %1.: %2").arg(s.desc_nomeutente.toUpper(), s.nomeUtente.toUpper()));
+    TEtichetteCardECR card;
+    card.saldo = {QStringLiteral("*** Saldo Card: %1")};
+    card.punti = QStringLiteral("*** Punti card: %1");
+    card.nome = QStringLiteral("*** Nome card: %1");
+    card.nomeSeguito = QStringLiteral("***          : %1");
+    card.numero = QStringLiteral("*** Numero card: %1");
+    for (const QStringList& gruppo : RigheCardECR(doc, s, card))
+        for (const QString& riga : gruppo)
+            msg(riga);
+    if (s.stampa_nomeutente && !s.utente.isEmpty())
+        msg(QStringLiteral("*** %1.: %2").arg(s.desc_nomeutente.toUpper(), s.utente.toUpper()));
     if (!doc.elencoCoupon.isEmpty()) {
         const QStringList voci = doc.elencoCoupon.split(u'@');
         for (int i = 0; i < voci.size(); ++i)
-            msg((i == 0 ? QStringLiteral("*** Coupon: ") : Spazi(12)) + voci[i].split(u';').value(2));
+            msg((i == 0 ? QStringLiteral("*** Coupon: ") : SpaziECR(12)) + voci[i].split(u';').value(2));
     }
     if (!s.noteFisseScontrino.isEmpty())
         msg(Pulito(s.noteFisseScontrino).toUpper());
@@ -361,12 +348,12 @@ QString RichiestaProformaEpsonXml(TRCCoreEpsonFPRegivox& link, const TFattura1& 
             continue;
         QString t;
         if (l.importo < Currency()) {
-            t = QStringLiteral("SCONTO") + Spazi(D);
+            t = QStringLiteral("SCONTO") + SpaziECR(D);
         } else if (QuantitaIntera(l.quant) && l.quant == 0 && Zero(l.importo)) {
-            riga(l.descrizione.isEmpty() ? Spazi(D) : Pulito(l.descrizione).left(D));
+            riga(l.descrizione.isEmpty() ? SpaziECR(D) : Pulito(l.descrizione).left(D));
             continue;
         } else {
-            t = Pulito(TestoQuantita(l.quant) + QStringLiteral("X ") + l.articolo + Spazi(D));
+            t = Pulito(TestoQuantita(l.quant) + QStringLiteral("X ") + l.articolo + SpaziECR(D));
         }
         riga(RigaConImporto(t, D, Importo(l.importo)));
     }
@@ -383,8 +370,8 @@ QString RichiestaProformaEpsonXml(TRCCoreEpsonFPRegivox& link, const TFattura1& 
         riga(Pulito(QStringLiteral("*** Nom.Card: %1 ***").arg(doc.nomecard)));
         riga(Pulito(QStringLiteral("*** Res.Card: %1 ***").arg(ImportoBreve(doc.residuoCard))));
     }
-    if (s.stampa_nomeutente && !s.nomeUtente.isEmpty())
-        riga(QString()), riga(Pulito(QStringLiteral("*** %1: %2 ***").arg(s.desc_nomeutente, s.nomeUtente)));
+    if (s.stampa_nomeutente && !s.utente.isEmpty())
+        riga(QString()), riga(Pulito(QStringLiteral("*** %1: %2 ***").arg(s.desc_nomeutente, s.utente)));
     if (s.intestazione && PrimeTreIntestazioni(doc) && (!doc.contoAsporto || s.asportoIntestaAuto)) {
         riga(QString(40, u'*'));
         for (int n = 0; n < 4; ++n)
@@ -393,7 +380,7 @@ QString RichiestaProformaEpsonXml(TRCCoreEpsonFPRegivox& link, const TFattura1& 
     }
     auto totale = [&](const QString& etichetta, Currency v, int w) {
         const QString a = Importo(v);
-        riga(etichetta + Spazi(w - int(a.size()) - int(etichetta.size())) + a);
+        riga(etichetta + SpaziECR(w - int(a.size()) - int(etichetta.size())) + a);
     };
     riga(QString());
     totale(QStringLiteral("T0TALE"), doc.totale, D);
@@ -411,34 +398,33 @@ namespace {
 
 // The e-invoice courtesy block of the invoice prints: when it applies, its lines (M wide)
 // and the courtesy notice wrapped at w into ctx.righeCortesia.
-QStringList BloccoFatturaElettronica(const TFattura1& doc, const TImpostazioniECR& s, TDatiFatturaRegistratore& ctx,
+QStringList BloccoFatturaElettronica(const TFattura1& doc, const TImpostazioniECR& s, DatiFatturaECR& ctx,
                                      int M, int w)
 {
-    if (!(s.fattElett_Attiva && doc.tipocliente == tcAgenzia && doc.tipo == tdFattura && ctx.destinatarioFE))
+    if (!CortesiaFatturaECR(doc, ctx, s, w))
         return {};
-    QStringList out{Spazi(M)};
+    QStringList out{SpaziECR(M)};
     if (!ctx.emailPec.trimmed().isEmpty())
         out << Pulito(Larga(QStringLiteral("PEC ") + ctx.emailPec, M));
     if (!ctx.codDestPa.trimmed().isEmpty())
         out << Pulito(Larga(QStringLiteral("SdI ") + ctx.codDestPa, M));
-    out << Spazi(M);
-    ctx.righeCortesia = WrapLines(s.fattElett_DescFatturaCortesia, w);
-    for (const QString& r : ctx.righeCortesia)
-        out << Larga(Pulito(r), w);
+    out << SpaziECR(M);
+    for (const QByteArray& r : ctx.righeCortesia)
+        out << Larga(Pulito(QString::fromLatin1(r)), w);
     return out;
 }
 
 } // namespace
 
 QString RichiestaFatturaEpsonXml(TRCCoreEpsonFPRegivox& link, TFattura1& doc, const TImpostazioniECR& s,
-                                 TDatiFatturaRegistratore& ctx)
+                                 DatiFatturaECR& ctx)
 {
     constexpr int W = 44;
     QString r = ApriCassetto + QStringLiteral("<printerNonFiscal><beginNonFiscal operator=\"1\"/>");
     auto riga = [&](const QString& t) { link.AddPrintNormal(r, TestoEpsonXml(t)); };
     auto conImporto = [&](const QString& etichetta, Currency v) {
         const QString a = Importo(v);
-        riga(etichetta + Spazi(W - int(a.size()) - int(etichetta.size())) + a);
+        riga(etichetta + SpaziECR(W - int(a.size()) - int(etichetta.size())) + a);
     };
     if (!s.disIntestEsercente) {
         riga(QString(W, u'-'));
@@ -452,7 +438,7 @@ QString RichiestaFatturaEpsonXml(TRCCoreEpsonFPRegivox& link, TFattura1& doc, co
         riga(QString(W, u'-'));
     }
     const QString s1 = s.suffissoAzFattura.isEmpty() ? QString() : u'/' + s.suffissoAzFattura;
-    const QString s2 = s.suffissoSezionale.isEmpty() ? QString() : u'-' + s.suffissoSezionale;
+    const QString s2 = doc.suffix.isEmpty() ? QString() : u'-' + doc.suffix;
     riga(QStringLiteral("%1%2%3%4 DEL %5")
              .arg(doc.notaCredito ? QStringLiteral("NOTA CREDITO N.") : QStringLiteral("FATTURA N."))
              .arg(doc.num)
@@ -480,8 +466,8 @@ QString RichiestaFatturaEpsonXml(TRCCoreEpsonFPRegivox& link, TFattura1& doc, co
             l.quant = 1;
         if (Zero(l.prezzo))
             l.prezzo = l.importo;
-        const QString t = l.importo < Currency() ? QStringLiteral("SCONTO") + Spazi(W)
-                                                 : Pulito(TestoQuantita(l.quant) + QStringLiteral("X ") + l.articolo + Spazi(W));
+        const QString t = l.importo < Currency() ? QStringLiteral("SCONTO") + SpaziECR(W)
+                                                 : Pulito(TestoQuantita(l.quant) + QStringLiteral("X ") + l.articolo + SpaziECR(W));
         S += Arrot2(l.importo);
         riga(RigaConImporto(t, W, Importo(l.importo)));
     }
@@ -515,9 +501,9 @@ QString RichiestaFatturaEpsonXml(TRCCoreEpsonFPRegivox& link, TFattura1& doc, co
         if (Zero(doc.perciva[g]))
             continue;
         const QChar sep = Fs().DecimalSeparator;
-        const QString I = ImportoTestoECRLocale(doc.imponibile[g], sep), V = ImportoTestoECRLocale(doc.iva[g], sep);
-        riga(QStringLiteral("IMPONIBILE") + Spazi(W - int(I.size()) - 10) + I);
-        riga(QStringLiteral("IVA(%1)%2%3").arg(ImportoTestoECRLocale(doc.perciva[g], sep), Spazi(W - int(V.size()) - 10), V));
+        const QString I = ImportoTestoECR(doc.imponibile[g], sep), V = ImportoTestoECR(doc.iva[g], sep);
+        riga(QStringLiteral("IMPONIBILE") + SpaziECR(W - int(I.size()) - 10) + I);
+        riga(QStringLiteral("IVA(%1)%2%3").arg(ImportoTestoECR(doc.perciva[g], sep), SpaziECR(W - int(V.size()) - 10), V));
     }
     riga(QString());
     for (const QString& t : doc.FDettaglioSplitPayment)
@@ -528,17 +514,17 @@ QString RichiestaFatturaEpsonXml(TRCCoreEpsonFPRegivox& link, TFattura1& doc, co
 }
 
 QString RichiestaFatturaFiscaleEpsonXml(TRCCoreEpsonFPRegivox& link, TFattura1& doc, const TImpostazioniECR& s,
-                                        TDatiFatturaRegistratore& ctx, IDatiECR& dati, const QString& refundData)
+                                        DatiFatturaECR& ctx, IDatiECR& dati, const QString& refundData)
 {
     const int D = s.charDescr < 0 ? 32 : s.charDescr;
     const int L = s.charLinea < 0 ? 32 : s.charLinea;
-    const bool rt = s.rtAttivo;
+    const bool rt = s.rt;
     const bool reso = rt && doc.notaCredito;
     Currency importoDocumento;
     for (int i = 0; i < doc.Getnlinee(); ++i)
         importoDocumento += Arrot2(doc.Get(i).importo);
     const QString S = (s.suffissoAzFattura.isEmpty() ? QString() : u'/' + s.suffissoAzFattura)
-                      + (s.suffissoSezionale.isEmpty() ? QString() : u'/' + s.suffissoSezionale);
+                      + (doc.suffix.isEmpty() ? QString() : u'/' + doc.suffix);
 
     link.FPrintRecIndex = 1;
     QString r = ApriCassetto;
@@ -559,7 +545,7 @@ QString RichiestaFatturaFiscaleEpsonXml(TRCCoreEpsonFPRegivox& link, TFattura1& 
     } else if (rt) {
         r += QStringLiteral("<printerFiscalDocument>");
         r += QStringLiteral("<printerCommand><directIO command=\"4025\" data=\"%1\"/></printerCommand>")
-                 .arg(AttributoEpsonXml(Cifre(doc.num, 4) + QStringLiteral("99001") + Spazi(14) + Larga(S, 10)
+                 .arg(AttributoEpsonXml(Cifre(doc.num, 4) + QStringLiteral("99001") + SpaziECR(14) + Larga(S, 10)
                                         + (S.isEmpty() ? u'0' : u'2')));
         for (const QString& c : clienti)
             link.AddPrintRecMessage(r, 6, TestoEpsonXml(c), 1);
@@ -579,13 +565,13 @@ QString RichiestaFatturaFiscaleEpsonXml(TRCCoreEpsonFPRegivox& link, TFattura1& 
         if (!s.codFisc.trimmed().isEmpty())
             riga(Larga(QStringLiteral("C.F.:") + s.codFisc, 40));
         riga(QString(40, u'-'));
-        riga(Spazi(L));
+        riga(SpaziECR(L));
         riga(Larga(QStringLiteral("FATTURA N.%1%2 DEL %3").arg(doc.num).arg(S, FormatDateTime(QStringLiteral("dd/mm/yy"), doc.data, Fs())), L));
-        riga(Spazi(L));
+        riga(SpaziECR(L));
         riga(Larga(QStringLiteral("SPETT.LE:"), L));
         for (const QString& c : clienti)
             riga(c);
-        riga(Spazi(L));
+        riga(SpaziECR(L));
         if (!doc.FNoteFattura.isEmpty()) {
             riga(Larga(QStringLiteral("*"), L));
             riga(Larga(Pulito(doc.FNoteFattura), L));
@@ -670,13 +656,13 @@ QString RichiestaFatturaFiscaleEpsonXml(TRCCoreEpsonFPRegivox& link, TFattura1& 
         for (const QString& t : BloccoFatturaElettronica(doc, s, ctx, 46, L))
             msg(t);
         if (s.progr_comande)
-            msg(Larga(Spazi(46) + QStringLiteral("*** %1 ***").arg(doc.progr_comanda), 46));
+            msg(Larga(SpaziECR(46) + QStringLiteral("*** %1 ***").arg(doc.progr_comanda), 46));
     } else {
         for (const QString& t : BloccoFatturaElettronica(doc, s, ctx, L, L))
             riga(t);
         if (s.progr_comande)
-            riga(Larga(Spazi(L) + QStringLiteral("*** %1 ***").arg(doc.progr_comanda), L));
-        riga(Spazi(L));
+            riga(Larga(SpaziECR(L) + QStringLiteral("*** %1 ***").arg(doc.progr_comanda), L));
+        riga(SpaziECR(L));
         for (int g = 1; g <= 3; ++g) {
             if (Zero(doc.perciva[g]))
                 continue;
@@ -684,7 +670,7 @@ QString RichiestaFatturaFiscaleEpsonXml(TRCCoreEpsonFPRegivox& link, TFattura1& 
             riga(QStringLiteral("Iva(%1) ").arg(PadLeft(ImportoBreve(Arrot2(doc.perciva[g])), 5))
                  + PadLeft(Importo(Arrot2(doc.iva[g])), L - 11));
         }
-        r += QStringLiteral("<printFiscalDocumentLine operator=\"1\" documentLine=\"%1\"/>").arg(Spazi(L));
+        r += QStringLiteral("<printFiscalDocumentLine operator=\"1\" documentLine=\"%1\"/>").arg(SpaziECR(L));
     }
     r += reso ? QStringLiteral("<endFiscalReceipt operator=\"1\" /></printerFiscalReceipt>")
               : QStringLiteral("<endFiscalDocument operator=\"1\" /></printerFiscalDocument>");
@@ -708,13 +694,31 @@ QString LeggiDirectIO3217EpsonFPNet(TRCCoreEpsonFPRegivoxRT& link)
 
 namespace {
 
-// One link per print, connected at once and closed on every way out.
+// One link per print, connected at once (unless the print only builds its request) and
+// closed on every way out.
 struct Collegamento
 {
-    explicit Collegamento(const TImpostazioniECR& s) : link(s.hostIP, s.hostPort, -1, -2) { link.Connect(); }
-    ~Collegamento() { link.Disconnect(); }
+    explicit Collegamento(const TStampaECR& p) : link(p.impostazioni.hostIp, p.impostazioni.hostPort, -1, p.impostazioni.hostTimeoutMs), connesso(!p.soloComandi)
+    {
+        if (connesso)
+            link.Connect();
+    }
+    ~Collegamento()
+    {
+        if (connesso)
+            link.Disconnect();
+    }
     TRCCoreEpsonFPRegivoxRT link;
+    bool connesso;
 };
+
+// Keeps the request when the print collects what it sends; true when it is to go no further.
+bool SoloRichiesta(TStampaECR& p, const QString& richiesta)
+{
+    if (p.comandi)
+        *p.comandi << richiesta;
+    return p.soloComandi;
+}
 
 TDateTime DataDaRisposta(const QString& dati)
 {
@@ -731,17 +735,19 @@ void StampaScontrinoEpsonXml(TStampaECR& p, const TConsegnaScontrinoDigitale& di
 {
     TFattura1& doc = *p.documento;
     const TImpostazioniECR& s = p.impostazioni;
-    Collegamento c(s);
+    Collegamento c(p);
     TRCCoreEpsonFPRegivoxRT& link = c.link;
     const QString richiesta = RichiestaScontrinoEpsonXml(link, doc, s, *p.dati);
-    const bool altro = doc.FEthEcrInfo.ecrId >= 2 && !doc.FEthEcrInfo.ecrIP.isEmpty();
-    ScambioEpsonXml(link, richiesta, altro ? doc.FEthEcrInfo.ecrIP : QString(), altro ? doc.FEthEcrInfo.ecrPort : 0);
-    if (!s.rtAttivo) {
+    if (SoloRichiesta(p, richiesta))
+        return;
+    const auto [ecrIp, ecrPort] = DestinazioneECR(doc.FEthEcrInfo);
+    ScambioEpsonXml(link, richiesta, ecrIp, ecrPort);
+    if (!s.rt) {
         link.EpsonFP90IIIEth_CheckError();
         return;
     }
     link.GetResponse();
-    if (!(s.rtIgnoraRiferimenti && !doc.digitalTicket)) {
+    if (!(s.ignoraRiferimentiScontrino && !doc.digitalTicket)) {
         doc.fiscalReceiptNumber = link.FFiscalReceiptNumber;
         doc.ZReportNumber = link.FZReportNumber;
         doc.fiscalReceiptDate = Date();
@@ -790,24 +796,33 @@ void StampaScontrinoEpsonXml(TStampaECR& p, const TConsegnaScontrinoDigitale& di
 
 void StampaProformaEpsonXml(TStampaECR& p)
 {
-    Collegamento c(p.impostazioni);
-    ScambioEpsonXml(c.link, RichiestaProformaEpsonXml(c.link, *p.documento, p.impostazioni));
+    Collegamento c(p);
+    const QString richiesta = RichiestaProformaEpsonXml(c.link, *p.documento, p.impostazioni);
+    if (SoloRichiesta(p, richiesta))
+        return;
+    ScambioEpsonXml(c.link, richiesta);
     c.link.EpsonFP90IIIEth_CheckError();
 }
 
 void StampaFatturaEpsonXml(TStampaECR& p)
 {
-    Collegamento c(p.impostazioni);
-    ScambioEpsonXml(c.link, RichiestaFatturaEpsonXml(c.link, *p.documento, p.impostazioni, *p.fattura));
+    Collegamento c(p);
+    const QString richiesta = RichiestaFatturaEpsonXml(c.link, *p.documento, p.impostazioni, *p.fattura);
+    if (SoloRichiesta(p, richiesta))
+        return;
+    ScambioEpsonXml(c.link, richiesta);
     c.link.EpsonFP90IIIEth_CheckError();
 }
 
 void StampaFatturaFiscaleEpsonXml(TStampaECR& p)
 {
-    Collegamento c(p.impostazioni);
-    const bool rt = p.impostazioni.rtAttivo;
-    const QString refund = rt && p.documento->notaCredito ? LeggiDirectIO3217EpsonFPNet(c.link) : QString();
-    ScambioEpsonXml(c.link, RichiestaFatturaFiscaleEpsonXml(c.link, *p.documento, p.impostazioni, *p.fattura, *p.dati, refund));
+    Collegamento c(p);
+    const bool rt = p.impostazioni.rt;
+    const QString refund = rt && p.documento->notaCredito && !p.soloComandi ? LeggiDirectIO3217EpsonFPNet(c.link) : QString();
+    const QString richiesta = RichiestaFatturaFiscaleEpsonXml(c.link, *p.documento, p.impostazioni, *p.fattura, *p.dati, refund);
+    if (SoloRichiesta(p, richiesta))
+        return;
+    ScambioEpsonXml(c.link, richiesta);
     if (rt)
         c.link.GetResponse();
     else

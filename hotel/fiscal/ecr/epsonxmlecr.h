@@ -19,10 +19,10 @@ QString RichiestaScontrinoEpsonXml(TRCCoreEpsonFPRegivox& link, TFattura1& doc, 
                                    IDatiECR& dati);
 QString RichiestaProformaEpsonXml(TRCCoreEpsonFPRegivox& link, const TFattura1& doc, const TImpostazioniECR& s);
 QString RichiestaFatturaEpsonXml(TRCCoreEpsonFPRegivox& link, TFattura1& doc, const TImpostazioniECR& s,
-                                 TDatiFatturaRegistratore& ctx);
+                                 DatiFatturaECR& ctx);
 // refundData: the printer's answer to directIO 3217 (RT credit notes only).
 QString RichiestaFatturaFiscaleEpsonXml(TRCCoreEpsonFPRegivox& link, TFattura1& doc, const TImpostazioniECR& s,
-                                        TDatiFatturaRegistratore& ctx, IDatiECR& dati, const QString& refundData);
+                                        DatiFatturaECR& ctx, IDatiECR& dati, const QString& refundData);
 
 // One exchange: the request to the host program, then its forward to the printer at
 // ecrIp:ecrPort (the host's own printer with an empty address).

@@ -1,5 +1,7 @@
 #include "hotel/fiscal/ecr/impostazioniecr.h"
+#include "hotel/fiscal/register/rccoreregivox.h"
 #include "hotel/fiscal/register/rcsendcontext.h"
+#include "hotel/fiscal/register/registerprotocol.h"
 #include "hotel/settings/params/configazienda.h"
 #include "hotel/settings/params/parametri.h"
 #include "hotel/settings/params/parametriazienda.h"
@@ -7,68 +9,46 @@
 
 namespace variz {
 
-TImpostazioniECR LeggiImpostazioniECR(const TParametri& p, const TParametriAzienda& azienda)
+TImpostazioniECR TImpostazioniECR::FromParametri(const TParametri& p)
 {
-    const TPostazione& w = azienda.Postazione();
     TImpostazioniECR s;
-    s.hostIP = w.GetStringParam(QStringLiteral("7Ext_Rc_HostIP"), QStringLiteral("127.0.0.1"));
-    s.hostPort = w.GetIntParam(QStringLiteral("7Ext_Rc_HostPort"), 21928);
+    s.protocollo = p.regcassa_tipo;
+    s.rt = p.regTelematico_Attivo;
+    s.tracciatoCorr70 = p.regTelematico_TracciatoCorr70;
+    s.lotteriaScontrini = p.regTelematico_LotteriaScontrini;
+    s.ignoraRiferimentiScontrino = p.regTelematico_IgnoraRiferimentiScontrino;
+    s.arrL502017 = p.regTelematico_ArrL502017;
+    s.progr_scontrini = p.progr_scontrini;
+    s.progr_comande = p.progr_comande;
+    s.stampa_tavolo = p.stampa_tavolo;
+    s.stampa_cameriere = p.stampa_cameriere;
+    s.stampa_nomeutente = p.stampa_nomeutente;
+    s.stampa_residuocard = p.stampa_residuocard;
+    s.stampa_punticard = p.stampa_punticard;
+    s.stampa_nomecard = p.stampa_nomecard;
+    s.stampa_numerocard = p.stampa_numerocard;
+    s.desc_nomeutente = p.desc_nomeutente;
+    s.pagatocardsospeso = p.pagatocardsospeso;
+    s.caparraGestioneFiscale = p.caparraGestioneFiscale;
+    s.caparraReparto = p.caparraReparto;
+    s.fattElett_Attiva = p.fattElett_Attiva;
+    s.fattElett_DescFatturaCortesia = p.fattElett_DescFatturaCortesia;
+    s.casseAutoArrot_Attivo = p.casseAutoArrot_Attivo;
+    s.profSuRegFisc = p.ProfSuRegFisc;
+    s.profSuRegFiscBeauty = p.ProfSuRegFiscBeauty;
+    s.fattSuRegFisc = p.FattSuRegFisc;
+    s.fattSuRegFiscBeauty = p.FattSuRegFiscBeauty;
+    s.fattSuRegFiscHotel = p.FattSuRegFiscHotel;
+    s.collegamentoAttivo = RegisterProtocols::LinkActive(p);
+    s.collegamento = RegisterProtocols::Link(p);
+    s.intestazione = p.collegamenti[8].intestazione;
+    s.codiceAccessoRistampa = p.regcassa_CodiceAccessoRistampa;
     if (p.regcassa_tipo == 11) {
         // Exchange files only for the protocol that uses them (a Windows path is refused).
         const TRCSendContext ctx = TRCSendContext::FromParametri(p);
         s.fileInput = ctx.ExchangeFile(QStringLiteral("7Ext_Rc_FileInput"), QStringLiteral("Scontrino.txt"));
         s.fileOutput = ctx.ExchangeFile(QStringLiteral("7Ext_Rc_FileOutput"), QStringLiteral("Scontrino.rep"));
     }
-    s.charDescr = w.GetIntParam(QStringLiteral("7Ext_Rc_CharDescr"), -1);
-    s.charLinea = w.GetIntParam(QStringLiteral("7Ext_Rc_CharLinea"), -1);
-    s.disIntestEsercente = w.GetBoolParam(QStringLiteral("7Ext_Rc_DisIntestEsercente"), false);
-    s.micrelecSky = w.GetBoolParam(QStringLiteral("7Ext_Rc_MicrelecSky"), false);
-    s.modFiscale = w.GetBoolParam(QStringLiteral("7Ext_Rc_ModFiscale"), false);
-    s.saltaLineeAZero = w.GetBoolParam(QStringLiteral("7Ext_Rc_SaltaLineeAZero"), false);
-    s.intestazione = p.collegamenti[8].intestazione;
-    s.noteFisseScontrino = w.GetStringParam(QStringLiteral("R_NoteFisseScontrino"), QString());
-    s.codCaparra = w.GetIntParam(QStringLiteral("R_CodCaparra"), -1);
-    s.pagImportiSospesi = w.GetIntParam(QStringLiteral("HR_Pagamenti_ImportiSospesi"), -1);
-    s.pagImportiSospesiBeni = w.GetIntParam(QStringLiteral("HR_Pagamenti_ImportiSospesiBeni"), -1);
-    s.pagImportiSospesiServizi = w.GetIntParam(QStringLiteral("HR_Pagamenti_ImportiSospesiServizi"), -1);
-    s.pagScontoAPagare = w.GetIntParam(QStringLiteral("HR_Pagamenti_ScontoAPagare"), -1);
-    s.stampaQuestionario = w.GetBoolParam(QStringLiteral("7Ext_Rc_StampaQuestionario"), false);
-    s.questionarioDesc = w.GetStringParam(QStringLiteral("7Ext_Rc_StampaQuestionarioDesc"), QString());
-    s.questionarioUrl = w.GetStringParam(QStringLiteral("7Ext_Rc_StampaQuestionarioUrl"), QString());
-    s.ristampaAuto = w.GetBoolParam(QStringLiteral("7Ext_Rc_RistampaAuto"), false);
-    s.ristampaAutoTipo = w.GetIntParam(QStringLiteral("7Ext_Rc_RistampaAutoTipo"), -1);
-    s.gestioneSplit = w.GetBoolParam(QStringLiteral("7Ext_Rc_GestioneSplit"), false);
-    s.codiceAccessoRistampa = p.regcassa_CodiceAccessoRistampa;
-
-    s.cardPrepagateGestioneFiscale = azienda.GetIntParam(QStringLiteral("R_CardPrepagate_GestioneFiscale"), -1);
-    s.codOmag = azienda.GetIntParam(QStringLiteral("R_CodOmag"), -1);
-    s.cardPrepagateReparto = azienda.GetIntParam(QStringLiteral("R_CardPrepagate_Reparto"), -1);
-    s.cardPrepagateBuonoMonouso = azienda.GetIntParam(QStringLiteral("R_CardPrepagate_BuonoMonouso"), -1);
-    s.cardPrepagateAliquotaIva = azienda.GetIntParam(QStringLiteral("R_CardPrepagate_AliquotaIva"), -1);
-    s.asportoIntestaAuto = azienda.GetBoolParam(QStringLiteral("R_AsportoIntestaAuto"), false);
-
-    s.rtAttivo = p.regTelematico_Attivo;
-    s.rtTracciatoCorr70 = p.regTelematico_TracciatoCorr70;
-    s.rtLotteria = p.regTelematico_LotteriaScontrini;
-    s.rtIgnoraRiferimenti = p.regTelematico_IgnoraRiferimentiScontrino;
-    s.rtArrL502017 = p.regTelematico_ArrL502017;
-    s.caparraGestioneFiscale = p.caparraGestioneFiscale;
-    s.caparraReparto = p.caparraReparto;
-    s.pagatocardsospeso = p.pagatocardsospeso;
-    s.progr_scontrini = p.progr_scontrini;
-    s.progr_comande = p.progr_comande;
-    s.stampa_tavolo = p.stampa_tavolo;
-    s.stampa_cameriere = p.stampa_cameriere;
-    s.stampa_residuocard = p.stampa_residuocard;
-    s.stampa_punticard = p.stampa_punticard;
-    s.stampa_nomecard = p.stampa_nomecard;
-    s.stampa_numerocard = p.stampa_numerocard;
-    s.stampa_nomeutente = p.stampa_nomeutente;
-    s.desc_nomeutente = p.desc_nomeutente;
-    s.casseAutoArrot_Attivo = p.casseAutoArrot_Attivo;
-    s.fattElett_Attiva = p.fattElett_Attiva;
-    s.fattElett_DescFatturaCortesia = p.fattElett_DescFatturaCortesia;
-
     s.nimbaraSyncAttivo = p.nimbaraSyncArchivi_Attivo;
     s.nimbaraScaricoDiff = p.nimbaraSyncArchivi_ScaricoMagazzinoDiff;
     s.nimbaraCouponScarico = p.nimbaraSyncArchivi_CouponScarico;
@@ -76,14 +56,45 @@ TImpostazioniECR LeggiImpostazioniECR(const TParametri& p, const TParametriAzien
     s.nimbaraUserName = p.nimbara_UserName;
     s.nimbaraOrdiniUrl = p.nimbara_URLServizioIndex == 0 ? p.nimbara_UrlOrdiniTest : p.nimbara_UrlOrdiniProduzione;
     s.nimbaraChiave = p.nimbara_ChiaveRiferimentoOrdine & 0xFF;
-
-    const TConfigAzienda& c = azienda.ConfigAzienda();
-    s.ragioneSociale = c.p_RagioneSociale;
-    s.indirizzo = c.p_Indirizzo;
-    s.cap = c.p_Cap;
-    s.citta = c.p_Citta;
-    s.partitaIva = c.p_PartitaIva;
-    s.codFisc = c.p_CodFisc;
+    if (TParametriAzienda* azienda = p.Context().azienda) {
+        const TPostazione& w = azienda->Postazione();
+        s.modFiscale = w.GetBoolParam(QStringLiteral("7Ext_Rc_ModFiscale"), false);
+        s.saltaLineeAZero = w.GetBoolParam(QStringLiteral("7Ext_Rc_SaltaLineeAZero"), false);
+        s.charDescr = w.GetIntParam(QStringLiteral("7Ext_Rc_CharDescr"), -1);
+        s.tipoXonXoff = w.GetStringParam(QStringLiteral("7Ext_Rc_TipoXonXoff"), QStringLiteral("1"));
+        s.noteFisseScontrino = w.GetStringParam(QStringLiteral("R_NoteFisseScontrino"), QString());
+        s.hostIp = TRCCoreRegivox::HostFromSettings(w);
+        s.hostPort = TRCCoreRegivox::PortFromSettings(w);
+        s.disIntestEsercente = w.GetBoolParam(QStringLiteral("7Ext_Rc_DisIntestEsercente"), false);
+        s.charLinea = w.GetIntParam(QStringLiteral("7Ext_Rc_CharLinea"), -1);
+        s.micrelecSky = w.GetBoolParam(QStringLiteral("7Ext_Rc_MicrelecSky"), false);
+        s.codCaparra = w.GetIntParam(QStringLiteral("R_CodCaparra"), -1);
+        s.pagImportiSospesi = w.GetIntParam(QStringLiteral("HR_Pagamenti_ImportiSospesi"), -1);
+        s.pagImportiSospesiBeni = w.GetIntParam(QStringLiteral("HR_Pagamenti_ImportiSospesiBeni"), -1);
+        s.pagImportiSospesiServizi = w.GetIntParam(QStringLiteral("HR_Pagamenti_ImportiSospesiServizi"), -1);
+        s.pagScontoAPagare = w.GetIntParam(QStringLiteral("HR_Pagamenti_ScontoAPagare"), -1);
+        s.stampaQuestionario = w.GetBoolParam(QStringLiteral("7Ext_Rc_StampaQuestionario"), false);
+        s.questionarioDesc = w.GetStringParam(QStringLiteral("7Ext_Rc_StampaQuestionarioDesc"), QString());
+        s.questionarioUrl = w.GetStringParam(QStringLiteral("7Ext_Rc_StampaQuestionarioUrl"), QString());
+        s.ristampaAuto = w.GetBoolParam(QStringLiteral("7Ext_Rc_RistampaAuto"), false);
+        s.ristampaAutoTipo = w.GetIntParam(QStringLiteral("7Ext_Rc_RistampaAutoTipo"), -1);
+        s.gestioneSplit = w.GetBoolParam(QStringLiteral("7Ext_Rc_GestioneSplit"), false);
+        if (azienda->p_ConfigAzienda) {
+            const TConfigAzienda& c = azienda->ConfigAzienda();
+            s.ragioneSociale = c.p_RagioneSociale;
+            s.indirizzo = c.p_Indirizzo;
+            s.cap = c.p_Cap;
+            s.citta = c.p_Citta;
+            s.partitaIva = c.p_PartitaIva;
+            s.codFisc = c.p_CodFisc;
+        }
+        s.codOmaggio = azienda->GetIntParam(QStringLiteral("R_CodOmag"), -1);
+        s.cardPrepagateGestioneFiscale = azienda->GetIntParam(QStringLiteral("R_CardPrepagate_GestioneFiscale"), -1);
+        s.cardPrepagateReparto = azienda->GetIntParam(QStringLiteral("R_CardPrepagate_Reparto"), -1);
+        s.cardPrepagateBuonoMonouso = azienda->GetIntParam(QStringLiteral("R_CardPrepagate_BuonoMonouso"), -1);
+        s.cardPrepagateAliquotaIva = azienda->GetIntParam(QStringLiteral("R_CardPrepagate_AliquotaIva"), -1);
+        s.asportoIntestaAuto = azienda->GetBoolParam(QStringLiteral("R_AsportoIntestaAuto"), false);
+    }
     return s;
 }
 

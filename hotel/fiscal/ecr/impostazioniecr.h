@@ -1,29 +1,63 @@
 #pragma once
-// TImpostazioniECR: the settings that the Micrelec and Epson XML renderers read, taken once
-// per print from the settings objects, so that the builders are plain functions of the
-// document and these values (tests fill them directly).
-#include "common/core/currency.h"
+// TImpostazioniECR: the settings the register renderers read, as plain values, so that a
+// renderer is a pure builder (document + settings -> command lines) and runs the same in
+// the program, in varizctl and in tests (which fill them directly). FromParametri reads
+// them once per print from the settings object, the workstation's "7Ext_Rc_..." settings
+// and the company's; the caller adds the user and the series suffixes.
+#include "common/core/formatsettings.h"
+#include "hotel/settings/params/parametri.h"
 #include <QString>
 
 namespace variz {
 
 class TParametri;
-class TParametriAzienda;
 
 struct TImpostazioniECR
 {
-    // Link.
-    QString hostIP = QStringLiteral("127.0.0.1");
-    int hostPort = 21928;
-    QString fileInput, fileOutput;        // exchange files, already resolved to paths
-    int attesaReadInfoMs = 120000;        // the RT state file of the exchange files
-    // Widths; -1 takes the protocol's default.
-    int charDescr = -1, charLinea = -1;
-    // Workstation.
-    bool disIntestEsercente = false, micrelecSky = false, modFiscale = false;
-    bool saltaLineeAZero = false, intestazione = true;
-    QString noteFisseScontrino;
-    int codCaparra = -1;
+    int protocollo = 0;                   // regcassa_tipo
+    bool rt = false;                      // regTelematico_Attivo
+    bool tracciatoCorr70 = false;         // regTelematico_TracciatoCorr70
+    bool lotteriaScontrini = false;
+    bool ignoraRiferimentiScontrino = false;
+    bool arrL502017 = false;
+    bool progr_scontrini = false;
+    bool progr_comande = false;
+    bool stampa_tavolo = false;
+    bool stampa_cameriere = false;
+    bool stampa_nomeutente = false;
+    bool stampa_residuocard = false, stampa_punticard = false, stampa_nomecard = false, stampa_numerocard = false;
+    QString desc_nomeutente = QStringLiteral("Oper.");
+    QString utente;                       // the logged-in user's name
+    bool pagatocardsospeso = false;
+    int caparraGestioneFiscale = -1;
+    int caparraReparto = -1;
+    bool fattElett_Attiva = false;
+    QString fattElett_DescFatturaCortesia;
+    bool casseAutoArrot_Attivo = false;
+
+    // Which documents other than receipts go to the register.
+    bool profSuRegFisc = false, profSuRegFiscBeauty = false;
+    bool fattSuRegFisc = false, fattSuRegFiscBeauty = false, fattSuRegFiscHotel = false;
+    bool modFiscale = false;              // 7Ext_Rc_ModFiscale: invoices as fiscal invoices
+
+    // Workstation settings of the renderers.
+    bool saltaLineeAZero = false;         // 7Ext_Rc_SaltaLineeAZero
+    int charDescr = -1;                   // 7Ext_Rc_CharDescr; -1 not set
+    int charLinea = -1;                   // 7Ext_Rc_CharLinea; -1 takes the protocol's default
+    QString tipoXonXoff = QStringLiteral("1"); // 7Ext_Rc_TipoXonXoff
+    int codOmaggio = -1;                  // R_CodOmag
+    QString noteFisseScontrino;           // R_NoteFisseScontrino
+    QString hostIp = QStringLiteral("127.0.0.1");  // 7Ext_Rc_HostIP
+    int hostPort = 21928;                 // 7Ext_Rc_HostPort
+    int hostTimeoutMs = -2;               // the host's reply bound (-2: the longest wait)
+    bool collegamentoAttivo = false;      // the register link record is active
+    TCollegamento collegamento;           // the register link record (serial registers)
+    QString descrizionePareggioBuoni;     // the voucher-balancing dish's description
+    QString fileInput, fileOutput;        // protocol 11's exchange files, already resolved to paths
+    int attesaReadInfoMs = 120000;        // protocol 11's wait for the RT state file
+    bool micrelecSky = false;             // 7Ext_Rc_MicrelecSky
+    bool intestazione = true;             // the register link's heading flag
+    int codCaparra = -1;                  // R_CodCaparra
     int pagImportiSospesi = -1, pagImportiSospesiBeni = -1, pagImportiSospesiServizi = -1, pagScontoAPagare = -1;
     bool stampaQuestionario = false;
     QString questionarioDesc, questionarioUrl;
@@ -31,36 +65,31 @@ struct TImpostazioniECR
     int ristampaAutoTipo = -1;
     bool gestioneSplit = false;
     QString codiceAccessoRistampa = QStringLiteral("60948");   // secret: never logged
-    // Company.
-    int cardPrepagateGestioneFiscale = -1, codOmag = -1, cardPrepagateReparto = -1;
+
+    // Company settings of the prepaid cards and the take-away heading.
+    int cardPrepagateGestioneFiscale = -1, cardPrepagateReparto = -1;
     int cardPrepagateBuonoMonouso = -1, cardPrepagateAliquotaIva = -1;
     bool asportoIntestaAuto = false;
-    // Program-wide.
-    bool rtAttivo = false, rtTracciatoCorr70 = false, rtLotteria = false, rtIgnoraRiferimenti = false;
-    bool rtArrL502017 = false;
-    int caparraGestioneFiscale = -1, caparraReparto = -1;
-    bool pagatocardsospeso = false, progr_scontrini = false, progr_comande = false, stampa_tavolo = false;
-    bool stampa_cameriere = false, stampa_residuocard = false, stampa_punticard = false;
-    bool stampa_nomecard = false, stampa_numerocard = false, stampa_nomeutente = false;
-    QString desc_nomeutente;
-    bool casseAutoArrot_Attivo = false, fattElett_Attiva = false;
-    QString fattElett_DescFatturaCortesia;
+
     // Cloud hub order QR code.
     bool nimbaraSyncAttivo = false, nimbaraScaricoDiff = false, nimbaraCouponScarico = false;
     QString nimbaraPrefix, nimbaraUserName;
-    QString nimbaraOrdiniUrl;               // the order service's address chosen by its setting
-    int nimbaraChiave = 0;                  // one-byte key of the order reference
-    // Company data, the document's series and the logged-in user (filled by the caller).
+    QString nimbaraOrdiniUrl;             // the order service's address chosen by its setting
+    int nimbaraChiave = 0;                // one-byte key of the order reference
+
+    // The company heading of the invoice texts.
+    bool disIntestEsercente = false;      // 7Ext_Rc_DisIntestEsercente
     QString ragioneSociale, indirizzo, cap, citta, partitaIva, codFisc;
-    QString suffissoSezionale, suffissoAzFattura;
-    QString nomeUtente;
+    QString suffissoAzFattura;            // the company's invoice suffix
 
-    // RT layout and RT mode of the receipts.
-    bool TracciatoRT() const { return rtTracciatoCorr70; }
-    bool ModoRT() const { return rtAttivo && rtTracciatoCorr70; }
+    TFormatSettings formato = TFormatSettings::Italian();
+
+    // The description or line width of 7Ext_Rc_CharDescr, def when it is not set.
+    int LarghezzaDescrizione(int def) const { return charDescr > 0 ? charDescr : def; }
+    bool TracciatoRT() const { return tracciatoCorr70; }
+    bool ModoRT() const { return rt && tracciatoCorr70; }
+
+    static TImpostazioniECR FromParametri(const TParametri& p);
 };
-
-// The values of the settings objects; the caller adds the series suffixes and the user.
-TImpostazioniECR LeggiImpostazioniECR(const TParametri& parametri, const TParametriAzienda& azienda);
 
 } // namespace variz

@@ -7,7 +7,9 @@
 #include "hotel/fiscal/documents/fattura1.h"
 #include "hotel/fiscal/documents/stampadocumento.h"
 #include "hotel/fiscal/ecr/datiecr.h"
-#include "hotel/fiscal/ecr/ecrcampi.h"
+#include "hotel/fiscal/ecr/invioregivox.h"
+#include "hotel/fiscal/ecr/righecardecr.h"
+#include "hotel/fiscal/ecr/testiecr.h"
 #include "hotel/fiscal/ecr/regolescontrino.h"
 #include "hotel/fiscal/register/rccoremicrelec.h"
 #include "hotel/fiscal/register/rccoremicrelecregivox.h"
@@ -140,7 +142,7 @@ QStringList ComandiScontrinoMicrelec(TFattura1& doc, const TImpostazioniECR& s, 
     if (rtLayout && (s.caparraGestioneFiscale == 0 || gestCard == 0)) {
         for (int i = 0; i < doc.Getnlinee(); ++i) {
             const TLineaFattura1& l = doc.Get(i);
-            if ((l.piattoCopertoNonStampare && (l.importo == Currency())) || l.CodicePiatto == s.codOmag || !(l.importo < Currency()))
+            if ((l.piattoCopertoNonStampare && (l.importo == Currency())) || l.CodicePiatto == s.codOmaggio || !(l.importo < Currency()))
                 continue;
             int reparto;
             if (l.tipobase == tlCaparra)
@@ -237,21 +239,19 @@ QStringList ComandiScontrinoMicrelec(TFattura1& doc, const TImpostazioniECR& s, 
         c << Commento(QStringLiteral("* Tav.: ") + doc.tavolo, 20);
     if (s.stampa_cameriere && !doc.cameriere.isEmpty())
         c << Commento(QStringLiteral("* Cam.: ") + TFattura1::NormalizzaTestoECR(doc.cameriere), 20);
-    if (s.stampa_residuocard && !doc.note[4].trimmed().isEmpty())
-        c << Commento(Format(QStringLiteral("Saldo Card: %f"), {Variant(doc.residuoCard.toDouble())}, Punto()), 20);
-    if (s.stampa_punticard && doc.punticard > 0)
-        c << Commento(QStringLiteral("* Punti Card: %1").arg(doc.punticard), 20);
-    if (s.stampa_nomecard && !doc.nomecard.trimmed().isEmpty()) {
-        const qsizetype p = doc.nomecard.indexOf(u'§');
-        if (p < 0) {
-            c << Commento(QStringLiteral("* Nome Card: ") + TFattura1::NormalizzaTestoECR(doc.nomecard), 40);
-        } else {
-            c << Commento(QStringLiteral("* Nome Card: ") + TFattura1::NormalizzaTestoECR(doc.nomecard.left(p)), 40);
-            c << Commento(QStringLiteral("*          : ") + TFattura1::NormalizzaTestoECR(doc.nomecard.mid(p + 1)), 40);
-        }
-    }
-    if (s.stampa_numerocard && doc.numerocard != 0)
-        c << Commento(QStringLiteral("Numero Card: %1").arg(doc.numerocard), 20);
+    TEtichetteCardECR card;
+    card.saldo = {QStringLiteral("Saldo Card: %1")};
+    card.formatoSaldo = QStringLiteral("%f");
+    card.formato = &Punto();
+    card.punti = QStringLiteral("* Punti Card: %1");
+    card.nome = QStringLiteral("* Nome Card: %1");
+    card.nomeSeguito = QStringLiteral("*          : %1");
+    card.numero = QStringLiteral("Numero Card: %1");
+    card.larghezza = 20;
+    card.larghezzaNome = 40;
+    for (const QStringList& gruppo : RigheCardECR(doc, s, card))
+        for (const QString& riga : gruppo)
+            c << Commento(riga);
     if (!doc.elencoCoupon.isEmpty()) {
         const QStringList voci = doc.elencoCoupon.split(u'@');
         for (int i = 0; i < voci.size(); ++i) {
@@ -261,8 +261,8 @@ QStringList ComandiScontrinoMicrelec(TFattura1& doc, const TImpostazioniECR& s, 
     }
     if (!s.noteFisseScontrino.isEmpty())
         c << Commento(TFattura1::NormalizzaTestoECR(s.noteFisseScontrino), 20);
-    if (s.stampa_nomeutente && !s.nomeUtente.isEmpty())
-        c << Commento(QStringLiteral("* %1: %2").arg(s.desc_nomeutente, s.nomeUtente), 20);
+    if (s.stampa_nomeutente && !s.utente.isEmpty())
+        c << Commento(QStringLiteral("* %1: %2").arg(s.desc_nomeutente, s.utente), 20);
 
     // Customer tax code or VAT number.
     const bool usaCF = !doc.FCodiceFiscale.isEmpty() && doc.FCodiceFiscale != doc.FPartitaIVA;
@@ -318,7 +318,7 @@ QStringList ComandiScontrinoMicrelec(TFattura1& doc, const TImpostazioniECR& s, 
     }
 
     // Receipt lottery.
-    if (s.rtLotteria && doc.FCodiceFiscale.isEmpty() && doc.FPartitaIVA.isEmpty()
+    if (s.lotteriaScontrini && doc.FCodiceFiscale.isEmpty() && doc.FPartitaIVA.isEmpty()
         && doc.totale >= Currency::fromDouble(1.0) && !doc.lotteriaScontriniCodice.isEmpty())
         c << QStringLiteral("I/%1/0/").arg(CampoMicrelec(doc.lotteriaScontriniCodice.left(8)));
 
@@ -398,7 +398,7 @@ QStringList ComandiScontrinoMicrelec(TFattura1& doc, const TImpostazioniECR& s, 
         if (doc.pagatocontanti > Currency()) {
             if (!s.pagatocardsospeso && doc.importocardutilizzato > Currency() && (doc.pagatocard == Currency()))
                 c << Pagamento(1, doc.pagatocontanti + doc.importocardutilizzato);
-            else if (rt && s.rtArrL502017)
+            else if (rt && s.arrL502017)
                 c << Pagamento(1, doc.pagatocontanti > doc.totale + doc.arrotondamentoL502017 ? doc.pagatocontanti : netto);
             else
                 c << Pagamento(1, doc.pagatocontanti);
@@ -435,8 +435,8 @@ QStringList ComandiProformaMicrelec(const TFattura1& doc, const TImpostazioniECR
         c << Commento(QStringLiteral("*** Nom.Card %1 ***").arg(doc.nomecard));
         c << Commento(QStringLiteral("*** Res.Card %1 ***").arg(CurrToStr(doc.residuoCard, TFormatSettings::Italian())));
     }
-    if (s.stampa_nomeutente && !s.nomeUtente.isEmpty())
-        c << Commento(QStringLiteral("*** %1 %2 ***").arg(s.desc_nomeutente, s.nomeUtente));
+    if (s.stampa_nomeutente && !s.utente.isEmpty())
+        c << Commento(QStringLiteral("*** %1 %2 ***").arg(s.desc_nomeutente, s.utente));
     c << QStringLiteral("w/1/1/");
     c << RigaImporto(QStringLiteral("T0TALE"), N2(doc.totale));
     if (s.casseAutoArrot_Attivo && !(doc.arrotondamentoL502017 == Currency())) {
@@ -455,7 +455,7 @@ QStringList ComandiProformaMicrelec(const TFattura1& doc, const TImpostazioniECR
     return c;
 }
 
-QStringList ComandiFatturaMicrelec(const TFattura1& doc, const TImpostazioniECR& s, TDatiFatturaRegistratore& ctx)
+QStringList ComandiFatturaMicrelec(const TFattura1& doc, const TImpostazioniECR& s, DatiFatturaECR& ctx)
 {
     auto testo = [](const QString& t) { return QStringLiteral("7/1/1/ ") + CampoMicrelec(t) + QStringLiteral(" /"); };
     QStringList c{QStringLiteral("q/1")};
@@ -467,7 +467,7 @@ QStringList ComandiFatturaMicrelec(const TFattura1& doc, const TImpostazioniECR&
             c << testo(QStringLiteral("CF: ") + s.codFisc);
         c << QStringLiteral("w/1/1/");
     }
-    const QString suffisso = s.suffissoSezionale.isEmpty() ? QString() : u'-' + s.suffissoSezionale;
+    const QString suffisso = doc.suffix.isEmpty() ? QString() : u'-' + doc.suffix;
     c << testo(QStringLiteral("%1%2%3 DEL %4")
                    .arg(doc.notaCredito ? QStringLiteral("NC.N.") : QStringLiteral("FAT.N."))
                    .arg(doc.num)
@@ -482,7 +482,7 @@ QStringList ComandiFatturaMicrelec(const TFattura1& doc, const TImpostazioniECR&
         c << testo(ctx.intestazPrimaDiCF) << testo(ctx.intestazDaCF);
     c << QStringLiteral("w/1/1/");
     RigheDocumento(doc, c);
-    if (s.fattElett_Attiva && doc.tipocliente == tcAgenzia && doc.tipo == tdFattura && ctx.destinatarioFE) {
+    if (CortesiaFatturaECR(doc, ctx, s, 32)) {
         auto riga32 = [](const QString& t) { return QStringLiteral("w/1/1/") + CampoMicrelec(FixedWidth(t, 32, false)) + u'/'; };
         c << QStringLiteral("w/1/1/");
         if (!ctx.emailPec.trimmed().isEmpty())
@@ -490,9 +490,8 @@ QStringList ComandiFatturaMicrelec(const TFattura1& doc, const TImpostazioniECR&
         if (!ctx.codDestPa.trimmed().isEmpty())
             c << riga32(QStringLiteral("SdI ") + ctx.codDestPa);
         c << QStringLiteral("w/1/1/");
-        ctx.righeCortesia = WrapLines(s.fattElett_DescFatturaCortesia, 32);
-        for (const QString& r : ctx.righeCortesia)
-            c << riga32(r);
+        for (const QByteArray& r : ctx.righeCortesia)
+            c << riga32(QString::fromLatin1(r));
     }
     if (s.progr_comande)
         c << QStringLiteral("w/1/1/") << Commento(QStringLiteral("*** %1 ***").arg(doc.progr_comanda)) << QStringLiteral("w/1/1/");
@@ -501,33 +500,26 @@ QStringList ComandiFatturaMicrelec(const TFattura1& doc, const TImpostazioniECR&
     for (int g = 1; g <= 3; ++g) {
         if ((doc.perciva[g] == Currency()))
             continue;
-        c << RigaImporto(QStringLiteral("IMPONIBILE"), ImportoTestoECRLocale(doc.imponibile[g], sep));
-        c << RigaImporto(QStringLiteral("IVA(") + ImportoTestoECRLocale(doc.perciva[g], sep) + u')',
-                         ImportoTestoECRLocale(doc.iva[g], sep));
+        c << RigaImporto(QStringLiteral("IMPONIBILE"), ImportoTestoECR(doc.imponibile[g], sep));
+        c << RigaImporto(QStringLiteral("IVA(") + ImportoTestoECR(doc.perciva[g], sep) + u')',
+                         ImportoTestoECR(doc.iva[g], sep));
     }
     Riempimento(doc, c);
     c << QStringLiteral("m/");
     return c;
 }
 
-QStringList ComandiFatturaFiscaleMicrelec(TFattura1& doc, const TImpostazioniECR& s, TDatiFatturaRegistratore& ctx,
+QStringList ComandiFatturaFiscaleMicrelec(TFattura1& doc, const TImpostazioniECR& s, DatiFatturaECR& ctx,
                                           IDatiECR& dati)
 {
-    ctx.partitaIvaCliente.clear();
-    ctx.codFiscCliente.clear();
-    const QString riga4 = doc.intestaz[3];
-    if (!riga4.trimmed().isEmpty()) {
-        const qsizetype pi = riga4.indexOf(QStringLiteral("P. IVA:"));
-        const qsizetype cf = riga4.indexOf(QStringLiteral("CF:"));
-        if (pi >= 0)
-            ctx.partitaIvaCliente = riga4.mid(pi + 8, 11);
-        else if (cf >= 0)
-            ctx.codFiscCliente = riga4.mid(cf + 4, 16);
-    }
+    // The register takes the tax code only from a heading without a VAT number.
+    DividiIntestazionePIvaCF(doc.intestaz[3], ctx.partitaIvaCliente, ctx.codFiscCliente);
+    if (doc.intestaz[3].contains(QStringLiteral("P. IVA:")))
+        ctx.codFiscCliente.clear();
     QStringList c{QStringLiteral("q/1")};
     if (s.micrelecSky) {
         const QString numero = QStringLiteral("I/   %1/1/").arg(doc.num - 1, 6, 10, QChar(u'0'));
-        c << (s.suffissoSezionale.isEmpty() ? numero : numero + CampoMicrelec(FixedWidth(s.suffissoSezionale, 5, false)));
+        c << (doc.suffix.isEmpty() ? numero : numero + CampoMicrelec(FixedWidth(doc.suffix, 5, false)));
     }
     c << QStringLiteral("3/F/OPEN//1/1/1//");
     for (int i = 0; i < doc.Getnlinee(); ++i) {
@@ -609,7 +601,7 @@ void InviaMicrelecFile(const QStringList& comandi, const TImpostazioniECR& s)
 void InviaScontrinoMicrelecFile(TFattura1& doc, const TImpostazioniECR& s, const QStringList& comandi)
 {
     InviaMicrelecFile(comandi, s);
-    if (!s.rtAttivo || s.rtIgnoraRiferimenti)
+    if (!s.rt || s.ignoraRiferimentiScontrino)
         return;
     TRCCoreMicrelec link(s.fileInput, s.fileOutput, 30000, 1000);
     const QString stato = QFileInfo(s.fileOutput).absoluteDir().filePath(QStringLiteral("ReadInfo.xml"));
@@ -679,24 +671,14 @@ void InviaMicrelecHost(TRCCoreMicrelecRegivox& link, const QStringList& comandi,
     ControllaErrore(link, link.SendQueueToECR(ecrIp, ecrPort));
 }
 
-namespace {
-
-// The register's part of the host's answer, after "[code]".
-QByteArray RispostaStampante(const TRCCoreMicrelecRegivox& link)
-{
-    return link.FLastReply.mid(link.FLastReply.indexOf(']') + 1);
-}
-
-} // namespace
-
 void InviaScontrinoMicrelecHost(TRCCoreMicrelecRegivox& link, TFattura1& doc, const TImpostazioniECR& s,
                                 const QStringList& comandi)
 {
-    const bool altro = doc.FEthEcrInfo.ecrId >= 2 && !doc.FEthEcrInfo.ecrIP.isEmpty();
-    InviaMicrelecHost(link, comandi, altro ? doc.FEthEcrInfo.ecrIP : QString(), altro ? doc.FEthEcrInfo.ecrPort : 0);
+    const auto [ecrIp, ecrPort] = DestinazioneECR(doc.FEthEcrInfo);
+    InviaMicrelecHost(link, comandi, ecrIp, ecrPort);
     for (;;) {
         InviaMicrelecHost(link, {QStringLiteral(",/105")}, QString(), 0);
-        if (!RispostaStampante(link).startsWith("2C"))
+        if (!RispostaECR(link.FLastReply).startsWith("2C"))
             break;
         const int risposta = Prompts().messageDlg(
             QStringLiteral("Stampante off-line (coperchio aperto o carta esaurita)!\r\nRisolvere il problema e premere Ok per proseguire con la stampa."),
@@ -704,8 +686,8 @@ void InviaScontrinoMicrelecHost(TRCCoreMicrelecRegivox& link, TFattura1& doc, co
         if (risposta != mrOk)
             throw EAbort(QStringLiteral("Operazione annullata."));
     }
-    if (s.rtAttivo && !s.rtIgnoraRiferimenti) {
-        const QStringList campi = QString::fromLatin1(RispostaStampante(link)).split(u'/');
+    if (s.rt && !s.ignoraRiferimentiScontrino) {
+        const QStringList campi = QString::fromLatin1(RispostaECR(link.FLastReply)).split(u'/');
         bool okZ = false, okN = false;
         const int z = campi.value(4).trimmed().toInt(&okZ);
         const int n = campi.value(5).trimmed().toInt(&okN);
@@ -722,6 +704,10 @@ template <typename Build>
 void Stampa(TStampaECR& p, TViaMicrelec via, Build build, bool scontrino = false)
 {
     const QStringList comandi = build();
+    if (p.comandi)
+        *p.comandi << comandi;
+    if (p.soloComandi)
+        return;
     if (via == TViaMicrelec::FileScambio) {
         if (scontrino)
             InviaScontrinoMicrelecFile(*p.documento, p.impostazioni, comandi);
@@ -729,7 +715,7 @@ void Stampa(TStampaECR& p, TViaMicrelec via, Build build, bool scontrino = false
             InviaMicrelecFile(comandi, p.impostazioni);
         return;
     }
-    TRCCoreMicrelecRegivox link(p.impostazioni.hostIP, p.impostazioni.hostPort, -1, -2);
+    TRCCoreMicrelecRegivox link(p.impostazioni.hostIp, p.impostazioni.hostPort, -1, -2);
     link.Connect();
     if (scontrino)
         InviaScontrinoMicrelecHost(link, *p.documento, p.impostazioni, comandi);

@@ -21,8 +21,8 @@ enum class TViaMicrelec { FileScambio, ViaHost };
 
 QStringList ComandiScontrinoMicrelec(TFattura1& doc, const TImpostazioniECR& s, IDatiECR& dati);
 QStringList ComandiProformaMicrelec(const TFattura1& doc, const TImpostazioniECR& s, TViaMicrelec via);
-QStringList ComandiFatturaMicrelec(const TFattura1& doc, const TImpostazioniECR& s, TDatiFatturaRegistratore& ctx);
-QStringList ComandiFatturaFiscaleMicrelec(TFattura1& doc, const TImpostazioniECR& s, TDatiFatturaRegistratore& ctx,
+QStringList ComandiFatturaMicrelec(const TFattura1& doc, const TImpostazioniECR& s, DatiFatturaECR& ctx);
+QStringList ComandiFatturaFiscaleMicrelec(TFattura1& doc, const TImpostazioniECR& s, DatiFatturaECR& ctx,
                                           IDatiECR& dati);
 
 // Protocol 11: writes the list into the input file and checks the driver's answer.

@@ -1,5 +1,5 @@
 #pragma once
-// Rules that the Micrelec and Epson XML receipts share.
+// Rules that the register receipts share.
 #include "hotel/fiscal/ecr/impostazioniecr.h"
 
 namespace variz {

@@ -1,4 +1,5 @@
 #include "hotel/fiscal/ecr/scontrinodigitale.h"
+#include "hotel/fiscal/ecr/invioregivox.h"
 #include "common/core/errors.h"
 #include "common/db/programcontext.h"
 #include "common/json/jsonrestapi.h"
@@ -102,9 +103,9 @@ void ConsegnaScontrinoDigitale(TFattura1& doc, const TImpostazioniScontrinoDigit
                                INotificationHub* hub, const TCercaEReceipt& cerca)
 {
     const int Z = doc.ZReportNumber, N = doc.fiscalReceiptNumber;
-    const bool altro = doc.FEthEcrInfo.ecrId >= 2 && !doc.FEthEcrInfo.ecrIP.isEmpty();
+    const QString ecrIp = DestinazioneECR(doc.FEthEcrInfo).first;
     // Not caught: the print's caller hears that the host's configuration cannot be read.
-    const QString indirizzo = altro ? doc.FEthEcrInfo.ecrIP : IndirizzoDaConfigurazione(s.fileConfigurazioneHost);
+    const QString indirizzo = !ecrIp.isEmpty() ? ecrIp : IndirizzoDaConfigurazione(s.fileConfigurazioneHost);
     try {
         const std::unique_ptr<TRTFile> file = cerca ? cerca(indirizzo, s.matricola, Z, N, doc.fiscalReceiptDate, s.timeoutMs)
                                                     : CercaEReceiptRT(indirizzo, s.matricola, Z, N, doc.fiscalReceiptDate, s.timeoutMs);

@@ -5,6 +5,10 @@
 #include "common/services/ricercapartitaiva.h"
 #include "hotel/data/dmhotel.h"
 #include "hotel/fiscal/documents/stampadocumentofile.h"
+#include "hotel/fiscal/ecr/renderersecr.h"
+#include "hotel/fiscal/ecr/scontrinodigitale.h"
+#include "hotel/fiscal/ecr/stampadocumentoecr.h"
+#include "hotel/settings/company/azienda.h"
 #include "hotel/fiscal/touristtax/tassasoggiornoholder.h"
 #include "hotel/settings/company/aziendamaintenanceservices.h"
 #include "hotel/settings/params/elencostampanti.h"
@@ -17,6 +21,7 @@
 #include "hotel/shell/startup/programpaths.h"
 #include "hotel/shell/startup/regivoxhostlink.h"
 #include "common/core/errors.h"
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <memory>
 #include <mutex>
@@ -36,7 +41,9 @@ struct State
     bool serviceSettings = false;
     bool registerHostLink = false;
     bool priceListSource = false;
-    std::unique_ptr<TStampaDocumentoFile> stampaDocumento;
+    std::unique_ptr<TStampaDocumentoFile> stampaCarta;
+    std::unique_ptr<TStampaDocumentoECR> stampaDocumento;
+    bool renderersECR = false;
 
     Connection* company = nullptr;
     std::unique_ptr<TLogs> logs;
@@ -86,6 +93,11 @@ void shutdownLocked(State& s)
     if (s.stampaDocumento) {
         SetStampaDocumento(nullptr);
         s.stampaDocumento.reset();
+        s.stampaCarta.reset();
+    }
+    if (s.renderersECR) {
+        TabellaStampaECR().Clear();
+        s.renderersECR = false;
     }
     if (s.priceListSource) {
         SetPriceListSourceFactory({});
@@ -151,8 +163,40 @@ void initLocked(State& s, const TProgramServicesOptions& options)
     SetPriceListSourceFactory([] { return std::make_unique<TdmHotel>(); });
     s.priceListSource = true;
 
-    s.stampaDocumento = std::make_unique<TStampaDocumentoFile>(
+    // Every register renderer registers into the one table before the first print.
+    s.renderersECR = true;
+    RegistraRendererECRProgramma(TabellaStampaECR(), [](TFattura1& documento) {
+        const TParametri* p = Parametri();
+        const TAzienda* a = Azienda();
+        if (!p)
+            return;   // no settings loaded: nothing to deliver through
+        ConsegnaScontrinoDigitaleStandard(*p, a ? a->nome() : QString(), QCoreApplication::applicationDirPath())(documento);
+    });
+
+    s.stampaCarta = std::make_unique<TStampaDocumentoFile>(
         options.documentFolder.isEmpty() ? DefaultDocumentFolder() : options.documentFolder, options.registerLink);
+    TServiziStampaECR stampa;
+    stampa.impostazioni = [] {
+        const TParametri* p = Parametri();
+        if (!p) {
+            TImpostazioniECR nessuna;   // no register: paper documents only
+            nessuna.protocollo = -1;
+            return nessuna;
+        }
+        TImpostazioniECR imp = TImpostazioniECR::FromParametri(*p);
+        imp.utente = p->Context().utente;
+        if (const TAzienda* a = Azienda())
+            imp.suffissoAzFattura = a->suffisso_az_fattura;
+        return imp;
+    };
+    stampa.azienda = [] { return Azienda(); };
+    stampa.connessione = [] { return ProgramContext::companyConnection(); };
+    stampa.impostazioniDocumenti = [] {
+        const TParametri* p = Parametri();
+        return p ? TImpostazioniDocumenti::FromParametri(*p) : TImpostazioniDocumenti();
+    };
+    stampa.carta = s.stampaCarta.get();
+    s.stampaDocumento = std::make_unique<TStampaDocumentoECR>(std::move(stampa));
     SetStampaDocumento(s.stampaDocumento.get());
 
     s.initialized = true;

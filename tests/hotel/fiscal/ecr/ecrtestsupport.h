@@ -71,7 +71,7 @@ protected:
     void SetUp() override { ensureCoreApplication(); }
     TImpostazioniECR s;
     DatiECRFissi dati;
-    TDatiFatturaRegistratore ctx;
+    DatiFatturaECR ctx;
 };
 
 } // namespace variz::test

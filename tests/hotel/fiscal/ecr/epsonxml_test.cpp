@@ -58,7 +58,7 @@ protected:
 
 TEST_F(EpsonXmlTest, LotteryCodeGoesOnlyFromOneEuroAndWithoutTaxIdentity)
 {
-    s.rtLotteria = true;
+    s.lotteriaScontrini = true;
     struct Case
     {
         double totale;
@@ -167,7 +167,7 @@ TEST_F(EpsonXmlTest, RtCreditNoteAsksForTheReferenceThenSendsTheRefund)
                            Dice(Risposta("<elementList>responseData</elementList><responseData>0012 0345 RT123</responseData>")),
                            Dice("[0]"), Dice(Risposta())});
     s.hostPort = host.port;
-    s.rtAttivo = true;
+    s.rt = true;
     TFattura1 doc;
     doc.notaCredito = true;
     doc.data = EncodeDate(2026, 3, 5);
@@ -191,7 +191,7 @@ TEST_F(EpsonXmlTest, RtInvoiceAndFreeInvoiceAreOneRequest)
     for (bool rt : {true, false}) {
         FakeRegisterHost host({Dice("[0]"), Dice(Risposta())});
         s.hostPort = host.port;
-        s.rtAttivo = rt;
+        s.rt = rt;
         TFattura1 doc;
         doc.num = 42;
         doc.AggiungiLineaRipristinata(Riga(QStringLiteral("CENA"), 1, 30));
@@ -213,7 +213,7 @@ TEST_F(EpsonXmlTest, RtReceiptKeepsTheReferencesDeliversAndReprints)
     FakeRegisterHost host({Dice("[0]"), Dice(Risposta(numeri)), Dice("[0]"), Dice("[0]OK"), Dice("[0]"), Dice("[0]OK"),
                            Dice("[0]"), Dice("[0]OK")});
     s.hostPort = host.port;
-    s.rtAttivo = s.rtTracciatoCorr70 = true;
+    s.rt = s.tracciatoCorr70 = true;
     s.ristampaAuto = true;
     s.ristampaAutoTipo = 0;
     s.codiceAccessoRistampa = QStringLiteral("12345");

@@ -105,10 +105,10 @@ TEST_F(MicrelecTest, CreditNoteTextCarriesNumberSuffixAndDate)
     doc.notaCredito = true;
     doc.num = 12;
     doc.data = EncodeDate(2026, 3, 5);
-    s.suffissoSezionale = QStringLiteral("B");
+    doc.suffix = QStringLiteral("B");
     EXPECT_TRUE(ComandiFatturaMicrelec(doc, s, ctx).contains("7/1/1/ NC.N.12-B DEL 05-03-26 /"));
     doc.notaCredito = false;
-    s.suffissoSezionale.clear();
+    doc.suffix.clear();
     EXPECT_TRUE(ComandiFatturaMicrelec(doc, s, ctx).contains("7/1/1/ FAT.N.12 DEL 05-03-26 /"));
 }
 
@@ -181,7 +181,7 @@ TEST_F(MicrelecTest, ReceiptSendsItemsCommentsAndCash)
 
 TEST_F(MicrelecTest, ReceiptInRtLayoutReturnsTheDepositAfterTheFirstSale)
 {
-    s.rtTracciatoCorr70 = true;
+    s.tracciatoCorr70 = true;
     s.caparraGestioneFiscale = 0;
     dati.salesType[2] = QStringLiteral("B");
     TFattura1 doc;
@@ -200,7 +200,7 @@ TEST_F(MicrelecTest, ReceiptInRtLayoutReturnsTheDepositAfterTheFirstSale)
 
 TEST_F(MicrelecTest, LotteryCodeNeedsOneEuroAndNoTaxIdentity)
 {
-    s.rtLotteria = true;
+    s.lotteriaScontrini = true;
     for (double totale : {0.99, 1.0}) {
         TFattura1 doc;
         doc.totale = C(totale);
@@ -278,7 +278,7 @@ TEST_F(MicrelecWire, FileAndHostCarryTheSameCommands)
             return doc;
         };
         auto f1 = documento(), f2 = documento();
-        TDatiFatturaRegistratore x1, x2;
+        DatiFatturaECR x1, x2;
         TStampaECR p1{f1.get(), s, &dati, &x1}, p2{f2.get(), s, &dati, &x2};
         const QStringList file = ViaFile(p1, c.stampa);
         const QStringList host = ViaHost(p2, c.stampa, c.scontrino);
@@ -295,7 +295,7 @@ TEST_F(MicrelecWire, HostReceiptWaitsForThePrinterAndKeepsTheRegisterNumbers)
     FakeRegisterHost host({Dice("[0]"), Dice("[0]"), Dice("[0]"), Dice("[0]2C/0"), Dice("[0]"),
                            Dice("[0]1/0/0/0/0012/0345")});
     s.hostPort = host.port;
-    s.rtAttivo = s.rtTracciatoCorr70 = true;
+    s.rt = s.tracciatoCorr70 = true;
     TFattura1 doc;
     doc.totale = C(1);
     doc.FEthEcrInfo.ecrId = 2;
@@ -331,7 +331,7 @@ TEST_F(MicrelecWire, HostRefusalsCarryTheMicrelecTexts)
         s.hostPort = host.port;
         TFattura1 doc;
         doc.totale = C(1);
-        TDatiFatturaRegistratore x;
+        DatiFatturaECR x;
         TStampaECR p{&doc, s, &dati, &x};
         try {
             StampaFatturaFiscaleMicrelec(p, TViaMicrelec::ViaHost);
@@ -393,7 +393,7 @@ TEST_F(MicrelecWire, FileReceiptReadsTheRegisterNumbersFromTheStateFile)
          "[TRCCoreMicrelec]\r\n\r\nErrore durante la comunicazione col registratore di cassa: NO XML READINFO RESPONSE"},
     };
     for (const Case& c : cases) {
-        s.rtAttivo = s.rtTracciatoCorr70 = true;
+        s.rt = s.tracciatoCorr70 = true;
         s.fileInput = dir.filePath(QStringLiteral("Scontrino.txt"));
         s.fileOutput = dir.filePath(QStringLiteral("Scontrino.rep"));
         s.attesaReadInfoMs = 1500;

@@ -169,7 +169,7 @@ TEST_F(ProgramServicesTest, DocumentsPrintToTheFolderAndReceiptsNeedARegister)
     fattura.data = EncodeDate(2024, 7, 1);
     fattura.AggiungiLineaDescrittiva(QStringLiteral("Soggiorno"));
     fattura.Print();
-    const QString file = dynamic_cast<TStampaDocumentoFile&>(StampaDocumento()).NomeFile(fattura);
+    const QString file = TStampaDocumentoFile(dir.filePath(QStringLiteral("documenti")), nullptr).NomeFile(fattura);
     EXPECT_TRUE(file.startsWith(dir.filePath(QStringLiteral("documenti/")))) << file.toStdString();
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();

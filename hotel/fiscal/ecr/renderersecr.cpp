@@ -1,0 +1,27 @@
+#include "hotel/fiscal/ecr/renderersecr.h"
+#include "common/core/errors.h"
+#include "hotel/fiscal/ecr/custom.h"
+#include "hotel/fiscal/ecr/dtr.h"
+#include "hotel/fiscal/ecr/iswing.h"
+#include "hotel/fiscal/ecr/micrelececr.h"
+#include "hotel/fiscal/ecr/trei.h"
+
+namespace variz {
+
+void RegistraRendererECRProgramma(TTabellaStampaECR& tabella, TConsegnaScontrinoDigitale digitale,
+                                  std::function<void()> leggiMatricola)
+{
+    if (!leggiMatricola)
+        leggiMatricola = [] {
+            throw Exception(QStringLiteral("Scontrino stampato, ma la lettura della matricola del registratore non è "
+                                           "disponibile."));
+        };
+    RegistraRendererCustom(tabella);
+    RegistraRenderer3I(tabella);
+    RegistraRendererISwing(tabella);
+    RegistraRendererDtr(tabella);
+    RegisterMicrelec<TLavoroECR>(tabella, &AdattaStampaECR);
+    RegisterEpsonXml<TLavoroECR>(tabella, &AdattaStampaECR, std::move(digitale), std::move(leggiMatricola));
+}
+
+} // namespace variz

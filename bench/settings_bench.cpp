@@ -186,6 +186,9 @@ void BM_SettingsLoadNewDatabase(benchmark::State& state)
         test::CopyTemplateDatabase([] { return test::SchemaTemplate(DatabaseKind::Cfg); }, path);
         Connection config(path);
         config.connect();
+        // The program loads its settings on the connection its login already used: the
+        // engine's first-statement set-up of a new attachment is neither side's work.
+        config.selectValue(QStringLiteral("SELECT 1 FROM RDB$DATABASE"));
         {
             SettingsLoad subject(config);
             ParametriFetch limit(config);

@@ -123,6 +123,7 @@ void TformLoginBase::buildControls()
     lblVersione->setAlignment(Qt::AlignCenter);
     lblFirebirdVersion = new QLabel(pnlVersion);
     lblFirebirdVersion->setAlignment(Qt::AlignCenter);
+    lblFirebirdVersion->setWordWrap(true); // the server names itself at length
     QFont small = lblFirebirdVersion->font();
     small.setPointSize(std::max(6, small.pointSize() - 1));
     lblFirebirdVersion->setFont(small);

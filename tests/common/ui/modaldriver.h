@@ -71,6 +71,8 @@ public:
 private:
     void poll()
     {
+        if (m_last && !m_last->isVisible()) // a window shown again is a new showing
+            m_last = nullptr;
         QWidget* w = QApplication::activeModalWidget();
         if (!w || w == m_last.data() || !w->isVisible())
             return;

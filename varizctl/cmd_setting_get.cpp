@@ -33,16 +33,21 @@ int run(varizctl::Context& ctx)
         // Not stored: the program works with the key's default, so that is the answer.
         const variz::TCatalogueEntry* entry = variz::FindCatalogueEntry(
             key, target.workstationLevel ? variz::TCatLevel::Workstation : variz::TCatLevel::Company);
-        if (!entry || entry->Default().startsWith(u'=')) {
+        std::optional<QString> shown;
+        if (entry && !entry->Default().startsWith(u'=')) {
+            // Stored booleans read "si"/"no"; the catalogue writes their defaults as true/false.
+            shown = entry->type == variz::TCatType::Bool
+                        ? (entry->Default() == u"true" ? QStringLiteral("si") : QStringLiteral("no"))
+                        : entry->Default();
+        } else {
+            shown = variz::TParametriAzienda::LookSettingDefault(key);
+        }
+        if (!shown) {
             ctx.err << "impostazione non presente: " << key << "\n";
             return varizctl::Failed;
         }
         ctx.err << "impostazione non presente, valore predefinito\n";
-        // Stored booleans read "si"/"no"; the catalogue writes their defaults as true/false.
-        const QString shown = entry->type == variz::TCatType::Bool
-                                  ? (entry->Default() == u"true" ? QStringLiteral("si") : QStringLiteral("no"))
-                                  : entry->Default();
-        ctx.out << shown << "\n";
+        ctx.out << *shown << "\n";
         return varizctl::Ok;
     } catch (const std::exception& e) {
         ctx.err << QString::fromUtf8(e.what()) << "\n";

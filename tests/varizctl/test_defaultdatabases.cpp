@@ -93,6 +93,7 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
         // Not stored yet: the key's default, as the program would use it.
         {{QStringLiteral("setting-get"), QStringLiteral("HR_TentativiSQL")}, QStringLiteral("-1\n")},
         {{QStringLiteral("setting-get"), QStringLiteral("HR_Sfondo")}, QStringLiteral("si\n")},
+        {{QStringLiteral("setting-get"), QStringLiteral("P_Lingua")}, QStringLiteral("1\n")},
         {{QStringLiteral("setting-set"), QStringLiteral("P_Lingua"), QStringLiteral("2")},
          QStringLiteral("impostazione P_Lingua scritta\n")},
         {{QStringLiteral("setting-get"), QStringLiteral("P_Lingua")}, QStringLiteral("2\n")},

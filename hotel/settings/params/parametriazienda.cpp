@@ -346,6 +346,30 @@ ArrayOfString TParametriAzienda::TranslateStringaColonna(const QString& value)
     return result;
 }
 
+std::optional<QString> TParametriAzienda::LookSettingDefault(const QString& key)
+{
+    static const struct
+    {
+        const char* key;
+        const char* value;
+    } defaults[] = {
+        {"P_AppStyle", "Windows"},
+        {"P_StartScreen", "0"},
+        {"P_Lingua", "1"},
+        {"H_ToolbarStyle", "6"},
+        {"H_ToolbarStyleBorderColor", "-16777205"},
+        {"H_ToolbarStyleRolloverColor", "16249843"},
+        {"H_MenuStyle", "6"},
+        {"H_MenuStyleFromColor", "536870911"},
+        {"H_MenuStyleToColor", "536870911"},
+        {"H_BackgroundImage", ""},
+    };
+    for (const auto& d : defaults)
+        if (key.compare(QLatin1String(d.key), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(d.value);
+    return std::nullopt;
+}
+
 int TParametriAzienda::TranslateTriStateVar(const QString& value, int def)
 {
     if (value == QLatin1String("si"))

@@ -18,6 +18,7 @@
 #include "hotel/settings/params/progrparams.h"
 #include "common/core/variant.h"
 #include <QString>
+#include <optional>
 #include <QStringList>
 #include <memory>
 #include <utility>
@@ -126,6 +127,9 @@ public:
     static ArrayOfString TranslateStringaColonna(const QString& value);
     // "si" 1, "no" 0, "grayed" 2, def otherwise.
     static int TranslateTriStateVar(const QString& value, int def);
+    // The default of a workstation setting of the store's own look and language (style, start
+    // screen, language, toolbar and menu style, background picture); nothing for other keys.
+    static std::optional<QString> LookSettingDefault(const QString& key);
     // In the transaction given, or in the connection's default one.
     int getNumeroPostazioni(Transaction* transaction = nullptr) const;
     // The last part of this machine's IPv4 address, 0 when it cannot be told.

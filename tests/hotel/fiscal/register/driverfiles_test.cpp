@@ -7,20 +7,12 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include "registertesthelpers.h"
 
 using namespace variz;
+using namespace variz::test;
 
 namespace {
-
-QString raised(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.message();
-    }
-    return QStringLiteral("(nothing raised)");
-}
 
 const QString ConnectionError = QStringLiteral("Si è verificato un errore durante il collegamento con il registratore di cassa");
 

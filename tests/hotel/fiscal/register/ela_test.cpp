@@ -5,20 +5,12 @@
 #include "hotel/settings/params/postazione.h"
 #include <gtest/gtest.h>
 #include <deque>
+#include "registertesthelpers.h"
 
 using namespace variz;
+using namespace variz::test;
 
 namespace {
-
-QString raised(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.message();
-    }
-    return QStringLiteral("(nothing raised)");
-}
 
 // The driver control as a recording fake: every call is kept in order, results come from
 // queues (0 when a queue is empty).

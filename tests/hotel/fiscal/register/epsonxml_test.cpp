@@ -3,25 +3,12 @@
 #include "hotel/fiscal/register/rccoreepsonfpregivoxrt.h"
 #include <gtest/gtest.h>
 #include <QXmlStreamReader>
+#include "registertesthelpers.h"
 
 using namespace variz;
+using namespace variz::test;
 
 namespace {
-
-FakeRegisterHost::Reply says(const QByteArray& bytes)
-{
-    return {{bytes, 0}};
-}
-
-QString raised(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.message();
-    }
-    return QStringLiteral("(nothing raised)");
-}
 
 QByteArray response(const char* attributes, const char* addInfo)
 {

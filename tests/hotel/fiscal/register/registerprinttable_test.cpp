@@ -1,8 +1,10 @@
 #include "hotel/fiscal/register/registerprinttable.h"
 #include <gtest/gtest.h>
 #include <QStringList>
+#include "registertesthelpers.h"
 
 using namespace variz;
+using namespace variz::test;
 
 namespace {
 
@@ -10,16 +12,6 @@ struct Job
 {
     QStringList printed;
 };
-
-QString raised(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.message();
-    }
-    return QStringLiteral("(nothing raised)");
-}
 
 } // namespace
 

@@ -8,16 +8,13 @@
 #include <gtest/gtest.h>
 #include <chrono>
 #include <future>
+#include "registertesthelpers.h"
 
 using namespace variz;
+using namespace variz::test;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-
-FakeRegisterHost::Reply says(const QByteArray& bytes)
-{
-    return {{bytes, 0}};
-}
 
 int elapsedMs(Clock::time_point start)
 {

@@ -11,25 +11,12 @@
 #include "ptyregister.h"
 #include <gtest/gtest.h>
 #include <thread>
+#include "registertesthelpers.h"
 
 using namespace variz;
+using namespace variz::test;
 
 namespace {
-
-FakeRegisterHost::Reply says(const QByteArray& bytes)
-{
-    return {{bytes, 0}};
-}
-
-QString raised(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.message();
-    }
-    return QStringLiteral("(nothing raised)");
-}
 
 // Installs a scripted prompt service for the test's length.
 struct ScriptedPrompts

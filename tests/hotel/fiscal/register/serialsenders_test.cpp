@@ -8,8 +8,10 @@
 #include "ptyregister.h"
 #include <gtest/gtest.h>
 #include <thread>
+#include "registertesthelpers.h"
 
 using namespace variz;
+using namespace variz::test;
 using Clock = std::chrono::steady_clock;
 
 namespace {
@@ -22,16 +24,6 @@ TRCSendContext serialContext(const PtyRegister& pty)
     c.link.baud = 6;
     c.link.databits = 4;
     return c;
-}
-
-QString raised(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.message();
-    }
-    return QStringLiteral("(nothing raised)");
 }
 
 } // namespace

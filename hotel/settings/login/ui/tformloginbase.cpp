@@ -508,7 +508,9 @@ void TformLoginBase::mostraNumPad(QLineEdit* edit)
     for (int risalita = 0; risalita < kAltezzaNumPad; risalita += kPassoNumPad) {
         pnlNumPad->setGeometry(pnlNumPad->x(), pnlNumPad->y() - kPassoNumPad, pnlNumPad->width(),
                                pnlNumPad->height() + kPassoNumPad);
-        QApplication::processEvents();
+        // Painted in place, without running the event loop: the pad also rises while the
+        // window is being shown, before its modal loop has started.
+        pnlNumPad->repaint();
     }
 }
 
@@ -520,7 +522,7 @@ void TformLoginBase::nascondiNumPad()
     while (pnlNumPad->y() < top && pnlNumPad->height() > 0) {
         pnlNumPad->setGeometry(pnlNumPad->x(), pnlNumPad->y() + kPassoNumPad, pnlNumPad->width(),
                                std::max(0, pnlNumPad->height() - kPassoNumPad));
-        QApplication::processEvents();
+        pnlNumPad->repaint();
     }
     pnlNumPad->hide();
     m_campoNumPad = nullptr;

@@ -113,8 +113,7 @@ TEST_F(LoginWindow, NamesTypedIntoTheOperatorDropDown)
     EXPECT_EQ(lastMessage(), "Impossibile effettuare il login: password dell'Azienda errata o non specificata!");
 }
 
-// Hangs offscreen in its modal loop: not yet found why.
-TEST_F(LoginWindow, DISABLED_TheNumericPadTypesIntoThePasswordItRisesFrom)
+TEST_F(LoginWindow, TheNumericPadTypesIntoThePasswordItRisesFrom)
 {
     auto w = window();
     QString typed;

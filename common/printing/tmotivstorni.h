@@ -30,6 +30,8 @@ public:
     // Reads the reasons that may be chosen, by code. Database errors raise.
     void Carica(Connection& connection);
     const QList<TMotivStorno>& Motivi() const { return m_motivi; }
+    // A list read elsewhere, with the reserved codes already left out.
+    void SetMotivi(QList<TMotivStorno> motivi) { m_motivi = std::move(motivi); }
     // OK with the reason at index (of Motivi()): true and the code kept; false (nothing
     // chosen, the dialog beeps and stays open) for an index outside the list.
     bool Conferma(int index);

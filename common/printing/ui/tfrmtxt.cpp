@@ -15,7 +15,6 @@ TfrmTxt::TfrmTxt(QWidget* owner) : QWidget(owner, Qt::Window)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     txt = new QTextEdit(this);
-    txt->setReadOnly(true);
     txt->setLineWrapMode(QTextEdit::NoWrap);
     txt->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

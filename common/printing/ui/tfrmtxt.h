@@ -1,6 +1,6 @@
 #pragma once
 // TfrmTxt: the window that shows a raw text document as the printer would print it ("Risultati"):
-// a read-only monospaced editor, no word wrap, bold and condensed runs as the stream asks
+// a monospaced editor (tabs accepted), no word wrap, bold and condensed runs as the stream asks
 // (TRawTextRender reads the stream). Esc closes it, except while a printout is rendering.
 #include "common/printing/ttextprinter.h"
 #include <QWidget>

@@ -40,8 +40,9 @@ void TfrmTxt::PrintRaw(const QByteArray& bytes)
     QTextCursor cursor(txt->document());
     cursor.movePosition(QTextCursor::End);
     const QFont base = txt->font();
+    const bool appending = !txt->document()->isEmpty();
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (!txt->document()->isEmpty())
+        if (i > 0 || appending)
             cursor.insertBlock();
         for (const TRawTextRun& run : lines[i]) {
             QTextCharFormat format;

@@ -99,6 +99,7 @@ TEST(InviaCapto32, AlwaysSaysCapto32IsNotRunning)
 {
     try {
         InviaCapto32(QStringLiteral("0012"));
+        FAIL() << "no error";
     } catch (const Exception& e) {
         EXPECT_EQ(e.message(), QStringLiteral("Capto32 non è in esecuzione"));
     }

@@ -59,6 +59,10 @@ TEST(TfrmTxt, ShowsTheDocumentOfThePrinterInBoldWhereTheStreamSaysSo)
     EXPECT_FALSE(w->pb->isVisible());
     saveScreenshot(*w, QStringLiteral("tfrmtxt.png"));
     w->close();
+
+    TfrmTxt leadingBlank;
+    leadingBlank.PrintRaw("\r\nsotto\r\n");
+    EXPECT_EQ(leadingBlank.txt->toPlainText(), QStringLiteral("\nsotto")) << "an empty first line is kept";
 }
 
 TEST(TfrmMotivStorni, OkNeedsAChosenReason)

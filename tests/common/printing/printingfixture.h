@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the printing tests: a private per-user settings file and log root, the
+// What the printing tests share: a private per-user settings file and log root, the
 // two-page document of the golden file, a fake network printer and a private CUPS scheduler.
 #include "common/log/filelogger.h"
 #include "common/printing/ttextprinter.h"

@@ -24,6 +24,7 @@ libgtest-dev libgmock-dev googletest libbenchmark-dev
 libcpp-httplib-dev
 qt6-serialport-dev libpcsclite-dev pcscd vsmartcard-vpcd
 dbus xauth xdg-utils acl
+libcups2-dev cups
 $EXTRA_PACKAGES
 "
 

@@ -124,6 +124,8 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
         {{QStringLiteral("createdb"), path(QStringLiteral("vuoto.fdb"))}, path(QStringLiteral("vuoto.fdb"))},
         {{QStringLiteral("connsettings")}, QStringLiteral("Cartella di configurazione: ")},
         {{QStringLiteral("crc32")}, QStringLiteral("CBF43926\n"), "123456789"},
+        {{QStringLiteral("print-text"), content, QStringLiteral("--printer"), QStringLiteral("file:") + path(QStringLiteral("stampa.prn"))},
+         QStringLiteral("stampato ")},
         {{QStringLiteral("check-cf"), QStringLiteral("RSSMRA85T10A562S")}, QStringLiteral("valido\n")},
         {{QStringLiteral("check-piva"), QStringLiteral("00743110157")}, QStringLiteral("valido\n")},
         {{QStringLiteral("mail-test"), QStringLiteral("--server"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
@@ -161,6 +163,12 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
     ASSERT_TRUE(udpServer.waitForFinished(20000));
     EXPECT_EQ(udpServer.exitCode(), 0);
     EXPECT_EQ(udpServer.readAllStandardOutput(), QByteArray("ciao\n"));
+
+    {
+        QFile printed(path(QStringLiteral("stampa.prn")));
+        ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+        EXPECT_EQ(printed.readAll(), QByteArray("\x1b@contenuto del modello\r\n")) << "reset, the line, CR LF";
+    }
 
     // What the commands wrote went to the database of its kind.
     EXPECT_EQ(value(company, QStringLiteral("SELECT COUNT(*) FROM SEZIONALI")).toInt(), 1);

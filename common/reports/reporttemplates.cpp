@@ -47,8 +47,11 @@ QByteArray LeggiReportDB(TDBFileSystem& fs, const QString& voce)
 {
     if (!IsVoceReportDB(voce))
         throw Exception(QStringLiteral("Report non valido: ") + voce);
-    const Variant postazione = voce.startsWith(PrefissoPostazione) ? fs.postazione() : Variant::null();
-    return fs.ReadDBFile(voce.mid(4), Azienda(fs), postazione, false, 1);
+    const bool locale = voce.startsWith(PrefissoPostazione);
+    // A workstation's layout without a workstation would read the shared copy instead.
+    if (locale && fs.postazione().isNullOrUnassigned())
+        throw Exception(QStringLiteral("Report ") + voce + QStringLiteral(" non trovato: postazione non indicata"));
+    return fs.ReadDBFile(voce.mid(4), Azienda(fs), locale ? fs.postazione() : Variant::null(), false, 1);
 }
 
 QString PulisciNomeReport(const QString& nome)

@@ -3,6 +3,7 @@
 // format's refusals.
 #include "common/core/currency.h"
 #include "common/core/errors.h"
+#include "common/db/memorydataset.h"
 #include "common/reports/reportlayout.h"
 #include "common/reports/reportoutput.h"
 #include "common/reports/reportrenderer.h"
@@ -175,10 +176,16 @@ TEST_F(ReportEngineTest, DetailRowsFollowTheirMasterAndWrappedTextGrowsTheBand)
     TableRowSource heads({QStringLiteral("ID"), QStringLiteral("NOME")});
     heads.appendRow({Variant(1), Variant(QStringLiteral("Primo"))});
     heads.appendRow({Variant(2), Variant(QStringLiteral("Secondo"))});
-    TableRowSource lines({QStringLiteral("IDTESTA"), QStringLiteral("VOCE"), QStringLiteral("QTA")});
-    lines.appendRow({Variant(2), Variant(QStringLiteral("b1")), Variant(3)});
-    lines.appendRow({Variant(1), Variant(QStringLiteral("a1")), Variant(1)});
-    lines.appendRow({Variant(2), Variant(QStringLiteral("b2")), Variant(4)});
+    // The detail rows come from a dataset of the data layer.
+    MemoryDataSet righe(QStringLiteral("Righe"));
+    righe.addField(QStringLiteral("IDTESTA"), FieldType::Integer);
+    righe.addField(QStringLiteral("VOCE"), FieldType::String, 10);
+    righe.addField(QStringLiteral("QTA"), FieldType::Integer);
+    righe.open();
+    righe.appendRow({Variant(2), Variant(QStringLiteral("b1")), Variant(3)});
+    righe.appendRow({Variant(1), Variant(QStringLiteral("a1")), Variant(1)});
+    righe.appendRow({Variant(2), Variant(QStringLiteral("b2")), Variant(4)});
+    DataSetRowSource lines(righe);
 
     ReportLayout l;
     l.masterSource = QStringLiteral("Testate");

@@ -222,6 +222,9 @@ TEST_F(ReportStoreTest, LogPrintOnTheListBaseWithTheSettingsMargins)
         EXPECT_EQ(text.contains(QStringLiteral("Rapporto: Attività utenti")), p == 1);
     }
     EXPECT_TRUE(PdfPageText(pdf, pages).contains(QStringLiteral("lunga lunga")));
+    const QString shots = QStringLiteral(VARIZ_BIN_DIR "/../screenshots");
+    QDir().mkpath(shots);
+    EXPECT_TRUE(rpt.Prepare().front().toImage(100).save(shots + QStringLiteral("/report-stampalog-p1.png")));
 
     // A layout with fixed margins keeps its right and top ones.
     struct Fixed : TrptBase

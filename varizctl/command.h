@@ -28,6 +28,9 @@ struct Command
     // The kind of database the command opens when none is named (the one that holds the
     // tables it reads); none for the commands that open no database or need it named.
     std::optional<variz::DatabaseKind> database = std::nullopt;
+    // The command draws text (reports): it runs in a GUI application on the offscreen
+    // platform unless QT_QPA_PLATFORM names another.
+    bool gui = false;
 };
 
 // Registers a command at static-initialisation time.

@@ -4,7 +4,9 @@
 #include "common/core/errors.h"
 #include "hotel/shell/startup/programservices.h"
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <algorithm>
+#include <memory>
 #include <cstdio>
 #include <cstdlib>
 
@@ -86,7 +88,15 @@ static void usage(QTextStream& s)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // Fonts need a GUI application; the commands that draw reports get one without a display.
+    const bool gui = argc > 1 && std::any_of(varizctl::Commands().cbegin(), varizctl::Commands().cend(), [&](const auto& c) {
+        return c.gui && c.name == QString::fromLocal8Bit(argv[1]);
+    });
+    if (gui && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> application =
+        gui ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication& app = *application;
     QCoreApplication::setApplicationName(QStringLiteral("varizctl"));
     QTextStream out(stdout);
     QTextStream err(stderr);

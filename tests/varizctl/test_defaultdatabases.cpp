@@ -64,6 +64,20 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
         return QStringList{QStringLiteral("setting-set"), QLatin1String(key), value, QStringLiteral("--level"),
                            QStringLiteral("workstation")};
     };
+    // A report layout of ours and its data (layout-put, report-pdf).
+    const QString layoutFile = path(QStringLiteral("elenco.vrp"));
+    const QString reportData = path(QStringLiteral("dati.json"));
+    {
+        QFile f(layoutFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(R"({"format": "variz-report", "version": 1, "masterSource": "Righe",
+                    "master": {"height": 5, "items": [{"type": "text", "width": 100, "height": 5, "text": "[VOCE]"}]},
+                    "summary": {"height": 5, "items": [{"type": "text", "width": 100, "height": 5,
+                                "text": "Totale [SUM(IMPORTO)|#,##0.00]"}]}})");
+        QFile d(reportData);
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+        d.write(R"({"sources": {"Righe": [{"VOCE": "Camera", "IMPORTO": 1000}, {"VOCE": "Bar", "IMPORTO": 234.5}]}})");
+    }
     QProcess udpServer;
     const int udpPort = startUdpServer(udpServer, {QStringLiteral("--count"), QStringLiteral("1"),
                                                    QStringLiteral("--reply"), QStringLiteral("ok")});
@@ -119,6 +133,12 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
         {{QStringLiteral("file-list"), QStringLiteral("MODELLO*")}, QStringLiteral("MODELLO.TXT")},
         {{QStringLiteral("file-get"), QStringLiteral("MODELLO.TXT")}, QStringLiteral("contenuto del modello")},
         {{QStringLiteral("file-delete"), QStringLiteral("MODELLO.TXT")}, QStringLiteral("eliminato MODELLO.TXT\n")},
+        {{QStringLiteral("layout-put"), layoutFile, QStringLiteral("Elenco")}, QStringLiteral("(A) Elenco\n")},
+        {{QStringLiteral("layout-list")}, QStringLiteral("(A) Elenco\n")},
+        {{QStringLiteral("layout-get"), QStringLiteral("(A) Elenco"), path(QStringLiteral("copia.vrp"))},
+         path(QStringLiteral("copia.vrp"))},
+        {{QStringLiteral("report-pdf"), QStringLiteral("(A) Elenco"), reportData, path(QStringLiteral("elenco.pdf"))},
+         QStringLiteral("1 pagine scritte")},
         {{QStringLiteral("newdb"), QStringLiteral("alt"), path(QStringLiteral("archivio.fdb"))},
          path(QStringLiteral("archivio.fdb"))},
         {{QStringLiteral("createdb"), path(QStringLiteral("vuoto.fdb"))}, path(QStringLiteral("vuoto.fdb"))},
@@ -158,6 +178,10 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
         EXPECT_TRUE(r.out.contains(c.out)) << r;
         ran.insert(c.args.first());
     }
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {path(QStringLiteral("elenco.pdf")), QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    EXPECT_TRUE(pdftotext.readAllStandardOutput().contains("Totale 1.234,50"));
     ASSERT_EQ(registerHost.messages().size(), 6);
     EXPECT_TRUE(registerHost.messages()[4].startsWith("70081")) << "the receipt went to the register host";
     ASSERT_TRUE(udpServer.waitForFinished(20000));
@@ -202,7 +226,7 @@ TEST_F(DefaultDatabasesCtl, HelpNamesTheDatabaseEachCommandOpensByDefault)
     const QStringList cfg = line(QStringLiteral("database di configurazione (") + config + QStringLiteral("): "));
     const QStringList az = line(QStringLiteral("database dell'azienda (") + company + QStringLiteral("): "));
     for (const char* name : {"setting-get", "setting-set", "settings-dump", "settings-reseal", "users-list", "login-check", "card-enrol", "userlog",
-                             "file-list", "file-get", "file-put", "file-delete"})
+                             "file-list", "file-get", "file-put", "file-delete", "layout-list", "layout-get", "layout-put"})
         EXPECT_TRUE(cfg.contains(QLatin1String(name))) << name << "\n" << r;
     for (const char* name : {"series-list", "series-next", "locks-list", "locks-remove", "sql", "cards-reseal"})
         EXPECT_TRUE(az.contains(QLatin1String(name))) << name << "\n" << r;

@@ -21,7 +21,7 @@ qt6-base-dev qt6-base-dev-tools libqt6dbus6 libqt6network6 libqt6sql6
 firebird-dev firebird3.0-server-core firebird3.0-utils firebird3.0-common
 libssl-dev zlib1g-dev libcurl4-openssl-dev libqrencode-dev nlohmann-json3-dev
 libgtest-dev libgmock-dev googletest libbenchmark-dev
-libcpp-httplib-dev
+libcpp-httplib-dev libqpdf-dev poppler-utils
 qt6-serialport-dev libpcsclite-dev pcscd vsmartcard-vpcd
 dbus xauth xdg-utils acl
 $EXTRA_PACKAGES

@@ -21,6 +21,8 @@ void TPdfExport::Disegna(IReportPdf& report, QPagedPaintDevice& device, int daPa
             throw Exception(QStringLiteral("Impossibile aggiungere la pagina %1 del report.").arg(pagina + 1));
         }
         painter.save();
+        // Coordinates are points. Font point sizes follow the device's resolution, so the
+        // devices here print at 72 dpi and this scale is 1 (it keeps other devices' geometry).
         painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
         report.DisegnaPagina(painter, pagina, area);
         painter.restore();
@@ -41,7 +43,7 @@ void TPdfExport::ExportPdf(const QString& fileName)
     {
         QPdfWriter writer(&file);
         writer.setCreator(QStringLiteral("Variz"));
-        writer.setResolution(300);
+        writer.setResolution(72);   // one device unit per point: see Disegna
         QPageLayout layout = m_report->Pagina();
         layout.setMargins(QMarginsF(0, 0, 0, 0));
         writer.setPageLayout(layout);

@@ -20,7 +20,9 @@ public:
     void ExportPdf(const QString& fileName);
 
     // Paints pages [daPagina, aPagina) of the report on a paged device already set to the
-    // report's page (a PDF writer, a printer printing the full sheet), one sheet each.
+    // report's page (a PDF writer, a printer printing the full sheet), one sheet each. The
+    // device should print at 72 dpi, so that a font's point size means the same as the
+    // report's point coordinates (PDF is vector output: nothing is lost).
     static void Disegna(IReportPdf& report, QPagedPaintDevice& device, int daPagina, int aPagina);
 
 private:

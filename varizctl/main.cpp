@@ -3,7 +3,7 @@
 #include "varizctl/databasecheck.h"
 #include "common/core/errors.h"
 #include "hotel/shell/startup/programservices.h"
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -86,7 +86,11 @@ static void usage(QTextStream& s)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // Commands that write PDF paint text, which needs the GUI application's font database;
+    // no display is used.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("varizctl"));
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -48,6 +48,8 @@ TPdfDocumentManager::TPdfDocumentManager(const QString& radice, const QString& c
 {
     if (radice.trimmed().isEmpty())
         throw Exception(QStringLiteral("Impossibile esportare in pdf: cartella dei documenti clienti non impostata."));
+    if (codice.trimmed().isEmpty())
+        throw Exception(QStringLiteral("Impossibile esportare in pdf un documento senza codice."));
     if (!CodiceValido(codice))
         throw Exception(QStringLiteral("Impossibile esportare in pdf: codice documento non valido \"%1\".").arg(codice));
     QDir dir(radice);

@@ -2,7 +2,7 @@
 #include "common/core/errors.h"
 #include "common/pdf/archiviopdf.h"
 #include "common/pdf/tpdfexport.h"
-#include "hotel/fiscal/documents/fattura.h"
+#include "hotel/fiscal/documents/fattura1.h"
 #include "hotel/fiscal/paper/layouttestodocumento.h"
 #include "hotel/fiscal/paper/registrolayoutdocumenti.h"
 #include "hotel/fiscal/paper/reportdocumento.h"
@@ -52,6 +52,9 @@ void TStampaDocumentoCarta::Stampa(TFattura& documento)
     else
         StampaSuStampante(report, documento.stampante(),
                           QStringLiteral("%1 %2").arg(documento.Gettipodocumento()).arg(documento.num));
+    // Printed: the document takes no further lines, as after the text form.
+    if (auto* f1 = dynamic_cast<TFattura1*>(&documento))
+        f1->FNonAggiungere = true;
     Archivia(documento, *layout);
 }
 

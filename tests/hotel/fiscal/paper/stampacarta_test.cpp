@@ -97,7 +97,8 @@ TEST_P(StampaCartaArchiveTest, PrintedDocumentIsArchivedOnlyWhenItsSettingAsks)
 
     carta().Stampa(d);
 
-    // The print itself went through the form: three sheets.
+    // The print itself went through the form: three sheets; the document is closed.
+    EXPECT_TRUE(d.FNonAggiungere);
     ASSERT_EQ(PdfPages(d.exportPdfFileName), 3);
     EXPECT_TRUE(PdfText(d.exportPdfFileName, 3).contains(u"Voce 5"));
     const QString atteso = QString::fromUtf8(c.archiviato);
@@ -124,13 +125,27 @@ INSTANTIATE_TEST_SUITE_P(
                       ArchiveCase{"DeliveryNoteNeverArchived", tdDdt, true, true, true, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(StampaCartaTest, FailedArchiveCopyWarnsOnceAndThePrintCompletes)
+struct ArchiveFailureCase
 {
+    const char* name;
+    bool radiceVuota;
+    int codice;
+    const char* motivo;
+};
+void PrintTo(const ArchiveFailureCase& c, std::ostream* os) { *os << c.name; }
+
+class StampaCartaFailureTest : public StampaCartaTest, public ::testing::WithParamInterface<ArchiveFailureCase> {};
+
+TEST_P(StampaCartaFailureTest, FailedArchiveCopyWarnsOnceAndThePrintCompletes)
+{
+    const ArchiveFailureCase& c = GetParam();
     imp.salvaFatturePdf = true;
-    imp.radice.clear();
+    if (c.radiceVuota)
+        imp.radice.clear();
     registro.Registra(tdFattura, &layout);
     TFattura1 d;
     prepara(d, tdFattura);
+    d.FLastIdMovFisc = c.codice;
     d.exportPdfFileName = dir.filePath(QStringLiteral("stampa.pdf"));
 
     EXPECT_NO_THROW(carta().Stampa(d));
@@ -138,9 +153,15 @@ TEST_F(StampaCartaTest, FailedArchiveCopyWarnsOnceAndThePrintCompletes)
     EXPECT_EQ(PdfPages(d.exportPdfFileName), 3);
     EXPECT_TRUE(archivio().isEmpty());
     ASSERT_EQ(prompts.asked().size(), 1u);
-    EXPECT_TRUE(prompts.asked()[0].text.startsWith(u"Archiviazione pdf del documento 17 non riuscita"));
-    EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("log/ArchivioPdf"))).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(prompts.asked()[0].text.endsWith(QString::fromUtf8(c.motivo))) << prompts.asked()[0].text.toStdString();
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("log/ArchivioPdf"))).entryList(QDir::Files).size(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, StampaCartaFailureTest,
+    ::testing::Values(ArchiveFailureCase{"EmptyRoot", true, 17, "cartella dei documenti clienti non impostata."},
+                      ArchiveFailureCase{"UnwrittenDocument", false, -1, "un documento senza codice."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StampaCartaTest, KindWithoutAFormPrintsTheTextFormAndArchivesItWhenAsked)
 {

@@ -4,6 +4,8 @@
 #include "common/core/errors.h"
 #include "hotel/shell/startup/programservices.h"
 #include <QGuiApplication>
+#include <cstring>
+#include <memory>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -86,15 +88,17 @@ static void usage(QTextStream& s)
 
 int main(int argc, char** argv)
 {
-    // Commands that write PDF paint text, which needs the GUI application's font database;
-    // no display is used.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // Commands that write PDF paint text, which needs the GUI application's font database
+    // (no display is used); the others keep the plain application.
+    const bool paints = argc > 1 && std::strcmp(argv[1], "doc-print") == 0;
+    if (paints && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app =
+        paints ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("varizctl"));
     QTextStream out(stdout);
     QTextStream err(stderr);
-    QStringList args = app.arguments().mid(1);
+    QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty()) {
         usage(err);
         return varizctl::Usage;

@@ -22,7 +22,7 @@ firebird-dev firebird3.0-server-core firebird3.0-utils firebird3.0-common
 libssl-dev zlib1g-dev libcurl4-openssl-dev libqrencode-dev nlohmann-json3-dev libzint-dev
 poppler-utils zbar-tools
 libgtest-dev libgmock-dev googletest libbenchmark-dev
-libcpp-httplib-dev
+libcpp-httplib-dev libqpdf-dev poppler-utils
 qt6-serialport-dev libpcsclite-dev pcscd vsmartcard-vpcd
 dbus xauth xdg-utils acl
 libcups2-dev cups

@@ -100,7 +100,7 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("varizctl"));
     QTextStream out(stdout);
     QTextStream err(stderr);
-    QStringList args = app.arguments().mid(1);
+    QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty()) {
         usage(err);
         return varizctl::Usage;

@@ -163,6 +163,25 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
         {workstationSetting("7Ext_Rc_HostPort", QString::number(registerHost.port)), QStringLiteral("scritta")},
         {{QStringLiteral("ecr-print"), QStringLiteral("--kind"), QStringLiteral("receipt"), receipt},
          QStringLiteral("documento inviato al registratore di cassa (protocollo 13)\n")},
+        // A stored invoice (head, line, payment) printed again to a file.
+        {{QStringLiteral("sql"), QStringLiteral("INSERT INTO ALIQUOTEIVA (ID, DESCRIZIONE, ALIQUOTA) VALUES (1, 'IVA 22', 22)")},
+         {}},
+        {{QStringLiteral("sql"), QStringLiteral("INSERT INTO TIPIPAGAMENTO (ID, DESCRIZIONE, TIPO, OBSOLETO, SATISPAY) "
+                                                "VALUES (11, 'Contanti', 'P', ' ', ' ')")},
+         {}},
+        {{QStringLiteral("sql"), QStringLiteral("INSERT INTO MOVFISC (CODICE, TIPO, NUMERO, DATA, TOTALE, IMPO1, IVA1, "
+                                                "SPLITPAYMENT, FLAG_EMESSOTAXFREE, ALLEGATI, INVIATONBR) VALUES (7, 'F', 5, "
+                                                "DATE '2025-03-14', 122, 100, 22, ' ', ' ', ' ', ' ')")},
+         {}},
+        {{QStringLiteral("sql"), QStringLiteral("INSERT INTO LINEEFATTURE (CODMOVFISC, NUMEROLINEA, DESCRIZIONE, "
+                                                "IDALIQUOTAIVA, QUANT, PREZZO, IMPORTO) VALUES (7, 1, 'Pernottamento', 1, 1, "
+                                                "122, 122)")},
+         {}},
+        {{QStringLiteral("sql"), QStringLiteral("INSERT INTO MOVPAG (CODMOVFISC, IDTIPIPAGAMENTO, DATA, ORA, IMPORTO) "
+                                                "VALUES (7, 11, DATE '2025-03-14', TIME '10:00:00', 122)")},
+         {}},
+        {{QStringLiteral("doc-print"), QStringLiteral("7"), QStringLiteral("--text"), path(QStringLiteral("doc.txt"))}, {}},
+        {{QStringLiteral("doc-print"), QStringLiteral("7"), QStringLiteral("--pdf"), path(QStringLiteral("doc.pdf"))}, {}},
         {{QStringLiteral("help")}, QStringLiteral("senza --db")},
     };
     std::set<QString> ran{QStringLiteral("udp-serve"), // started above, stopped by its --count below
@@ -192,6 +211,19 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
         QFile printed(path(QStringLiteral("stampa.prn")));
         ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
         EXPECT_EQ(printed.readAll(), QByteArray("\x1b@contenuto del modello\r\n")) << "reset, the line, CR LF";
+    // The reprinted invoice, as text and as PDF: lines, VAT, total and payment as stored.
+    const QString fattura = QStringLiteral("F 5 del 14/03/2025\nPernottamento\t122,00\nIVA 22,00%\t100,00\t22,00\n"
+                                           "TOTALE\t122,00\nContanti\t122,00\n");
+        QFile f(path(QStringLiteral("doc.txt")));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(f.readAll()), fattura);
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {path(QStringLiteral("doc.pdf")), QStringLiteral("-")});
+        ASSERT_TRUE(pdftotext.waitForFinished(30000));
+        const QString testo = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+        for (const QString& riga : fattura.split(u'\n', Qt::SkipEmptyParts))
+            for (const QString& campo : riga.split(u'\t'))
+                EXPECT_TRUE(testo.contains(campo)) << campo.toStdString() << " in " << testo.toStdString();
     }
 
     // What the commands wrote went to the database of its kind.

@@ -23,6 +23,14 @@ namespace variz {
 class Connection;
 class TTransazioneDocumento;
 
+// One payment as the printed document shows it.
+struct TPagamentoStampa
+{
+    QString descrizione;              // the payment type's description
+    Currency importo;
+    TDateTime scadenza = 0;           // due date, 0 none
+};
+
 struct TScelteDocumento;
 struct TImpostazioniDocumenti;
 
@@ -157,6 +165,8 @@ public:
     int couponECRType = 0;
     Currency caparraMultiuso, accontoMultiuso, scontoAPagare;
     Currency arrotondamentoL502017;
+    // The payments printed under the totals (filled when a written document is read back).
+    std::vector<TPagamentoStampa> pagamentiStampa;
     // Meal vouchers.
     Currency totbuoni, totbuoniQodeUp;
     int qtabuoni = 0;

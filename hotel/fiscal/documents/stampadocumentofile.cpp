@@ -63,6 +63,11 @@ QString TStampaDocumentoFile::TestoDocumento(const TFattura& d)
         if (d.imponibile[i] != Currency() || d.iva[i] != Currency())
             t << QStringLiteral("IVA %1%\t%2\t%3").arg(Importo(d.perciva[i]), Importo(d.imponibile[i]), Importo(d.iva[i]));
     t << QStringLiteral("TOTALE\t") + Importo(d.totale);
+    for (const TPagamentoStampa& p : d.pagamentiStampa)
+        t << (p.scadenza == 0 ? p.descrizione + u'\t' + Importo(p.importo)
+                              : QStringLiteral("%1\t%2\tscad. %3")
+                                    .arg(p.descrizione, Importo(p.importo),
+                                         FormatDateTime(QStringLiteral("dd/mm/yyyy"), p.scadenza, fs)));
     for (const QString& n : d.note)
         if (!n.trimmed().isEmpty())
             t << n;

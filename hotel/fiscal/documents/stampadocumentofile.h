@@ -25,7 +25,8 @@ public:
     // The lines a receipt sends to the register: one per sold or discounted line (text in
     // the register's character set, amount with two decimals), then the total.
     static QStringList RigheScontrino(const TFattura1& documento);
-    // The text of the document as the report stand-in writes it.
+    // The text of the document as the report stand-in writes it: heading, title, lines, VAT
+    // slots, total, payments and notes, one per line, fields separated by tabs.
     static QString TestoDocumento(const TFattura& documento);
     // The file the stand-in writes for the document.
     QString NomeFile(const TFattura& documento) const;

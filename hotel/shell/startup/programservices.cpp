@@ -8,6 +8,7 @@
 #include "hotel/fiscal/ecr/renderersecr.h"
 #include "hotel/fiscal/ecr/scontrinodigitale.h"
 #include "hotel/fiscal/ecr/stampadocumentoecr.h"
+#include "hotel/fiscal/paper/stampadocumentocarta.h"
 #include "hotel/settings/company/azienda.h"
 #include "hotel/fiscal/touristtax/tassasoggiornoholder.h"
 #include "hotel/settings/company/aziendamaintenanceservices.h"
@@ -41,7 +42,8 @@ struct State
     bool serviceSettings = false;
     bool registerHostLink = false;
     bool priceListSource = false;
-    std::unique_ptr<TStampaDocumentoFile> stampaCarta;
+    std::unique_ptr<TStampaDocumentoFile> stampaTesto;
+    std::unique_ptr<TStampaDocumentoCarta> stampaCarta;
     std::unique_ptr<TStampaDocumentoECR> stampaDocumento;
     bool renderersECR = false;
 
@@ -94,6 +96,7 @@ void shutdownLocked(State& s)
         SetStampaDocumento(nullptr);
         s.stampaDocumento.reset();
         s.stampaCarta.reset();
+        s.stampaTesto.reset();
     }
     if (s.renderersECR) {
         TabellaStampaECR().Clear();
@@ -173,8 +176,14 @@ void initLocked(State& s, const TProgramServicesOptions& options)
         ConsegnaScontrinoDigitaleStandard(*p, a ? a->nome() : QString(), QCoreApplication::applicationDirPath())(documento);
     });
 
-    s.stampaCarta = std::make_unique<TStampaDocumentoFile>(
+    s.stampaTesto = std::make_unique<TStampaDocumentoFile>(
         options.documentFolder.isEmpty() ? DefaultDocumentFolder() : options.documentFolder, options.registerLink);
+    // Paper documents: the form registered for the kind, else the text form; then the
+    // archive copy the settings ask for.
+    s.stampaCarta = std::make_unique<TStampaDocumentoCarta>(*s.stampaTesto, [] {
+        const TParametri* p = Parametri();
+        return p ? TImpostazioniArchivioPdf::FromParametri(*p) : TImpostazioniArchivioPdf();
+    });
     TServiziStampaECR stampa;
     stampa.impostazioni = [] {
         const TParametri* p = Parametri();

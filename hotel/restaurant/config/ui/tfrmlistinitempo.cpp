@@ -152,13 +152,17 @@ void TfrmListiniTempo::btnOkClick()
     for (int n = 1; n <= N; ++n)
         LeggiListino(n);
     m_listini.verificaApertura = chkVerifica->isChecked();
-    try {
-        TListiniTempoArchivio::Salva(m_listini, m_parametri, m_programma);
-    } catch (const EListiniTempo& e) {
-        // The check may have switched off lists without weekdays: show it.
+    // The check may switch off lists without weekdays, also when a later step fails: show it.
+    const auto mostraSpenti = [this] {
         for (int n = 1; n <= N; ++n)
             if (!m_listini.listino(n).abilita && chkAbilita[n - 1]->isChecked())
                 chkAbilita[n - 1]->setChecked(false);
+    };
+    try {
+        TListiniTempoArchivio::Salva(m_listini, m_parametri, m_programma);
+        mostraSpenti();
+    } catch (const EListiniTempo& e) {
+        mostraSpenti();
         if (e.listino() > 0)
             edtDalle[e.listino() - 1]->setFocus();
         MessageDlgBeep(e.message(), MsgDlgType::Error, mbOK);

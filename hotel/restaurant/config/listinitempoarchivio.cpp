@@ -1,5 +1,6 @@
 #include "hotel/restaurant/config/listinitempoarchivio.h"
 
+#include "common/core/errors.h"
 #include "common/db/cursor.h"
 #include "common/db/dbfilesystem.h"
 #include "common/db/transaction.h"
@@ -7,6 +8,17 @@
 #include "hotel/settings/params/parametriazienda.h"
 
 namespace variz::TListiniTempoArchivio {
+
+namespace {
+
+Connection& configurazione(const TParametriAzienda& parametri)
+{
+    if (!parametri.p_ibConn)
+        throw Exception(QStringLiteral("Connessione al database di configurazione non disponibile"));
+    return *parametri.p_ibConn;
+}
+
+} // namespace
 
 QList<std::pair<int, QString>> LeggiTavoli(Connection& azienda)
 {
@@ -34,7 +46,7 @@ TListiniTempo Carica(const TParametriAzienda& parametri, Connection& azienda)
     l.verificaApertura = parametri.GetBoolParam(TListiniTempo::ChiaveCheck, false);
     l.ImpostaTavoli(LeggiTavoli(azienda));
 
-    Connection& cfg = *parametri.p_ibConn;
+    Connection& cfg = configurazione(parametri);
     Transaction tr(cfg);
     tr.setReadOnly(true);
     tr.start();
@@ -48,11 +60,11 @@ TListiniTempo Carica(const TParametriAzienda& parametri, Connection& azienda)
 
 void Salva(TListiniTempo& listini, TParametriAzienda& parametri, TParametri* programma)
 {
+    Connection& cfg = configurazione(parametri);
     listini.Verifica();
     const QString file = listini.FileTavoli();
     const auto impostazioni = listini.Impostazioni();
 
-    Connection& cfg = *parametri.p_ibConn;
     Transaction tr(cfg);
     tr.start();
     try {

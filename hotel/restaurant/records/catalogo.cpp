@@ -47,6 +47,15 @@ QString FlagDaTesto(const QString& testo)
     return c == u'S' || c == u'T' || c == u'V' || c == u'Y' ? FlagSi : FlagNo;
 }
 
+const QStringList& FlagTestualiPiatti()
+{
+    static const QStringList colonne = {
+        QStringLiteral("VARIAZIONE"), QStringLiteral("MENU"), QStringLiteral("NONSTAMPARE"),
+        QStringLiteral("USAPERCENTUALE"), QStringLiteral("NOSERVIZIO"), QStringLiteral("CAMBIACOLTAV"),
+        QStringLiteral("OBSOLETO"), QStringLiteral("ESAURITO")};
+    return colonne;
+}
+
 QStringList AnteprimaPulsante(const QString& testo, int larghezza)
 {
     QStringList righe;

@@ -28,6 +28,8 @@ bool IsAliasUniversale(const QString& alias);
 // A flag typed as text: "S", "T", "V" or "Y" as first character (either case) store "S",
 // anything else (empty included) a blank.
 QString FlagDaTesto(const QString& testo);
+// The PIATTI flags that the data module lets users type as text (through FlagDaTesto).
+const QStringList& FlagTestualiPiatti();
 inline QString FlagDaBool(bool value) { return value ? FlagSi : FlagNo; }
 inline bool IsFlagSi(const QString& flag) { return flag == FlagSi; }
 

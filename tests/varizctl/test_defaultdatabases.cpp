@@ -141,6 +141,9 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
         {workstationSetting("7Ext_Rc_HostPort", QString::number(registerHost.port)), QStringLiteral("scritta")},
         {{QStringLiteral("ecr-print"), QStringLiteral("--kind"), QStringLiteral("receipt"), receipt},
          QStringLiteral("documento inviato al registratore di cassa (protocollo 13)\n")},
+        {{QStringLiteral("timed-lists"), QStringLiteral("1"), QStringLiteral("12:00"), QStringLiteral("15:00"),
+          QStringLiteral("1111100")},
+         QStringLiteral("Listino 1: si 12:00-15:00 1111100\n")},
         {{QStringLiteral("help")}, QStringLiteral("senza --db")},
     };
     std::set<QString> ran{QStringLiteral("udp-serve"), // started above, stopped by its --count below
@@ -194,7 +197,7 @@ TEST_F(DefaultDatabasesCtl, HelpNamesTheDatabaseEachCommandOpensByDefault)
     const QStringList cfg = line(QStringLiteral("database di configurazione (") + config + QStringLiteral("): "));
     const QStringList az = line(QStringLiteral("database dell'azienda (") + company + QStringLiteral("): "));
     for (const char* name : {"setting-get", "setting-set", "settings-dump", "settings-reseal", "users-list", "login-check", "card-enrol", "userlog",
-                             "file-list", "file-get", "file-put", "file-delete"})
+                             "file-list", "file-get", "file-put", "file-delete", "timed-lists"})
         EXPECT_TRUE(cfg.contains(QLatin1String(name))) << name << "\n" << r;
     for (const char* name : {"series-list", "series-next", "locks-list", "locks-remove", "sql", "cards-reseal"})
         EXPECT_TRUE(az.contains(QLatin1String(name))) << name << "\n" << r;

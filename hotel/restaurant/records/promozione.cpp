@@ -78,6 +78,12 @@ QString TPromozione::GiorniValidi() const
     return validaGiorni.size() == 7 ? validaGiorni : QStringLiteral("0000000");
 }
 
+bool TPromozione::ValidaNelGiorno(int giornoIso) const
+{
+    const QString giorni = GiorniValidi();
+    return !giorni.contains(u'1') || (giornoIso >= 1 && giornoIso <= 7 && giorni.at(giornoIso - 1) == u'1');
+}
+
 TPromoDocumento TPromozione::Documento() const
 {
     if (promozione.trimmed().isEmpty()) {

@@ -32,6 +32,9 @@ struct TPromozione
     TDateTime OraFine() const;
     // Monday first; a stored value not exactly seven characters long reads as "0000000".
     QString GiorniValidi() const;
+    // Whether the weekdays allow the ISO day (1 Monday ... 7 Sunday): a text without any "1"
+    // restricts nothing, as the point of sale reads it.
+    bool ValidaNelGiorno(int giornoIso) const;
     // The parsed document (a promotion without parameters when the text is empty).
     TPromoDocumento Documento() const;
     // Stores the document's text and takes its kind.

@@ -190,6 +190,13 @@ TEST_F(PromozioneDbTest, NullColumnsReadAsTheirDefaultsAndAShortWeekdayTextAsNoD
     EXPECT_DOUBLE_EQ(p.OraInizio(), 0);
     EXPECT_DOUBLE_EQ(p.OraFine(), EncodeTime(23, 59, 59, 999));
     EXPECT_EQ(p.GiorniValidi(), QStringLiteral("0000000"));
+    EXPECT_TRUE(p.ValidaNelGiorno(3));   // no day set: no restriction
+
+    TPromozione weekend;
+    weekend.validaGiorni = QStringLiteral("0000011");
+    EXPECT_FALSE(weekend.ValidaNelGiorno(5));
+    EXPECT_TRUE(weekend.ValidaNelGiorno(6));
+    EXPECT_TRUE(weekend.ValidaNelGiorno(7));
     // No document: a promotion of its kind without parameters.
     EXPECT_EQ(p.Documento().tipo, 6);
     EXPECT_TRUE(p.Documento().parametri.isEmpty());

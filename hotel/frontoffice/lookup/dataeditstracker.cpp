@@ -71,10 +71,10 @@ std::optional<TDateTime> TDataEditsTracker::ParseMoment(const QString& text)
     for (int i = 0; i < kLunghezza; ++i)
         if (!text.at(i).isDigit() || text.at(i).unicode() > 127)
             return std::nullopt;
-    const auto piece = [&](int from, int len) { return text.mid(from, len).toInt(); };
-    const int h = piece(8, 2), mi = piece(10, 2), s = piece(12, 2), ms = piece(14, 3);
+    const auto campo = [&](int from, int len) { return text.mid(from, len).toInt(); };
+    const int h = campo(8, 2), mi = campo(10, 2), s = campo(12, 2), ms = campo(14, 3);
     TDateTime date = 0;
-    if (!TryEncodeDate(piece(0, 4), piece(4, 2), piece(6, 2), date) || h > 23 || mi > 59 || s > 59)
+    if (!TryEncodeDate(campo(0, 4), campo(4, 2), campo(6, 2), date) || h > 23 || mi > 59 || s > 59)
         return std::nullopt;
     return date + EncodeTime(h, mi, s, ms);
 }

@@ -182,6 +182,9 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
          {}},
         {{QStringLiteral("doc-print"), QStringLiteral("7"), QStringLiteral("--text"), path(QStringLiteral("doc.txt"))}, {}},
         {{QStringLiteral("doc-print"), QStringLiteral("7"), QStringLiteral("--pdf"), path(QStringLiteral("doc.pdf"))}, {}},
+        {{QStringLiteral("timed-lists"), QStringLiteral("1"), QStringLiteral("12:00"), QStringLiteral("15:00"),
+          QStringLiteral("1111100")},
+         QStringLiteral("Listino 1: si 12:00-15:00 1111100\n")},
         {{QStringLiteral("help")}, QStringLiteral("senza --db")},
     };
     std::set<QString> ran{QStringLiteral("udp-serve"), // started above, stopped by its --count below
@@ -258,7 +261,8 @@ TEST_F(DefaultDatabasesCtl, HelpNamesTheDatabaseEachCommandOpensByDefault)
     const QStringList cfg = line(QStringLiteral("database di configurazione (") + config + QStringLiteral("): "));
     const QStringList az = line(QStringLiteral("database dell'azienda (") + company + QStringLiteral("): "));
     for (const char* name : {"setting-get", "setting-set", "settings-dump", "settings-reseal", "users-list", "login-check", "card-enrol", "userlog",
-                             "file-list", "file-get", "file-put", "file-delete", "layout-list", "layout-get", "layout-put"})
+                             "file-list", "file-get", "file-put", "file-delete", "layout-list", "layout-get", "layout-put",
+                             "timed-lists"})
         EXPECT_TRUE(cfg.contains(QLatin1String(name))) << name << "\n" << r;
     for (const char* name : {"series-list", "series-next", "locks-list", "locks-remove", "sql", "cards-reseal"})
         EXPECT_TRUE(az.contains(QLatin1String(name))) << name << "\n" << r;

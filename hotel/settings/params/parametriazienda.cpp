@@ -259,14 +259,19 @@ void TParametriAzienda::WriteParamsAzienda(const std::vector<std::pair<QString, 
     Transaction tr(conn());
     tr.start();
     try {
-        for (const auto& [param, value] : values)
-            if (!param.isEmpty())
-                writeRow(conn(), p_Azienda, Variant::null(), param, value, &tr);
+        WriteParamsAzienda(values, tr);
         tr.commit();
     } catch (...) {
         tr.rollback();
         throw;
     }
+}
+
+void TParametriAzienda::WriteParamsAzienda(const std::vector<std::pair<QString, QString>>& values, Transaction& tr)
+{
+    for (const auto& [param, value] : values)
+        if (!param.isEmpty())
+            writeRow(conn(), p_Azienda, Variant::null(), param, value, &tr);
 }
 
 QString TParametriAzienda::GetGenericParam(const QString& param, const Variant& azienda,

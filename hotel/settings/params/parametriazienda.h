@@ -108,6 +108,9 @@ public:
     // The same for several rows in one transaction: all of them, or none when one fails (the
     // failure is raised after the rollback). Empty keys are skipped.
     void WriteParamsAzienda(const std::vector<std::pair<QString, QString>>& values);
+    // The same in the caller's transaction on this store's connection, which it neither
+    // commits nor rolls back (for a save that writes other rows with the settings).
+    void WriteParamsAzienda(const std::vector<std::pair<QString, QString>>& values, Transaction& tr);
 
     // Any row: a null variant means a null column, any other its text.
     // Raises "Non esiste alcun valore per il parametro specificato.[<key>]" without row.

@@ -249,7 +249,7 @@ int TdmRist::aggiungi_movimento(int piatto, const QString& descrizione, double q
     if (ParAzBool("R_AbilitaSottoConti", false))
         r["IDCONTOSEP"] = rifConto.trimmed().isEmpty() ? Variant::null() : Variant(rifConto);
     if (dataOraComanda != 0)
-        r["DATAORACOMANDA"] = dataOraComanda;
+        r["DATAORACOMANDA"] = Variant::fromDateTime(dataOraComanda);
     if (ParAzBool("R_VincoloComCam", false))
         r["IDCAMERIERE"] = rigaTavolo().value("CCORRENTE");
     if (o.idCameriere != -1)

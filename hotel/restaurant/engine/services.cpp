@@ -127,7 +127,7 @@ bool TdmRist::ConfermaContoPienissimo(int idPrzPienissimo, QString& response)
     response = c->Response();
     if (ok)
         ExecSQLConn(DBAzienda(), QStringLiteral("UPDATE PRZRIST SET DATAFINE = :D WHERE IDPRZPIENISSIMO = :I AND TIPO = 3"),
-                    {{"D", Now()}, {"I", idPrzPienissimo}}, 1);
+                    {{"D", Variant::fromDateTime(Now())}, {"I", idPrzPienissimo}}, 1);
     return ok;
 }
 

@@ -30,7 +30,7 @@ void TdmRist::ScaricaDaMagazzino(TDateTime d, int piatto, double quant, const QS
                 QStringLiteral("INSERT INTO MOVMAG(CODART, TIPO, DATA, NUMFATT, DESCRIZ, QUANT, PREZZO, TOTALE, CODCF, "
                                "DAMAGAZZINO, AMAGAZZINO) VALUES (:codArt, :tipo, :datax, :numFatt, :descriz, :quant, "
                                ":prezzo, :totale, :codCF, :daMagazzino, :aMagazzino)"),
-                {{"codArt", a.value("CODICE")}, {"tipo", scarico ? 1 : 0}, {"datax", std::floor(d)},
+                {{"codArt", a.value("CODICE")}, {"tipo", scarico ? 1 : 0}, {"datax", Variant::fromDateTime(std::floor(d))},
                  {"numFatt", numdoc}, {"descriz", StrOf(a.value("DESCRIZIONE")).left(40)}, {"quant", q},
                  {"prezzo", prezzo}, {"totale", totale},
                  {"codCF", catMerc != 0 ? Variant(catMerc) : a.value("IDCATMERC")},

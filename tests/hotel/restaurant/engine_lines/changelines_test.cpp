@@ -193,3 +193,82 @@ TEST_F(ChangeLines, MenuFailingHalfwayLeavesNoRowOnceTheCallerRollsBack)
 }
 
 } // namespace
+
+namespace {
+
+// Records the course changes the kitchen monitors receive; may refuse them.
+class RecordingMonitors : public IKitchenMonitorManager
+{
+public:
+    int FindByDesc(const QString& nome) const override { return nome == u"KM-Cucina" ? 11 : nome == u"KM-Pass" ? 12 : 0; }
+    void SendEditLineSequence(int tavolo, int idMovTav, int sequenza, int idDevice, const QString& session,
+                              TDateTime) override
+    {
+        if (refuse)
+            throw Exception(QStringLiteral("ordine sconosciuto"));
+        sent << QStringLiteral("%1/%2 seq %3 -> %4 %5").arg(tavolo).arg(idMovTav).arg(sequenza).arg(idDevice).arg(session);
+    }
+    QString LastReply() const override { return QStringLiteral("{}"); }
+    QStringList sent;
+    bool refuse = false;
+};
+
+class KitchenMonitorNotice : public ChangeLines
+{
+protected:
+    void SetUp() override
+    {
+        ChangeLines::SetUp();
+        // Destination 2 (the dish's) is the kitchen's monitor; 3 a whole-order pass monitor.
+        store->p_Destinazioni = std::make_unique<TDestinazione>(QStringList{QStringLiteral("2=Cucina"), QStringLiteral("3=Pass")});
+        TAbbinamento cucina, pass;
+        cucina.p_Destinazione = QStringLiteral("Cucina");
+        cucina.p_TipoDispositivo = QStringLiteral("KitchenMonitor");
+        cucina.p_KitchenMonitor = QStringLiteral("KM-Cucina");
+        pass = cucina;
+        pass.p_Destinazione = QStringLiteral("Pass");
+        pass.p_KitchenMonitor = QStringLiteral("KM-Pass");
+        pass.p_ComandaGlobale = true;
+        store->p_Abbinamenti = std::make_unique<TConfigAbbinamenti>(QStringLiteral("pc1"), std::vector<TAbbinamento>{cucina, pass});
+        rist->SetKitchenMonitorManager(&monitors);
+    }
+    RecordingMonitors monitors;
+};
+
+TEST_F(KitchenMonitorNotice, CourseChangeGoesToTheLinesMonitorAndShowsTheCurrentCourseAsZero)
+{
+    const int main = add(10, 1, PrezzoListino, 1);
+    exec("UPDATE TAVOLI SET AVANZSEQ = 1 WHERE CODICE = 5");
+    rist->modifica_movimento(main, 0, 2, PrezzoListino, 0, {}, 0, {});
+    EXPECT_EQ(monitors.sent, QStringList{QStringLiteral("5/%1 seq 3 -> 11 sess-5").arg(main)});
+
+    // Back into the course the kitchen is working on: shown as course 0.
+    exec("UPDATE TAVOLI SET AVANZSEQ = 2 WHERE CODICE = 5");
+    monitors.sent.clear();
+    rist->modifica_movimento(main, 0, -1, PrezzoListino, 0, {}, 0, {});
+    EXPECT_EQ(monitors.sent, QStringList{QStringLiteral("5/%1 seq 0 -> 11 sess-5").arg(main)});
+    monitors.sent.clear();
+    rist->modifica_movimento(main, 0, 1, PrezzoListino, tscNoPrint, {}, 0, {});
+    EXPECT_TRUE(monitors.sent.isEmpty()) << "no notice without printing";
+}
+
+TEST_F(KitchenMonitorNotice, LineWithoutMonitorNotifiesTheWholeOrderMonitorsOfTheTable)
+{
+    exec("UPDATE PIATTI SET DESTINAZ1 = 0 WHERE CODICE = 10");
+    const int other = add(50, 1, PrezzoListino, 1);
+    exec(QStringLiteral("UPDATE MOVTAV SET DESTINAZ1 = 3 WHERE ID = :I"), {{"I", other}});
+    const int main = add(10, 1, PrezzoListino, 1);
+    rist->modifica_movimento(main, 0, 1, PrezzoListino, 0, {}, 0, {});
+    EXPECT_EQ(monitors.sent, QStringList{QStringLiteral("5/%1 seq 2 -> 12 sess-5").arg(main)});
+}
+
+TEST_F(KitchenMonitorNotice, RefusingMonitorIsShownAndTheChangeStays)
+{
+    monitors.refuse = true;
+    const int main = add(10, 1, PrezzoListino, 1);
+    rist->modifica_movimento(main, 0, 1, PrezzoListino, 0, {}, 0, {});
+    EXPECT_EQ(value(QStringLiteral("SELECT SEQ FROM MOVTAV WHERE ID = %1").arg(main)).toInt(), 2);
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Kitchen Monitor: ordine sconosciuto.")});
+}
+
+} // namespace

@@ -110,6 +110,8 @@ public:
     void cancella_movimento_prenotaz(int id);
     void aggiungi_tavpre(int tavolo);
     void cancella_tavpre();
+    // Deletes a booking of the older booking tables (PRZTAV) with its tables and menu lines.
+    void cancella_prenotazione(int codice);
 
     // Unloads (quant > 0) or loads back (quant < 0) the dish's finished product.
     void ScaricaDaMagazzino(TDateTime d, int piatto, double quant, const QString& numdoc);

@@ -137,4 +137,12 @@ void TdmRist::cancella_tavpre()
     ExecSQLConn(DBAzienda(), QStringLiteral("DELETE FROM PRZRISTTAV WHERE CODPRE = :C"), {{"C", FPrenotazCorrente}}, 0);
 }
 
+void TdmRist::cancella_prenotazione(int codice)
+{
+    const SqlParamMap c{{"C", codice}};
+    ExecSQLConn(DBAzienda(), QStringLiteral("DELETE FROM TAVPRE WHERE CODPRE = :C"), c, 0);
+    ExecSQLConn(DBAzienda(), QStringLiteral("DELETE FROM MENUPRE WHERE CODPRE = :C"), c, 0);
+    ExecSQLConn(DBAzienda(), QStringLiteral("DELETE FROM PRZTAV WHERE CODICE = :C"), c, 0);
+}
+
 } // namespace variz

@@ -106,6 +106,20 @@ private:
     QString m_login;
 };
 
+class FakeDeliverect : public ISincronizzaDeliverect
+{
+public:
+    explicit FakeDeliverect(Recorder& r) : m_r(r) {}
+    bool UpdateOrderStatus(const QString& orderId, const QString& receiptId, int statusCode, const QString& name) override
+    {
+        m_r.calls << QStringLiteral("%1 %2 %3 [%4]").arg(orderId, receiptId).arg(statusCode).arg(name);
+        return true;
+    }
+
+private:
+    Recorder& m_r;
+};
+
 class ServiceHooks : public LinesFixture
 {
 protected:
@@ -123,6 +137,10 @@ protected:
         };
         s.pienissimo = [this](const TSincronizzatoreImpostazioni&) {
             return std::make_unique<FakePienissimo>(rec, pienissimoLogin);
+        };
+        s.deliverect = [this](const TSincronizzatoreImpostazioni& i) {
+            rec.lastSettings = i;
+            return std::make_unique<FakeDeliverect>(rec);
         };
         SetRistSincronizzatori(std::move(s));
     }
@@ -228,6 +246,16 @@ TEST_F(ServiceHooks, PienissimoRefusedLoginSendsNothingAndAClosedBillEndsTheBook
     exec("INSERT INTO PRZRIST (CODICE, TIPO, IDPRZPIENISSIMO) VALUES (80, 3, 555)");
     EXPECT_TRUE(rist->ConfermaContoPienissimo(555, response));
     EXPECT_FALSE(value(QStringLiteral("SELECT DATAFINE FROM PRZRIST WHERE CODICE = 80")).isNull());
+}
+
+TEST_F(ServiceHooks, DeliverectGetsTheCustomersNameOrNothing)
+{
+    exec("INSERT INTO CLIENTI (CODICE, COGNOME, NOME) VALUES (3, 'Rossi', 'Anna')");
+    settings({{"HR_Deliverect_URLServizio", "0"}}, {});
+    EXPECT_TRUE(rist->DeliverectUpdateOrderStatus(QStringLiteral("o1"), QStringLiteral("r1"), 20, 3));
+    EXPECT_TRUE(rec.lastSettings.testServer);
+    EXPECT_TRUE(rist->DeliverectUpdateOrderStatus(QStringLiteral("o1"), QStringLiteral("r1"), 90, 4));
+    EXPECT_EQ(rec.calls, QStringList({QStringLiteral("o1 r1 20 [Rossi Anna]"), QStringLiteral("o1 r1 90 []")}));
 }
 
 TEST_F(ServiceHooks, ImmediateBillListGoesToBothImmediateBillTables)

@@ -65,6 +65,19 @@ TEST_F(BookedDishes, TablesAreReplacedAndAClosedBookingRefused)
     }
 }
 
+TEST_F(BookedDishes, OlderBookingGoesWithItsTablesAndMenuLinesOnly)
+{
+    exec("INSERT INTO PRZTAV (CODICE, CODCLI) VALUES (1, 1)");
+    exec("INSERT INTO PRZTAV (CODICE, CODCLI) VALUES (2, 1)");
+    exec("INSERT INTO TAVPRE (CODPRE, TAVOLO) VALUES (1, 5)");
+    exec("INSERT INTO TAVPRE (CODPRE, TAVOLO) VALUES (2, 5)");
+    exec("INSERT INTO MENUPRE (CODPRE, PIATTO, QUANT) VALUES (1, 10, 2)");
+    rist->cancella_prenotazione(1);
+    EXPECT_EQ(value(QStringLiteral("SELECT LIST(CODICE) FROM PRZTAV")).toString(), QStringLiteral("2"));
+    EXPECT_EQ(SQLCountConn(conn(), QStringLiteral("TAVPRE")), 1);
+    EXPECT_EQ(SQLCountConn(conn(), QStringLiteral("MENUPRE")), 0);
+}
+
 class Stock : public LinesFixture
 {
 protected:

@@ -146,6 +146,10 @@ public:
     TScontrinoComanda& ScontrinoComanda() { return *FScontrinoComanda; }
     // The kitchen-monitor client (not owned; none: no notices are sent).
     void SetKitchenMonitorManager(IKitchenMonitorManager* manager) { FKitchenMonitorManager = manager; }
+    // Queues an internal message for a registered client (recipient kind and id); the owner
+    // sets it to the program's message queue with this workstation as sender. None: course
+    // changes are told to no client.
+    std::function<void(int tipoTo, int idTo, const QString& testo)> FAccodaMessaggio;
     int UltimoPiatto() const { return FUltimoPiatto; }
     int UltimoMenu() const { return FUltimoMenu; }
 
@@ -209,6 +213,7 @@ private:
     Currency prezzoListino(int piatto, int listino);
     void accodaLineaComanda(int id, double quantita, int tipostampa, bool corsoVisto);
     void avvisaKitchenMonitor(int idMov, int seqMostrata);
+    void accodaCambioSequenza(int idMov, int seqVecchia, int seqMostrata);
     // ==== private: end of order engine, lines ====
 };
 

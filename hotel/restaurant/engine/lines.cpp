@@ -8,6 +8,8 @@
 #include "common/db/programcontext.h"
 #include "hotel/restaurant/dmrist.h"
 #include "hotel/restaurant/engine/linesettings.h"
+#include "hotel/settings/company/azienda.h"
+#include "hotel/settings/company/clients.h"
 #include <QSet>
 #include <optional>
 #include <set>
@@ -493,8 +495,10 @@ void TdmRist::modifica_movimento(int id, double quant, int seq, Currency prezzo,
                             {{"S", seqNuova}, {"T", FTavoloCorrente}}, 0);
             ExecSQLConn(DBAzienda(), QStringLiteral("UPDATE MOVTAV SET SEQ = :S WHERE ID = :I OR IDMOVCOLLEG = :I"),
                         {{"S", seqNuova}, {"I", id}}, 0);
-            if (stampa)
+            if (stampa) {
                 avvisaKitchenMonitor(id, seqNuova == avanz ? 0 : seqNuova);
+                accodaCambioSequenza(id, seqVecchia, seqNuova == avanz ? 0 : seqNuova);
+            }
         }
         if (quant != 0 && stampa) {
             accodaLineaComanda(id, quant, tipostampa, true);
@@ -506,6 +510,35 @@ void TdmRist::modifica_movimento(int id, double quant, int seq, Currency prezzo,
     }
     if (ParAzBool("R_AbilitaGiacenzaPiatti", false) && quant != 0)
         AggiornaGiacenzaPiatto(piatto, -quant);
+}
+
+void TdmRist::accodaCambioSequenza(int idMov, int seqVecchia, int seqMostrata)
+{
+    if (!FAccodaMessaggio)
+        return;
+    const auto m = riga(QStringLiteral("SELECT * FROM MOVTAV WHERE ID = :I"), {{"I", idMov}});
+    QString testo = QStringLiteral("   ") + DescrizioneComanda(IntOf(m.value("PIATTO")), StrOf(m.value("DESCRIZIONE")))
+                    + QStringLiteral("\r\n");
+    for (const auto& v : righe(QStringLiteral("SELECT PIATTO, DESCRIZIONE, QUANT FROM MOVTAV WHERE IDMOVCOLLEG = :I ORDER BY ID"),
+                               {{"I", idMov}}))
+        testo += (DblOf(v.value("QUANT")) > 0 ? QStringLiteral("   + ") : QStringLiteral("   - "))
+                 + DescrizioneComanda(IntOf(v.value("PIATTO")), StrOf(v.value("DESCRIZIONE"))) + QStringLiteral("\r\n");
+    const QString messaggio = QStringLiteral("TAVOLO %1\r\n\r\nCAMBIO SEQUENZA:\r\n%2   > Da seq. %3 a seq. %4")
+                                  .arg(StrOf(rigaTavolo().value("POSIZIONE")), testo)
+                                  .arg(seqVecchia)
+                                  .arg(seqMostrata);
+    auto* azienda = Azienda();
+    if (!azienda)
+        return;
+    const auto clients = azienda->Clients();
+    for (int i = 1; i <= 6; ++i) {
+        const int dest = IntOf(m.value(QStringLiteral("DESTINAZ%1").arg(i)));
+        for (int c = 0; clients && c < clients->Count(); ++c)
+            if (clients->GetItem(c).Id() == dest) {
+                FAccodaMessaggio(clients->GetItem(c).Tipo(), dest, messaggio);
+                break;
+            }
+    }
 }
 
 void TdmRist::avvisaKitchenMonitor(int idMov, int seqMostrata)

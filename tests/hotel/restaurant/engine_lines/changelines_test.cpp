@@ -3,6 +3,7 @@
 #include "common/core/errors.h"
 #include "common/db/transaction.h"
 #include "hotel/restaurant/engine/linesettings.h"
+#include "hotel/settings/company/azienda.h"
 #include "linesfixture.h"
 
 using namespace variz;
@@ -269,6 +270,51 @@ TEST_F(KitchenMonitorNotice, RefusingMonitorIsShownAndTheChangeStays)
     rist->modifica_movimento(main, 0, 1, PrezzoListino, 0, {}, 0, {});
     EXPECT_EQ(value(QStringLiteral("SELECT SEQ FROM MOVTAV WHERE ID = %1").arg(main)).toInt(), 2);
     EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Kitchen Monitor: ordine sconosciuto.")});
+}
+
+} // namespace
+
+namespace {
+
+class CourseMessage : public ChangeLines
+{
+protected:
+    void SetUp() override
+    {
+        ChangeLines::SetUp();
+        store->p_Destinazioni = std::make_unique<TDestinazione>(QStringList{QStringLiteral("2=Cucina")});
+        TAziendaContext ctx;
+        ctx.company = &conn();
+        ctx.parametri = store.get();
+        ctx.registerClient = false;
+        azienda = std::make_unique<TAzienda>(ctx);
+        SetAzienda(azienda.get());
+        rist->FAccodaMessaggio = [this](int tipo, int id, const QString& testo) {
+            queued << QStringLiteral("%1/%2: %3").arg(tipo).arg(id).arg(testo);
+        };
+    }
+    void TearDown() override
+    {
+        SetAzienda(nullptr);
+        azienda.reset();
+        ChangeLines::TearDown();
+    }
+    std::unique_ptr<TAzienda> azienda;
+    QStringList queued;
+};
+
+TEST_F(CourseMessage, CourseChangeIsQueuedForTheDestinationsThatAreRegisteredClients)
+{
+    exec("UPDATE PIATTI SET DESTINAZ2 = 4 WHERE CODICE = 10");
+    const int main = add(10, 1, PrezzoListino, 1);
+    add(30, 1, PrezzoListino, 1);
+    add(30, -1, PrezzoListino, 1);
+    rist->modifica_movimento(main, 0, 2, PrezzoListino, 0, {}, 0, {});
+    EXPECT_EQ(queued, QStringList{QStringLiteral("2/2: TAVOLO T5\r\n\r\nCAMBIO SEQUENZA:\r\n   Bistecca\r\n   + Senza cipolla\r\n"
+                                                 "   - Senza cipolla\r\n   > Da seq. 1 a seq. 3")});
+    queued.clear();
+    rist->modifica_movimento(main, 0, 1, PrezzoListino, tscNoPrint, {}, 0, {});
+    EXPECT_TRUE(queued.isEmpty());
 }
 
 } // namespace

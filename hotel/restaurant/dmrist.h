@@ -211,6 +211,7 @@ private:
     void controllaPrenotazioneAperta();
     int listinoTavolo();
     Currency prezzoListino(int piatto, int listino);
+    Currency prezzoPercentuale(int piatto, int listino);
     void accodaLineaComanda(int id, double quantita, int tipostampa, bool corsoVisto);
     void avvisaKitchenMonitor(int idMov, int seqMostrata);
     void accodaCambioSequenza(int idMov, int seqVecchia, int seqMostrata);

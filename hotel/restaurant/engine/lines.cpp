@@ -60,30 +60,6 @@ QString oraTavolo(const Variant& v)
 
 } // namespace
 
-QString TdmRist::DescrizioneComanda(int piatto, const QString& descrizione)
-{
-    const auto p = riga(QStringLiteral("SELECT DESCRIZIONE, DESCBREVE, DESCRIZIONECOMANDA FROM PIATTI WHERE CODICE = :P"),
-                        {{"P", piatto}});
-    if (p.isEmpty())
-        return descrizione;
-    if (descrizione != StrOf(p.value("DESCRIZIONE")) && descrizione != StrOf(p.value("DESCBREVE"))
-        && descrizione != StrOf(p.value("DESCRIZIONECOMANDA")))
-        return descrizione;
-    const QString comanda = StrOf(p.value("DESCRIZIONECOMANDA"));
-    return comanda.isEmpty() ? StrOf(p.value("DESCRIZIONE")) : comanda;
-}
-
-QString TdmRist::DescrizioneLinguaComanda(int piatto)
-{
-    const int lingua = ParAzInt("R_LinguaAggComande", 0);
-    if (lingua <= 0 || lingua > 8)
-        return {};
-    const QString nome = StrOf(valore(QStringLiteral("SELECT LINGUA%1 FROM PIATTI WHERE CODICE = :P").arg(lingua),
-                                            {{"P", piatto}}))
-                             .trimmed();
-    return nome.isEmpty() ? QString() : QStringLiteral(" - ") + nome;
-}
-
 void TdmRist::CheckPrezzoListino(Currency prezzo, double quant, bool componenteMenu)
 {
     if (prezzo == PrezzoListino)
@@ -188,10 +164,10 @@ int TdmRist::aggiungi_movimento(int piatto, const QString& descrizione, double q
             if (prezzo == PrezzoListino) {
                 const int listino = IntOf(t.value("LCORRENTE"));
                 if (variazione && IsS(p.value("USAPERCENTUALE"))) {
-                    const Currency principale = CurOf(valore(QStringLiteral("SELECT PREZZO FROM %1 WHERE ID = :I").arg(movTavTmp ? "MOVTAV_TEMP" : "MOVTAV"),
+                    const Currency principale = CurOf(valore(
+                        QStringLiteral("SELECT PREZZO FROM %1 WHERE ID = :I").arg(movTavTmp ? "MOVTAV_TEMP" : "MOVTAV"),
                         {{"I", FUltimoPiatto}}));
-                    const double perc = DblOf(valore(QStringLiteral("SELECT PREZZOPERCENTUALE FROM LISTINIPIATTI WHERE CODICEPIATTO = :P AND CODICELISTINO = :L"),
-                        {{"P", piatto}, {"L", listino == 0 ? 1 : listino}}));
+                    const double perc = prezzoPercentuale(piatto, listino).toDouble();
                     prz = principale.raw() <= 0 || perc == 0 ? Currency() : principale.mulDouble(perc / 100.0);
                 } else {
                     prz = prezzoListino(piatto, listino);

@@ -39,54 +39,11 @@ QMap<QString, Variant> TdmRist::rigaTavolo()
     return riga(QStringLiteral("SELECT * FROM TAVOLI WHERE CODICE = :T"), {{"T", FTavoloCorrente}});
 }
 
-void TdmRist::controllaTavoloAperto()
-{
-    const auto t = rigaTavolo();
-    if (t.isEmpty() || t.value("LOCKEDBY").isNullOrUnassigned())
-        throw Exception(QStringLiteral("Il tavolo %1 (tbTavoliCodice: %2) non è aperto")
-                            .arg(FTavoloCorrente)
-                            .arg(t.isEmpty() ? 0 : t.value("CODICE").toInt()));
-}
-
-void TdmRist::controllaPrenotazioneAperta()
-{
-    const Variant lock = valore(QStringLiteral("SELECT LOCKEDBY FROM PRZRIST WHERE CODICE = :C"),
-                                      {{"C", FPrenotazCorrente}});
-    if (lock.isNullOrUnassigned())
-        throw Exception(QStringLiteral("La prenotazione %1 non è aperta").arg(FPrenotazCorrente));
-}
-
 int TdmRist::listinoTavolo()
 {
     const int l = rigaTavolo().value("LCORRENTE").isNullOrUnassigned()
                       ? 0 : rigaTavolo().value("LCORRENTE").toInt();
     return l == 0 ? 1 : l;
-}
-
-Currency TdmRist::prezzoListino(int piatto, int listino)
-{
-    const Variant v = SQLValueDefConn(
-        DBAzienda(),
-        QStringLiteral("SELECT PREZZO FROM LISTINIPIATTI WHERE CODICEPIATTO = :P AND CODICELISTINO = :L"),
-        {{"P", piatto}, {"L", listino == 0 ? 1 : listino}}, Variant(Currency()), true);
-    return v.toCurrency();
-}
-
-void TdmRist::destinazioniPiatto(int piatto, int tavolo, int dest[6])
-{
-    auto p = riga(QStringLiteral("SELECT CATEGORIA, DESTINAZ1, DESTINAZ2, DESTINAZ3, DESTINAZ4, "
-                                 "DESTINAZ5, DESTINAZ6 FROM PIATTI WHERE CODICE = :P"),
-                  {{"P", piatto}});
-    for (int i = 0; i < 6; ++i)
-        dest[i] = 0;
-    if (p.isEmpty())
-        return;
-    const auto z = riga(QStringLiteral("SELECT D.* FROM DESTZONE D INNER JOIN TAVOLI T ON T.ZONA = D.ZONA "
-                                       "WHERE T.CODICE = :T AND D.CATEGORIA = :C"),
-                        {{"T", tavolo}, {"C", p.value("CATEGORIA")}});
-    const auto& src = z.isEmpty() ? p : z;
-    for (int i = 0; i < 6; ++i)
-        dest[i] = IntOf(src.value(QStringLiteral("DESTINAZ%1").arg(i + 1)));
 }
 
 void TdmRist::ApriTavoloPerTest(int tavolo, const QString& utente)

@@ -18,11 +18,13 @@ int run(varizctl::Context& ctx)
     if (!database.take(args, ctx.err))
         return varizctl::Usage;
     varizctl::SettingTarget settings;
-    settings.db = varizctl::takeOption(args, QStringLiteral("--config"), varizctl::DefaultDatabaseOf(variz::DatabaseKind::Cfg));
+    settings.db = varizctl::takeOption(args, QStringLiteral("--config"),
+                                       varizctl::DefaultDatabaseOf(variz::DatabaseKind::Cfg));
     settings.company = varizctl::takeOption(args, QStringLiteral("--company"), QStringLiteral("AZIENDA"));
     settings.workstation = variz::NomePostazione();
     if (!args.isEmpty()) {
-        ctx.err << "uso: varizctl cards-align [--db DATABASE] [--config DATABASE_CONFIGURAZIONE] [--company AZIENDA]\n";
+        ctx.err << "uso: varizctl cards-align [--db DATABASE] [--config DATABASE_CONFIGURAZIONE] [--company "
+                   "AZIENDA]\n";
         return varizctl::Usage;
     }
     try {
@@ -53,8 +55,9 @@ int run(varizctl::Context& ctx)
     }
 }
 
-const varizctl::Registrar reg({QStringLiteral("cards-align"),
-                               QStringLiteral("cards-align  ricalcola i residui delle tessere dai loro movimenti"), run,
-                               variz::DatabaseKind::Azienda});
+const varizctl::Registrar
+    reg({QStringLiteral("cards-align"),
+         QStringLiteral("cards-align  ricalcola i residui delle tessere dai loro movimenti"), run,
+         variz::DatabaseKind::Azienda});
 
 } // namespace

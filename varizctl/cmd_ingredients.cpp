@@ -34,8 +34,8 @@ int run(varizctl::Context& ctx)
         variz::TdmRist rist(conn.get(), conn.get());
         const auto& fs = variz::TFormatSettings::Italian();
         for (const auto& r : rist.crea_tabella_fabbisogno(piatti, porzioni))
-            ctx.out << r.CODICE << "\t" << r.DESCRIZIONE << "\t" << r.UNMIS << "\t" << variz::FloatToStr(r.QUANT, fs)
-                    << "\t" << variz::CurrToStr(r.COSTO, fs) << "\n";
+            ctx.out << r.CODICE << "\t" << r.DESCRIZIONE << "\t" << r.UNMIS << "\t"
+                    << variz::FloatToStr(r.QUANT, fs) << "\t" << variz::CurrToStr(r.COSTO, fs) << "\n";
         return varizctl::Ok;
     } catch (const variz::Exception& e) {
         ctx.err << e.message() << "\n";
@@ -43,8 +43,9 @@ int run(varizctl::Context& ctx)
     }
 }
 
-const varizctl::Registrar reg({QStringLiteral("ingredients"),
-                               QStringLiteral("ingredients PIATTO:PORZIONI...  fabbisogno di articoli di magazzino dei piatti"), run,
-                               variz::DatabaseKind::Azienda});
+const varizctl::Registrar
+    reg({QStringLiteral("ingredients"),
+         QStringLiteral("ingredients PIATTO:PORZIONI...  fabbisogno di articoli di magazzino dei piatti"),
+         run, variz::DatabaseKind::Azienda});
 
 } // namespace

@@ -8,9 +8,9 @@
 namespace variz {
 
 void TdmRist::aggiungi_movimento_prenotaz(int piatto, const QString& descrizione, double quant,
-                                          Currency prezzo, int tipostampa, bool isCompPMix,
-                                          int idPoolMenu, int omaggio, int externalLineId,
-                                          int ayceTypeId, const QString& note)
+                                          Currency prezzo, int tipostampa, bool isCompPMix, int idPoolMenu,
+                                          int omaggio, int externalLineId, int ayceTypeId,
+                                          const QString& note)
 {
     controllaPrenotazioneAperta();
     const bool libera = piatto == 0 || piatto == -1;
@@ -29,13 +29,15 @@ void TdmRist::aggiungi_movimento_prenotaz(int piatto, const QString& descrizione
         FPiattoCorrente = piatto;
         CheckPrezzoListino(prezzo, quant, false);
         if (prezzo == PrezzoListino)
-            prz = prezzoListino(piatto, IntOf(valore(QStringLiteral("SELECT LISTINO FROM PRZRIST WHERE CODICE = :C"),
-                                                           {{"C", FPrenotazCorrente}})));
+            prz = prezzoListino(piatto,
+                                IntOf(valore(QStringLiteral("SELECT LISTINO FROM PRZRIST WHERE CODICE = :C"),
+                                             {{"C", FPrenotazCorrente}})));
         if (desc.isEmpty())
             desc = StrOf(p.value("DESCRIZIONECOMANDA")).isEmpty() ? StrOf(p.value("DESCRIZIONE"))
                                                                   : StrOf(p.value("DESCRIZIONECOMANDA"));
         variazione = IsS(p.value("VARIAZIONE"));
-        nonStampare = IsS(p.value("NONSTAMPARE")) || (variazione && FUltimoNonStampare.trimmed() == QLatin1String("S"));
+        nonStampare =
+            IsS(p.value("NONSTAMPARE")) || (variazione && FUltimoNonStampare.trimmed() == QLatin1String("S"));
         if (variazione && quant < 0 && !ParPostBool("R_ConteggiaVarNeg", false))
             prz = Currency();
         if (!variazione)
@@ -44,9 +46,16 @@ void TdmRist::aggiungi_movimento_prenotaz(int piatto, const QString& descrizione
         unmis = StrOf(p.value("UNMIS"));
     }
     const int id = int(GenId(DBAzienda(), QStringLiteral("PRZRISTMOV_ID_GEN")));
-    SqlParamMap r{{"ID", id}, {"CODPRE", FPrenotazCorrente}, {"PIATTO", piatto}, {"DESCRIZIONE", desc},
-                  {"QUANT", quant}, {"PREZZO", prz}, {"TIPOSTAMPA", tipostampa}, {"UNMIS", unmis},
-                  {"OMAGGIO", omaggio}, {"NOTE", note}};
+    SqlParamMap r{{"ID", id},
+                  {"CODPRE", FPrenotazCorrente},
+                  {"PIATTO", piatto},
+                  {"DESCRIZIONE", desc},
+                  {"QUANT", quant},
+                  {"PREZZO", prz},
+                  {"TIPOSTAMPA", tipostampa},
+                  {"UNMIS", unmis},
+                  {"OMAGGIO", omaggio},
+                  {"NOTE", note}};
     if (variazione)
         r["IDMOVCOLLEG"] = FUltimoPiatto;
     if (nonStampare)
@@ -68,8 +77,10 @@ void TdmRist::aggiungi_movimento_prenotaz(int piatto, const QString& descrizione
     QStringList marker;
     for (const auto& c : colonne)
         marker << u':' + c;
-    ExecSQLConn(DBAzienda(), QStringLiteral("INSERT INTO PRZRISTMOV (%1) VALUES (%2)").arg(colonne.join(u','), marker.join(u',')),
-                r, 0);
+    ExecSQLConn(
+        DBAzienda(),
+        QStringLiteral("INSERT INTO PRZRISTMOV (%1) VALUES (%2)").arg(colonne.join(u','), marker.join(u',')),
+        r, 0);
     if (!variazione) {
         FUltimoPiatto = id;
         FUltimoNonStampare = nonStampare ? QStringLiteral("S") : QString();
@@ -96,8 +107,10 @@ void TdmRist::modifica_movimento_prenotaz(int id, double quant, Currency prezzo,
     const int piatto = IntOf(m.value("PIATTO"));
     const double nuova = DblOf(m.value("QUANT")) + quant;
     if (nuova > 0) {
-        SqlParamMap set{{"ID", id}, {"QUANT", nuova}, {"TIPOSTAMPA", tipostampa}, {"OMAGGIO", omaggio}, {"NOTE", note}};
-        QString sql = QStringLiteral("UPDATE PRZRISTMOV SET QUANT = :QUANT, TIPOSTAMPA = :TIPOSTAMPA, OMAGGIO = :OMAGGIO, NOTE = :NOTE");
+        SqlParamMap set{
+            {"ID", id}, {"QUANT", nuova}, {"TIPOSTAMPA", tipostampa}, {"OMAGGIO", omaggio}, {"NOTE", note}};
+        QString sql = QStringLiteral("UPDATE PRZRISTMOV SET QUANT = :QUANT, TIPOSTAMPA = :TIPOSTAMPA, "
+                                     "OMAGGIO = :OMAGGIO, NOTE = :NOTE");
         if (prezzo != PrezzoListino) {
             sql += QStringLiteral(", PREZZO = :PREZZO");
             set["PREZZO"] = prezzo;
@@ -117,10 +130,11 @@ void TdmRist::modifica_movimento_prenotaz(int id, double quant, Currency prezzo,
 void TdmRist::cancella_movimento_prenotaz(int id)
 {
     // A main line goes with its variations; a variation goes alone.
-    const bool variazione = IntOf(valore(QStringLiteral("SELECT IDMOVCOLLEG FROM PRZRISTMOV WHERE ID = :I"),
-                                               {{"I", id}})) >= 1;
-    ExecSQLConn(DBAzienda(), variazione ? QStringLiteral("DELETE FROM PRZRISTMOV WHERE ID = :I")
-                                        : QStringLiteral("DELETE FROM PRZRISTMOV WHERE ID = :I OR IDMOVCOLLEG = :I"),
+    const bool variazione =
+        IntOf(valore(QStringLiteral("SELECT IDMOVCOLLEG FROM PRZRISTMOV WHERE ID = :I"), {{"I", id}})) >= 1;
+    ExecSQLConn(DBAzienda(),
+                variazione ? QStringLiteral("DELETE FROM PRZRISTMOV WHERE ID = :I")
+                           : QStringLiteral("DELETE FROM PRZRISTMOV WHERE ID = :I OR IDMOVCOLLEG = :I"),
                 {{"I", id}}, 0);
 }
 
@@ -134,7 +148,8 @@ void TdmRist::aggiungi_tavpre(int tavolo)
 void TdmRist::cancella_tavpre()
 {
     controllaPrenotazioneAperta();
-    ExecSQLConn(DBAzienda(), QStringLiteral("DELETE FROM PRZRISTTAV WHERE CODPRE = :C"), {{"C", FPrenotazCorrente}}, 0);
+    ExecSQLConn(DBAzienda(), QStringLiteral("DELETE FROM PRZRISTTAV WHERE CODPRE = :C"),
+                {{"C", FPrenotazCorrente}}, 0);
 }
 
 void TdmRist::cancella_prenotazione(int codice)

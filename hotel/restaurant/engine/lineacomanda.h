@@ -10,7 +10,8 @@
 namespace variz {
 
 // TipoStampaComanda: print flags of an order line and of the line operations.
-enum TipoStampaComanda : int {
+enum TipoStampaComanda : int
+{
     tscNoPrint = 1,
     tscBold = 2,
     tscItalic = 4,
@@ -25,17 +26,16 @@ public:
                   int destinazione1, int destinazione2, int destinazione3, int destinazione4,
                   int destinazione5, int destinazione6, int sequenza, const QString& categoria,
                   bool piattoAPeso, int idPiatto, int idMovTav, const QString& imageData,
-                  const QString& idContoSep, int idMovMenu, int idPiattoOriginale,
-                  int idMovColleg, bool piattoMix, int idMainPMix, int cookingTime,
-                  int cookingTimeSeq0, int idCategoria, int prioritario, int omaggio,
-                  const QString& note, int idCameriere, int externalLineId, int ayceTypeId);
+                  const QString& idContoSep, int idMovMenu, int idPiattoOriginale, int idMovColleg,
+                  bool piattoMix, int idMainPMix, int cookingTime, int cookingTimeSeq0, int idCategoria,
+                  int prioritario, int omaggio, const QString& note, int idCameriere, int externalLineId,
+                  int ayceTypeId);
 
     QString FDescrizione;
     double FQuantita;
     bool FVariazione;
     int FTipoStampa;
-    int FDestinazione1, FDestinazione2, FDestinazione3, FDestinazione4, FDestinazione5,
-        FDestinazione6;
+    int FDestinazione1, FDestinazione2, FDestinazione3, FDestinazione4, FDestinazione5, FDestinazione6;
     int FSequenza;
     QString FCategoria;
     bool FPiattoAPeso;

@@ -20,13 +20,13 @@ namespace {
 
 // Runs one step of a line operation: a failure is logged as "<operation> <step>: <message>"
 // and raised again.
-template <typename F>
-void passo(const char* operazione, const char* nome, F&& f)
+template <typename F> void passo(const char* operazione, const char* nome, F&& f)
 {
     try {
         f();
     } catch (const Exception& e) {
-        WriteLog(QStringLiteral("%1 %2: %3").arg(QLatin1String(operazione), QLatin1String(nome), e.message()));
+        WriteLog(
+            QStringLiteral("%1 %2: %3").arg(QLatin1String(operazione), QLatin1String(nome), e.message()));
         throw;
     }
 }
@@ -40,9 +40,10 @@ void inserisci(Connection& conn, const QString& tabella, const QMap<QString, Var
         marker << u':' + it.key();
         params.insert(it.key(), it.value());
     }
-    ExecSQLConn(conn, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                          .arg(tabella, colonne.join(u','), marker.join(u',')),
-                params, 0);
+    ExecSQLConn(
+        conn,
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabella, colonne.join(u','), marker.join(u',')),
+        params, 0);
 }
 
 bool unitaPesata(const QString& unmis)
@@ -53,9 +54,9 @@ bool unitaPesata(const QString& unmis)
 
 QString oraTavolo(const Variant& v)
 {
-    return v.isNullOrUnassigned() ? QString()
-                                  : FormatDateTime(QStringLiteral("hh:nn:ss"), v.toDateTime(),
-                                                   TFormatSettings::Italian());
+    return v.isNullOrUnassigned()
+               ? QString()
+               : FormatDateTime(QStringLiteral("hh:nn:ss"), v.toDateTime(), TFormatSettings::Italian());
 }
 
 } // namespace
@@ -69,23 +70,24 @@ void TdmRist::CheckPrezzoListino(Currency prezzo, double quant, bool componenteM
     QString nota;
     if (FTavoloCorrente == -1 && FPrenotazCorrente > 0) {
         listino = IntOf(valore(QStringLiteral("SELECT LISTINO FROM PRZRIST WHERE CODICE = :C"),
-                                     {{"C", FPrenotazCorrente}}));
+                               {{"C", FPrenotazCorrente}}));
     } else {
         listino = IntOf(t.value("LCORRENTE"));
         if (IntOf(t.value("STATO")) == 1)
             nota = QStringLiteral("Preconto stampato.");
     }
     const int piatto = FPiattoCorrente;
-    const QString descPiatto = StrOf(valore(QStringLiteral("SELECT DESCRIZIONE FROM PIATTI WHERE CODICE = :P"),
-                                                  {{"P", piatto}}));
+    const QString descPiatto =
+        StrOf(valore(QStringLiteral("SELECT DESCRIZIONE FROM PIATTI WHERE CODICE = :P"), {{"P", piatto}}));
     const Currency listPrice = prezzoListino(piatto, listino);
     const QString pos = StrOf(t.value("POSIZIONE"));
     const QString ora = oraTavolo(t.value("ORAOCCUPAZ"));
     const auto& fs = TFormatSettings::Italian();
-    if (ParPostBool("R_ControlloIntegritaPrezzi", false) && prezzo != Currency()
-        && prezzo.raw() >= listPrice.raw() * 10) {
-        WriteLog(Format(QStringLiteral("Tavolo %s (aperto alle %s). %s Corretto il prezzo del piatto %s da %g a %g."),
-                        {pos, ora, nota, descPiatto, prezzo.toDouble(), listPrice.toDouble()}, fs));
+    if (ParPostBool("R_ControlloIntegritaPrezzi", false) && prezzo != Currency() &&
+        prezzo.raw() >= listPrice.raw() * 10) {
+        WriteLog(Format(
+            QStringLiteral("Tavolo %s (aperto alle %s). %s Corretto il prezzo del piatto %s da %g a %g."),
+            {pos, ora, nota, descPiatto, prezzo.toDouble(), listPrice.toDouble()}, fs));
         prezzo = listPrice;
     }
     if (prezzo == listPrice || componenteMenu)
@@ -96,22 +98,26 @@ void TdmRist::CheckPrezzoListino(Currency prezzo, double quant, bool componenteM
         testo = Format(QStringLiteral("Tavolo %s (aperto alle %s). %s Inserita variazione negativa %s"),
                        {pos, ora, nota, descPiatto}, fs);
     else
-        testo = Format(QStringLiteral("Tavolo %s (aperto alle %s). %s Modificato il prezzo del piatto %s da %g a %g. Differenza %m"),
+        testo = Format(QStringLiteral("Tavolo %s (aperto alle %s). %s Modificato il prezzo del piatto %s da "
+                                      "%g a %g. Differenza %m"),
                        {pos, ora, nota, descPiatto, listPrice.toDouble(), prezzo.toDouble(), valore}, fs);
     WriteLog(testo);
 }
 
 void TdmRist::AggiornaGiacenzaPiatto(int piatto, double variazione)
 {
-    const auto p = riga(QStringLiteral("SELECT GIACENZAATTUALE, GIACENZASTANDARD FROM PIATTI WHERE CODICE = :P"),
-                        {{"P", piatto}});
+    const auto p =
+        riga(QStringLiteral("SELECT GIACENZAATTUALE, GIACENZASTANDARD FROM PIATTI WHERE CODICE = :P"),
+             {{"P", piatto}});
     if (DblOf(p.value("GIACENZASTANDARD")) <= 0)
         return;
     const int tentativi = ParAzInt("HR_TentativiSQL", -1);
     try {
-        ExecSQLConn(DBAzienda(),
-                    QStringLiteral("UPDATE PIATTI SET GIACENZAATTUALE = COALESCE(GIACENZAATTUALE, 0) + :V WHERE CODICE = :P"),
-                    {{"V", variazione}, {"P", piatto}}, tentativi);
+        ExecSQLConn(
+            DBAzienda(),
+            QStringLiteral(
+                "UPDATE PIATTI SET GIACENZAATTUALE = COALESCE(GIACENZAATTUALE, 0) + :V WHERE CODICE = :P"),
+            {{"V", variazione}, {"P", piatto}}, tentativi);
         if (DblOf(p.value("GIACENZAATTUALE")) + variazione <= 0)
             ExecSQLConn(DBAzienda(), QStringLiteral("UPDATE PIATTI SET ESAURITO = 'S' WHERE CODICE = :P"),
                         {{"P", piatto}}, tentativi);
@@ -122,10 +128,10 @@ void TdmRist::AggiornaGiacenzaPiatto(int piatto, double variazione)
 }
 
 int TdmRist::aggiungi_movimento(int piatto, const QString& descrizione, double quant, int seq,
-                                Currency prezzo, int tipostampa, const QString& card,
-                                int idPoolMenu, bool isCompPMix, const QString& rifConto,
-                                const QString& imgData, TDateTime dataOraComanda,
-                                const TRigaOpzioni* opzioni, bool aggiornaGiacenza, bool movTavTmp)
+                                Currency prezzo, int tipostampa, const QString& card, int idPoolMenu,
+                                bool isCompPMix, const QString& rifConto, const QString& imgData,
+                                TDateTime dataOraComanda, const TRigaOpzioni* opzioni, bool aggiornaGiacenza,
+                                bool movTavTmp)
 {
     const TRigaOpzioni o = opzioni ? *opzioni : TRigaOpzioni{};
     static constexpr const char* op = "aggiungi_movimento";
@@ -164,17 +170,19 @@ int TdmRist::aggiungi_movimento(int piatto, const QString& descrizione, double q
             if (prezzo == PrezzoListino) {
                 const int listino = IntOf(t.value("LCORRENTE"));
                 if (variazione && IsS(p.value("USAPERCENTUALE"))) {
-                    const Currency principale = CurOf(valore(
-                        QStringLiteral("SELECT PREZZO FROM %1 WHERE ID = :I").arg(movTavTmp ? "MOVTAV_TEMP" : "MOVTAV"),
-                        {{"I", FUltimoPiatto}}));
+                    const Currency principale =
+                        CurOf(valore(QStringLiteral("SELECT PREZZO FROM %1 WHERE ID = :I")
+                                         .arg(movTavTmp ? "MOVTAV_TEMP" : "MOVTAV"),
+                                     {{"I", FUltimoPiatto}}));
                     const double perc = prezzoPercentuale(piatto, listino).toDouble();
-                    prz = principale.raw() <= 0 || perc == 0 ? Currency() : principale.mulDouble(perc / 100.0);
+                    prz =
+                        principale.raw() <= 0 || perc == 0 ? Currency() : principale.mulDouble(perc / 100.0);
                 } else {
                     prz = prezzoListino(piatto, listino);
                 }
             }
-            nonStampare = IsS(p.value("NONSTAMPARE"))
-                          || (variazione && FUltimoNonStampare.trimmed() == QLatin1String("S"));
+            nonStampare = IsS(p.value("NONSTAMPARE")) ||
+                          (variazione && FUltimoNonStampare.trimmed() == QLatin1String("S"));
             if (variazione && quant < 0) {
                 if (!ParPostBool("R_ConteggiaVarNeg", false))
                     prz = Currency();
@@ -184,9 +192,9 @@ int TdmRist::aggiungi_movimento(int piatto, const QString& descrizione, double q
         });
         passo(op, "destinazioni", [&] {
             const int ci1 = TavoloContoImmed("R_TavContoImmed"), ci2 = TavoloContoImmed("R_TavContoImmed2");
-            if (ParPostBool("HR_OttimizzaTrafficoRete", false) && ParPostBool("R_ContoImmedAuto", false)
-                && ParPostBool("R_NoComandeContoImmed", false)
-                && (FTavoloCorrente == ci1 || FTavoloCorrente == ci2)) {
+            if (ParPostBool("HR_OttimizzaTrafficoRete", false) && ParPostBool("R_ContoImmedAuto", false) &&
+                ParPostBool("R_NoComandeContoImmed", false) &&
+                (FTavoloCorrente == ci1 || FTavoloCorrente == ci2)) {
                 for (int& d : FUltimaDestinaz)
                     d = 0;
             } else if (!variazione) {
@@ -196,7 +204,8 @@ int TdmRist::aggiungi_movimento(int piatto, const QString& descrizione, double q
         unmis = StrOf(p.value("UNMIS"));
     }
 
-    const int id = int(GenId(DBAzienda(), movTavTmp ? QStringLiteral("MOVTAV_TEMP_ID_GEN") : QStringLiteral("MOVTAV_ID_GEN")));
+    const int id = int(GenId(DBAzienda(), movTavTmp ? QStringLiteral("MOVTAV_TEMP_ID_GEN")
+                                                    : QStringLiteral("MOVTAV_ID_GEN")));
     QMap<QString, Variant> r;
     r["ID"] = id;
     r["TAVOLO"] = FTavoloCorrente;
@@ -282,7 +291,8 @@ int TdmRist::aggiungi_movimento(int piatto, const QString& descrizione, double q
         else if (!isCompPMix)
             FUltimoPMix = 0;
     }
-    if (!movTavTmp && aggiornaGiacenza && !libera && ParAzBool("R_AbilitaGiacenzaPiatti", false) && quant != 0)
+    if (!movTavTmp && aggiornaGiacenza && !libera && ParAzBool("R_AbilitaGiacenzaPiatti", false) &&
+        quant != 0)
         AggiornaGiacenzaPiatto(piatto, -quant);
     return id;
 }
@@ -292,8 +302,9 @@ int TdmRist::aggiungi_movimentoTavTmpToTav(int idTemp)
     controllaTavoloAperto();
     auto r = riga(QStringLiteral("SELECT * FROM MOVTAV_TEMP WHERE ID = :I"), {{"I", idTemp}});
     const int piatto = IntOf(r.value("PIATTO"));
-    const auto p = riga(QStringLiteral("SELECT VARIAZIONE, MENU, MODPIATTIMIX, NUMPIATTIMIX FROM PIATTI WHERE CODICE = :P"),
-                        {{"P", piatto}});
+    const auto p = riga(
+        QStringLiteral("SELECT VARIAZIONE, MENU, MODPIATTIMIX, NUMPIATTIMIX FROM PIATTI WHERE CODICE = :P"),
+        {{"P", piatto}});
     if (r.isEmpty() || p.isEmpty())
         throw Exception(QStringLiteral("Piatto non trovato"));
     const int id = int(GenId(DBAzienda(), QStringLiteral("MOVTAV_ID_GEN")));
@@ -328,10 +339,11 @@ void TdmRist::accodaLineaComanda(int id, double quantita, int tipostampa, bool c
     const auto m = riga(QStringLiteral("SELECT * FROM MOVTAV WHERE ID = :I"), {{"I", id}});
     const int piatto = IntOf(m.value("PIATTO"));
     const int seq = IntOf(m.value("SEQ"));
-    const auto info = riga(QStringLiteral("SELECT p.MODPIATTIMIX, p.TEMPOPREPARAZIONE, p.CATEGORIA, ip.PREPARATIONTIME "
-                                          "FROM PIATTI p LEFT JOIN ITEMSPREPARATIONTIME ip ON ip.ITEMCOREID = p.CODICE "
-                                          "AND ip.SEQUENCENUMBER = :S WHERE p.CODICE = :P"),
-                           {{"S", seq}, {"P", piatto}});
+    const auto info =
+        riga(QStringLiteral("SELECT p.MODPIATTIMIX, p.TEMPOPREPARAZIONE, p.CATEGORIA, ip.PREPARATIONTIME "
+                            "FROM PIATTI p LEFT JOIN ITEMSPREPARATIONTIME ip ON ip.ITEMCOREID = p.CODICE "
+                            "AND ip.SEQUENCENUMBER = :S WHERE p.CODICE = :P"),
+             {{"S", seq}, {"P", piatto}});
     const bool variazione = !m.value("IDMOVCOLLEG").isNullOrUnassigned();
     QString testo = DescrizioneComanda(piatto, StrOf(m.value("DESCRIZIONE")));
     if (IntOf(m.value("IDMOVMENU")) >= 1 && IntOf(m.value("IDMOVCOLLEG")) <= 0)
@@ -340,17 +352,18 @@ void TdmRist::accodaLineaComanda(int id, double quantita, int tipostampa, bool c
     int corso = seq;
     if (corsoVisto && seq == IntOf(rigaTavolo().value("AVANZSEQ")))
         corso = 0;
-    const int prep = info.value("PREPARATIONTIME").isNullOrUnassigned() ? IntOf(info.value("TEMPOPREPARAZIONE"))
-                                                                        : IntOf(info.value("PREPARATIONTIME"));
+    const int prep = info.value("PREPARATIONTIME").isNullOrUnassigned()
+                         ? IntOf(info.value("TEMPOPREPARAZIONE"))
+                         : IntOf(info.value("PREPARATIONTIME"));
     FScontrinoComanda->Add(TLineaComanda(
         testo, quantita, variazione, tipostampa, IntOf(m.value("DESTINAZ1")), IntOf(m.value("DESTINAZ2")),
         IntOf(m.value("DESTINAZ3")), IntOf(m.value("DESTINAZ4")), IntOf(m.value("DESTINAZ5")),
         IntOf(m.value("DESTINAZ6")), corso, QString(), unitaPesata(StrOf(m.value("UNMIS"))), piatto, id,
         StrOf(m.value("IMGDATA")), StrOf(m.value("IDCONTOSEP")), IntOf(m.value("IDMOVMENU")), piatto,
-        IntOf(m.value("IDMOVCOLLEG")), IntOf(info.value("MODPIATTIMIX")) > 0, IntOf(m.value("IDPIATTOMIX")), prep,
-        IntOf(info.value("TEMPOPREPARAZIONE")), IntOf(info.value("CATEGORIA")), IntOf(m.value("PRIORITARIO")),
-        IntOf(m.value("OMAGGIO")), StrOf(m.value("NOTE")), IntOf(m.value("IDCAMERIERE")),
-        IntOf(m.value("EXTERNALLINEID")), IntOf(m.value("AYCETYPEID"))));
+        IntOf(m.value("IDMOVCOLLEG")), IntOf(info.value("MODPIATTIMIX")) > 0, IntOf(m.value("IDPIATTOMIX")),
+        prep, IntOf(info.value("TEMPOPREPARAZIONE")), IntOf(info.value("CATEGORIA")),
+        IntOf(m.value("PRIORITARIO")), IntOf(m.value("OMAGGIO")), StrOf(m.value("NOTE")),
+        IntOf(m.value("IDCAMERIERE")), IntOf(m.value("EXTERNALLINEID")), IntOf(m.value("AYCETYPEID"))));
 }
 
 void TdmRist::cancella_movimento(int id, int tipostampa, bool singolo)
@@ -360,9 +373,10 @@ void TdmRist::cancella_movimento(int id, int tipostampa, bool singolo)
         throw Exception(QStringLiteral("Movimento non trovato"));
     const bool lineaVariazione = !riga0.value("IDMOVCOLLEG").isNullOrUnassigned();
     // The rows of the table from the line on, in ID order: those that hang on it follow it.
-    const auto seguenti = righe(QStringLiteral("SELECT ID, QUANT, TIPOSTAMPA, NONSTAMPARE, IDMOVCOLLEG FROM MOVTAV "
-                                               "WHERE TAVOLO = :T AND ID >= :I ORDER BY ID"),
-                                {{"T", IntOf(riga0.value("TAVOLO"))}, {"I", id}});
+    const auto seguenti =
+        righe(QStringLiteral("SELECT ID, QUANT, TIPOSTAMPA, NONSTAMPARE, IDMOVCOLLEG FROM MOVTAV "
+                             "WHERE TAVOLO = :T AND ID >= :I ORDER BY ID"),
+              {{"T", IntOf(riga0.value("TAVOLO"))}, {"I", id}});
     double quantTicket = -DblOf(riga0.value("QUANT"));
     for (size_t i = 0; i < seguenti.size(); ++i) {
         const auto& r = seguenti[i];
@@ -377,8 +391,8 @@ void TdmRist::cancella_movimento(int id, int tipostampa, bool singolo)
                 break;
         }
         const int idR = IntOf(r.value("ID"));
-        if ((IntOf(r.value("TIPOSTAMPA")) & tscNoPrint) && !(tipostampa & tscNoPrint)
-            && (!lineaVariazione || !IsS(r.value("NONSTAMPARE"))))
+        if ((IntOf(r.value("TIPOSTAMPA")) & tscNoPrint) && !(tipostampa & tscNoPrint) &&
+            (!lineaVariazione || !IsS(r.value("NONSTAMPARE"))))
             accodaLineaComanda(idR, quantTicket, tipostampa, false);
         ExecSQLConn(DBAzienda(), QStringLiteral("DELETE FROM MOVTAV WHERE ID = :I"), {{"I", idR}}, 0);
     }
@@ -387,17 +401,23 @@ void TdmRist::cancella_movimento(int id, int tipostampa, bool singolo)
 void TdmRist::cancella_movimenti_ns()
 {
     const SqlParamMap t{{"T", FTavoloCorrente}};
-    if (SQLExistsConn(DBAzienda(), QStringLiteral("MOVTAV"),
-                      QStringLiteral("TAVOLO = :T AND NOT ((NONSTAMPARE = 'S') AND (PREZZO=0)) AND IDMOVMENU IS NULL"), {},
-                      {}, t))
+    if (SQLExistsConn(
+            DBAzienda(), QStringLiteral("MOVTAV"),
+            QStringLiteral("TAVOLO = :T AND NOT ((NONSTAMPARE = 'S') AND (PREZZO=0)) AND IDMOVMENU IS NULL"),
+            {}, {}, t))
         return;
-    for (const auto& m : righe(QStringLiteral("SELECT M.ID FROM MOVTAV M INNER JOIN PIATTI P ON M.PIATTO = P.CODICE "
-                                              "WHERE (P.MENU = 'S') AND (M.TAVOLO = :T) AND (M.NONSTAMPARE = 'S') AND (M.PREZZO=0)"),
-                               t))
-        ExecSQLConn(DBAzienda(), QStringLiteral("DELETE FROM MOVTAV WHERE (TAVOLO = :T) AND (IDMOVMENU = :M)"),
+    for (const auto& m :
+         righe(QStringLiteral(
+                   "SELECT M.ID FROM MOVTAV M INNER JOIN PIATTI P ON M.PIATTO = P.CODICE "
+                   "WHERE (P.MENU = 'S') AND (M.TAVOLO = :T) AND (M.NONSTAMPARE = 'S') AND (M.PREZZO=0)"),
+               t))
+        ExecSQLConn(DBAzienda(),
+                    QStringLiteral("DELETE FROM MOVTAV WHERE (TAVOLO = :T) AND (IDMOVMENU = :M)"),
                     {{"T", FTavoloCorrente}, {"M", m.value("ID")}}, 1);
-    ExecSQLConn(DBAzienda(), QStringLiteral("DELETE FROM MOVTAV WHERE (TAVOLO = :T) AND (NONSTAMPARE = 'S' AND (PREZZO=0))"),
-                t, 1);
+    ExecSQLConn(
+        DBAzienda(),
+        QStringLiteral("DELETE FROM MOVTAV WHERE (TAVOLO = :T) AND (NONSTAMPARE = 'S' AND (PREZZO=0))"), t,
+        1);
 }
 
 void TdmRist::modifica_movimento(int id, double quant, int seq, Currency prezzo, int tipostampa,
@@ -429,8 +449,9 @@ void TdmRist::modifica_movimento(int id, double quant, int seq, Currency prezzo,
     }
     if (quant < 0 && m.value("IDMOVCOLLEG").isNullOrUnassigned()) {
         const QString cameriere = StrOf(valore(QStringLiteral("SELECT NOMINATIVO FROM ANAGRAF WHERE ID = :I"),
-                                                     {{"I", IntOf(t.value("CCORRENTE"))}}));
-        WriteLog(Format(QStringLiteral("Tavolo %s (aperto alle %s), Cameriere %s. %s Diminuita la quantità del piatto %s di %g. Differenza %m"),
+                                               {{"I", IntOf(t.value("CCORRENTE"))}}));
+        WriteLog(Format(QStringLiteral("Tavolo %s (aperto alle %s), Cameriere %s. %s Diminuita la quantità "
+                                       "del piatto %s di %g. Differenza %m"),
                         {StrOf(t.value("POSIZIONE")), oraTavolo(t.value("ORAOCCUPAZ")), cameriere,
                          IntOf(t.value("STATO")) == 1 ? QStringLiteral("Preconto stampato.") : QString(),
                          StrOf(m.value("DESCRIZIONE")), -quant,
@@ -457,10 +478,12 @@ void TdmRist::modifica_movimento(int id, double quant, int seq, Currency prezzo,
             assegna << it.key() + QStringLiteral(" = :") + it.key();
             params.insert(it.key(), it.value());
         }
-        ExecSQLConn(DBAzienda(), QStringLiteral("UPDATE MOVTAV SET %1 WHERE ID = :ID").arg(assegna.join(u',')), params, 0);
+        ExecSQLConn(DBAzienda(),
+                    QStringLiteral("UPDATE MOVTAV SET %1 WHERE ID = :ID").arg(assegna.join(u',')), params, 0);
 
-        const auto variazioni = righe(QStringLiteral("SELECT ID FROM MOVTAV WHERE IDMOVCOLLEG = :I AND TAVOLO = :T ORDER BY ID"),
-                                      {{"I", id}, {"T", IntOf(m.value("TAVOLO"))}});
+        const auto variazioni =
+            righe(QStringLiteral("SELECT ID FROM MOVTAV WHERE IDMOVCOLLEG = :I AND TAVOLO = :T ORDER BY ID"),
+                  {{"I", id}, {"T", IntOf(m.value("TAVOLO"))}});
         const bool pesato = !variazione && unitaPesata(StrOf(p.value("UNMIS")));
         if (quant != 0 && m.value("IDMOVMENU").isNullOrUnassigned() && !pesato)
             ExecSQLConn(DBAzienda(), QStringLiteral("UPDATE MOVTAV SET QUANT = :Q WHERE IDMOVCOLLEG = :I"),
@@ -469,7 +492,8 @@ void TdmRist::modifica_movimento(int id, double quant, int seq, Currency prezzo,
             if (IntOf(t.value("PROGRSEQ")) < seqNuova)
                 ExecSQLConn(DBAzienda(), QStringLiteral("UPDATE TAVOLI SET PROGRSEQ = :S WHERE CODICE = :T"),
                             {{"S", seqNuova}, {"T", FTavoloCorrente}}, 0);
-            ExecSQLConn(DBAzienda(), QStringLiteral("UPDATE MOVTAV SET SEQ = :S WHERE ID = :I OR IDMOVCOLLEG = :I"),
+            ExecSQLConn(DBAzienda(),
+                        QStringLiteral("UPDATE MOVTAV SET SEQ = :S WHERE ID = :I OR IDMOVCOLLEG = :I"),
                         {{"S", seqNuova}, {"I", id}}, 0);
             if (stampa) {
                 avvisaKitchenMonitor(id, seqNuova == avanz ? 0 : seqNuova);
@@ -479,8 +503,9 @@ void TdmRist::modifica_movimento(int id, double quant, int seq, Currency prezzo,
         if (quant != 0 && stampa) {
             accodaLineaComanda(id, quant, tipostampa, true);
             for (const auto& v : variazioni)
-                accodaLineaComanda(IntOf(v.value("ID")), DblOf(valore(QStringLiteral("SELECT QUANT FROM MOVTAV WHERE ID = :I"),
-                                                                            {{"I", v.value("ID")}})),
+                accodaLineaComanda(IntOf(v.value("ID")),
+                                   DblOf(valore(QStringLiteral("SELECT QUANT FROM MOVTAV WHERE ID = :I"),
+                                                {{"I", v.value("ID")}})),
                                    tipostampa, true);
         }
     }
@@ -493,16 +518,21 @@ void TdmRist::accodaCambioSequenza(int idMov, int seqVecchia, int seqMostrata)
     if (!FAccodaMessaggio)
         return;
     const auto m = riga(QStringLiteral("SELECT * FROM MOVTAV WHERE ID = :I"), {{"I", idMov}});
-    QString testo = QStringLiteral("   ") + DescrizioneComanda(IntOf(m.value("PIATTO")), StrOf(m.value("DESCRIZIONE")))
-                    + QStringLiteral("\r\n");
-    for (const auto& v : righe(QStringLiteral("SELECT PIATTO, DESCRIZIONE, QUANT FROM MOVTAV WHERE IDMOVCOLLEG = :I ORDER BY ID"),
-                               {{"I", idMov}}))
-        testo += (DblOf(v.value("QUANT")) > 0 ? QStringLiteral("   + ") : QStringLiteral("   - "))
-                 + DescrizioneComanda(IntOf(v.value("PIATTO")), StrOf(v.value("DESCRIZIONE"))) + QStringLiteral("\r\n");
-    const QString messaggio = QStringLiteral("TAVOLO %1\r\n\r\nCAMBIO SEQUENZA:\r\n%2   > Da seq. %3 a seq. %4")
-                                  .arg(StrOf(rigaTavolo().value("POSIZIONE")), testo)
-                                  .arg(seqVecchia)
-                                  .arg(seqMostrata);
+    QString testo = QStringLiteral("   ") +
+                    DescrizioneComanda(IntOf(m.value("PIATTO")), StrOf(m.value("DESCRIZIONE"))) +
+                    QStringLiteral("\r\n");
+    for (const auto& v :
+         righe(QStringLiteral(
+                   "SELECT PIATTO, DESCRIZIONE, QUANT FROM MOVTAV WHERE IDMOVCOLLEG = :I ORDER BY ID"),
+               {{"I", idMov}}))
+        testo += (DblOf(v.value("QUANT")) > 0 ? QStringLiteral("   + ") : QStringLiteral("   - ")) +
+                 DescrizioneComanda(IntOf(v.value("PIATTO")), StrOf(v.value("DESCRIZIONE"))) +
+                 QStringLiteral("\r\n");
+    const QString messaggio =
+        QStringLiteral("TAVOLO %1\r\n\r\nCAMBIO SEQUENZA:\r\n%2   > Da seq. %3 a seq. %4")
+            .arg(StrOf(rigaTavolo().value("POSIZIONE")), testo)
+            .arg(seqVecchia)
+            .arg(seqMostrata);
     auto* azienda = Azienda();
     if (!azienda)
         return;
@@ -523,9 +553,10 @@ void TdmRist::avvisaKitchenMonitor(int idMov, int seqMostrata)
         return;
     try {
         auto* par = ParametriAzienda();
-        const auto m = riga(QStringLiteral("SELECT TAVOLO, DESTINAZ1, DESTINAZ2, DESTINAZ3, DESTINAZ4, DESTINAZ5, DESTINAZ6 "
-                                           "FROM MOVTAV WHERE ID = :I"),
-                            {{"I", idMov}});
+        const auto m = riga(
+            QStringLiteral("SELECT TAVOLO, DESTINAZ1, DESTINAZ2, DESTINAZ3, DESTINAZ4, DESTINAZ5, DESTINAZ6 "
+                           "FROM MOVTAV WHERE ID = :I"),
+            {{"I", idMov}});
         // Monitor id of a destination when it is bound to a kitchen monitor; whole-order flag.
         auto monitor = [&](int dest, bool* globale) -> std::optional<int> {
             if (!par || dest == 0 || !par->p_Destinazioni || !par->p_Abbinamenti)
@@ -548,14 +579,16 @@ void TdmRist::avvisaKitchenMonitor(int idMov, int seqMostrata)
             }
         }
         if (diretti.empty()) {
-            for (const auto& o : righe(QStringLiteral("SELECT ID, IDMOVCOLLEG, DESTINAZ1, DESTINAZ2, DESTINAZ3, DESTINAZ4, "
-                                                      "DESTINAZ5, DESTINAZ6 FROM MOVTAV WHERE TAVOLO = :T"),
-                                       {{"T", FTavoloCorrente}})) {
+            for (const auto& o :
+                 righe(QStringLiteral("SELECT ID, IDMOVCOLLEG, DESTINAZ1, DESTINAZ2, DESTINAZ3, DESTINAZ4, "
+                                      "DESTINAZ5, DESTINAZ6 FROM MOVTAV WHERE TAVOLO = :T"),
+                       {{"T", FTavoloCorrente}})) {
                 if (IntOf(o.value("ID")) == idMov || !o.value("IDMOVCOLLEG").isNullOrUnassigned())
                     continue;
                 for (int i = 1; i <= 6; ++i) {
                     bool glob = false;
-                    if (auto dev = monitor(IntOf(o.value(QStringLiteral("DESTINAZ%1").arg(i))), &glob); dev && glob)
+                    if (auto dev = monitor(IntOf(o.value(QStringLiteral("DESTINAZ%1").arg(i))), &glob);
+                        dev && glob)
                         globali.insert(*dev);
                 }
             }

@@ -39,11 +39,26 @@ inline QString ParPostStr(const char* key, const QString& def = {})
     return p && p->p_Postazione ? p->Postazione().GetStringParam(QString::fromLatin1(key), def) : def;
 }
 
-inline int IntOf(const Variant& v) { return v.isNullOrUnassigned() ? 0 : v.toInt(); }
-inline double DblOf(const Variant& v) { return v.isNullOrUnassigned() ? 0.0 : v.toDouble(); }
-inline Currency CurOf(const Variant& v) { return v.isNullOrUnassigned() ? Currency() : v.toCurrency(); }
-inline QString StrOf(const Variant& v) { return v.isNullOrUnassigned() ? QString() : v.toString(); }
-inline bool IsS(const Variant& v) { return StrOf(v).trimmed() == QLatin1String("S"); }
+inline int IntOf(const Variant& v)
+{
+    return v.isNullOrUnassigned() ? 0 : v.toInt();
+}
+inline double DblOf(const Variant& v)
+{
+    return v.isNullOrUnassigned() ? 0.0 : v.toDouble();
+}
+inline Currency CurOf(const Variant& v)
+{
+    return v.isNullOrUnassigned() ? Currency() : v.toCurrency();
+}
+inline QString StrOf(const Variant& v)
+{
+    return v.isNullOrUnassigned() ? QString() : v.toString();
+}
+inline bool IsS(const Variant& v)
+{
+    return StrOf(v).trimmed() == QLatin1String("S");
+}
 
 // The price sentinel: "no price given, the list applies".
 inline constexpr Currency PrezzoListino = Currency::fromRaw(10);

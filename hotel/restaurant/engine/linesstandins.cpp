@@ -21,8 +21,8 @@ void TdmRist::controllaTavoloAperto()
 
 void TdmRist::controllaPrenotazioneAperta()
 {
-    const Variant lock = valore(QStringLiteral("SELECT LOCKEDBY FROM PRZRIST WHERE CODICE = :C"),
-                                      {{"C", FPrenotazCorrente}});
+    const Variant lock =
+        valore(QStringLiteral("SELECT LOCKEDBY FROM PRZRIST WHERE CODICE = :C"), {{"C", FPrenotazCorrente}});
     if (lock.isNullOrUnassigned())
         throw Exception(QStringLiteral("La prenotazione %1 non è aperta").arg(FPrenotazCorrente));
 }
@@ -38,8 +38,10 @@ Currency TdmRist::prezzoListino(int piatto, int listino)
 
 Currency TdmRist::prezzoPercentuale(int piatto, int listino)
 {
-    return CurOf(valore(QStringLiteral("SELECT PREZZOPERCENTUALE FROM LISTINIPIATTI WHERE CODICEPIATTO = :P AND CODICELISTINO = :L"),
-                        {{"P", piatto}, {"L", listino == 0 ? 1 : listino}}));
+    return CurOf(valore(
+        QStringLiteral(
+            "SELECT PREZZOPERCENTUALE FROM LISTINIPIATTI WHERE CODICEPIATTO = :P AND CODICELISTINO = :L"),
+        {{"P", piatto}, {"L", listino == 0 ? 1 : listino}}));
 }
 
 void TdmRist::destinazioniPiatto(int piatto, int tavolo, int dest[6])
@@ -61,12 +63,13 @@ void TdmRist::destinazioniPiatto(int piatto, int tavolo, int dest[6])
 
 QString TdmRist::DescrizioneComanda(int piatto, const QString& descrizione)
 {
-    const auto p = riga(QStringLiteral("SELECT DESCRIZIONE, DESCBREVE, DESCRIZIONECOMANDA FROM PIATTI WHERE CODICE = :P"),
-                        {{"P", piatto}});
+    const auto p = riga(
+        QStringLiteral("SELECT DESCRIZIONE, DESCBREVE, DESCRIZIONECOMANDA FROM PIATTI WHERE CODICE = :P"),
+        {{"P", piatto}});
     if (p.isEmpty())
         return descrizione;
-    if (descrizione != StrOf(p.value("DESCRIZIONE")) && descrizione != StrOf(p.value("DESCBREVE"))
-        && descrizione != StrOf(p.value("DESCRIZIONECOMANDA")))
+    if (descrizione != StrOf(p.value("DESCRIZIONE")) && descrizione != StrOf(p.value("DESCBREVE")) &&
+        descrizione != StrOf(p.value("DESCRIZIONECOMANDA")))
         return descrizione;
     const QString comanda = StrOf(p.value("DESCRIZIONECOMANDA"));
     return comanda.isEmpty() ? StrOf(p.value("DESCRIZIONE")) : comanda;
@@ -77,9 +80,10 @@ QString TdmRist::DescrizioneLinguaComanda(int piatto)
     const int lingua = ParAzInt("R_LinguaAggComande", 0);
     if (lingua <= 0 || lingua > 8)
         return {};
-    const QString nome = StrOf(valore(QStringLiteral("SELECT LINGUA%1 FROM PIATTI WHERE CODICE = :P").arg(lingua),
-                                            {{"P", piatto}}))
-                             .trimmed();
+    const QString nome =
+        StrOf(valore(QStringLiteral("SELECT LINGUA%1 FROM PIATTI WHERE CODICE = :P").arg(lingua),
+                     {{"P", piatto}}))
+            .trimmed();
     return nome.isEmpty() ? QString() : QStringLiteral(" - ") + nome;
 }
 

@@ -41,8 +41,8 @@ QMap<QString, Variant> TdmRist::rigaTavolo()
 
 int TdmRist::listinoTavolo()
 {
-    const int l = rigaTavolo().value("LCORRENTE").isNullOrUnassigned()
-                      ? 0 : rigaTavolo().value("LCORRENTE").toInt();
+    const int l =
+        rigaTavolo().value("LCORRENTE").isNullOrUnassigned() ? 0 : rigaTavolo().value("LCORRENTE").toInt();
     return l == 0 ? 1 : l;
 }
 

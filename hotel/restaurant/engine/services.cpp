@@ -21,12 +21,13 @@ TRistSincronizzatori& registro()
 }
 
 template <typename T>
-std::unique_ptr<T> costruisci(
-    const std::function<std::unique_ptr<T>(const TSincronizzatoreImpostazioni&)>& factory,
-    const TSincronizzatoreImpostazioni& imp, const char* servizio)
+std::unique_ptr<T>
+costruisci(const std::function<std::unique_ptr<T>(const TSincronizzatoreImpostazioni&)>& factory,
+           const TSincronizzatoreImpostazioni& imp, const char* servizio)
 {
     if (!factory)
-        throw Exception(QStringLiteral("Servizio %1 non disponibile su questa postazione").arg(QLatin1String(servizio)));
+        throw Exception(
+            QStringLiteral("Servizio %1 non disponibile su questa postazione").arg(QLatin1String(servizio)));
     return factory(imp);
 }
 
@@ -73,9 +74,11 @@ bool TdmRist::TabloraSaveTavoli(QString& response)
         return false;
     }
     std::vector<TSincronizzaTabloraResource> tavoli;
-    for (const auto& t : righe(QStringLiteral("SELECT CODICE, POSIZIONE, POSTI, TAVTEMP, NO_EXPORT_KIOSKRA, TAVPRINCCONTOSEP "
-                                              "FROM TAVOLI ORDER BY CODICE"))) {
-        if (IsS(t.value("TAVTEMP")) || IsS(t.value("NO_EXPORT_KIOSKRA")) || !t.value("TAVPRINCCONTOSEP").isNullOrUnassigned())
+    for (const auto& t :
+         righe(QStringLiteral("SELECT CODICE, POSIZIONE, POSTI, TAVTEMP, NO_EXPORT_KIOSKRA, TAVPRINCCONTOSEP "
+                              "FROM TAVOLI ORDER BY CODICE"))) {
+        if (IsS(t.value("TAVTEMP")) || IsS(t.value("NO_EXPORT_KIOSKRA")) ||
+            !t.value("TAVPRINCCONTOSEP").isNullOrUnassigned())
             continue;
         const int codice = IntOf(t.value("CODICE"));
         int grouping = 0;
@@ -107,7 +110,8 @@ bool TdmRist::SaveTavoliPienissimo(QString& response)
         return false;
     }
     std::vector<TImportExportPienissimoTavoli> tavoli;
-    for (const auto& t : righe(QStringLiteral("SELECT CODICE, POSIZIONE, POSTI FROM TAVOLI WHERE TAVPRINCCONTOSEP IS NULL ORDER BY CODICE")))
+    for (const auto& t : righe(QStringLiteral(
+             "SELECT CODICE, POSIZIONE, POSTI FROM TAVOLI WHERE TAVPRINCCONTOSEP IS NULL ORDER BY CODICE")))
         tavoli.push_back({IntOf(t.value("CODICE")), StrOf(t.value("POSIZIONE")), IntOf(t.value("POSTI"))});
     if (tavoli.empty())
         return true;
@@ -126,8 +130,10 @@ bool TdmRist::ConfermaContoPienissimo(int idPrzPienissimo, QString& response)
     const bool ok = c->ClosePrenotazione(idPrzPienissimo);
     response = c->Response();
     if (ok)
-        ExecSQLConn(DBAzienda(), QStringLiteral("UPDATE PRZRIST SET DATAFINE = :D WHERE IDPRZPIENISSIMO = :I AND TIPO = 3"),
-                    {{"D", Variant::fromDateTime(Now())}, {"I", idPrzPienissimo}}, 1);
+        ExecSQLConn(
+            DBAzienda(),
+            QStringLiteral("UPDATE PRZRIST SET DATAFINE = :D WHERE IDPRZPIENISSIMO = :I AND TIPO = 3"),
+            {{"D", Variant::fromDateTime(Now())}, {"I", idPrzPienissimo}}, 1);
     return ok;
 }
 
@@ -139,9 +145,12 @@ bool TdmRist::UpdateReservationTLR(int64_t idPrzTLR, int idReservationStatusId)
         auto s = costruisci(RistSincronizzatori().tablora, impTablora(), "Tablora");
         if (s->SynchronizeTablora_UpdateReservation(idPrzTLR, idReservationStatusId))
             return true;
-        WriteLog(QStringLiteral("Import Tablora: Errore aggiornamento prenotazione: %1").arg(s->MessageError()), true);
+        WriteLog(
+            QStringLiteral("Import Tablora: Errore aggiornamento prenotazione: %1").arg(s->MessageError()),
+            true);
     } catch (const Exception& e) {
-        WriteLog(QStringLiteral("Import Tablora: Errore aggiornamento prenotazione: %1").arg(e.message()), true);
+        WriteLog(QStringLiteral("Import Tablora: Errore aggiornamento prenotazione: %1").arg(e.message()),
+                 true);
     }
     return false;
 }
@@ -154,9 +163,11 @@ bool TdmRist::ClientPostReservationTLR(int nPax, const QString& note, const QStr
         auto s = costruisci(RistSincronizzatori().tablora, impTablora(), "Tablora");
         if (s->SynchronizeTablora_ClientPostReservation(nPax, note, resources, reservationId))
             return true;
-        WriteLog(QStringLiteral("Import Tablora: Errore inserimento prenotazione: %1").arg(s->MessageError()), true);
+        WriteLog(QStringLiteral("Import Tablora: Errore inserimento prenotazione: %1").arg(s->MessageError()),
+                 true);
     } catch (const Exception& e) {
-        WriteLog(QStringLiteral("Import Tablora: Errore inserimento prenotazione: %1").arg(e.message()), true);
+        WriteLog(QStringLiteral("Import Tablora: Errore inserimento prenotazione: %1").arg(e.message()),
+                 true);
     }
     reservationId = prima;
     return false;
@@ -166,7 +177,9 @@ void TdmRist::TheForkOpenOrder(int64_t idPrzTLR, const QString& externalId)
 {
     auto s = costruisci(RistSincronizzatori().theFork, impTheFork(), "TheFork");
     if (!s->SynchronizeTheFork_OpenOrder(externalId, idPrzTLR))
-        WriteLog(QStringLiteral("Sincronizzazione TheFork: Errore apertura ordine: %1").arg(s->MessageError()), true);
+        WriteLog(
+            QStringLiteral("Sincronizzazione TheFork: Errore apertura ordine: %1").arg(s->MessageError()),
+            true);
 }
 
 void TdmRist::TheForkUpdateOrderStatus(int64_t idPrzTLR, const QString& status, const QString& table)
@@ -176,7 +189,9 @@ void TdmRist::TheForkUpdateOrderStatus(int64_t idPrzTLR, const QString& status, 
     s->FCodiceServizio = ParPostInt("R_CodServizio", 0);
     s->FCodiceCaparra = ParPostInt("R_CodCaparra", -1);
     if (!s->SynchronizeTheFork_UpdateOrderStatus(idPrzTLR, status, table))
-        WriteLog(QStringLiteral("Sincronizzazione TheFork: Errore aggiornamento stato ordine: %1").arg(s->MessageError()), true);
+        WriteLog(QStringLiteral("Sincronizzazione TheFork: Errore aggiornamento stato ordine: %1")
+                     .arg(s->MessageError()),
+                 true);
 }
 
 Currency TdmRist::TheForkCalcolaSconto(int64_t idPrzTLR, const QString& table, QString& presentMenu)
@@ -185,15 +200,16 @@ Currency TdmRist::TheForkCalcolaSconto(int64_t idPrzTLR, const QString& table, Q
     return s->CalcolaSconto(idPrzTLR, table, presentMenu);
 }
 
-bool TdmRist::DeliverectUpdateOrderStatus(const QString& orderId, const QString& receiptId,
-                                          int statusCode, int customerId)
+bool TdmRist::DeliverectUpdateOrderStatus(const QString& orderId, const QString& receiptId, int statusCode,
+                                          int customerId)
 {
     TSincronizzatoreImpostazioni imp;
     imp.testServer = ParAzInt("HR_Deliverect_URLServizio", 1) == 0;
     auto s = costruisci(RistSincronizzatori().deliverect, imp, "Deliverect");
-    const QString nome = StrOf(SQLValueDefConn(DBAzienda(),
-                                               QStringLiteral("SELECT COGNOME || ' ' || NOME AS NOMINATIVO FROM CLIENTI WHERE CODICE = :C"),
-                                               {{"C", customerId}}, QString(), true));
+    const QString nome = StrOf(SQLValueDefConn(
+        DBAzienda(),
+        QStringLiteral("SELECT COGNOME || ' ' || NOME AS NOMINATIVO FROM CLIENTI WHERE CODICE = :C"),
+        {{"C", customerId}}, QString(), true));
     return s->UpdateOrderStatus(orderId, receiptId, statusCode, nome);
 }
 
@@ -215,7 +231,8 @@ TSincronizzatoreImpostazioni impQodeUp()
 
 void TdmRist::QodeUp_Webhook_ResetOrder(const QString& orderId, Currency totalAmount)
 {
-    costruisci(RistSincronizzatori().qodeUp, impQodeUp(), "QodeUp")->SynchronizeQodeUp_Webhook_ResetOrder(orderId, totalAmount);
+    costruisci(RistSincronizzatori().qodeUp, impQodeUp(), "QodeUp")
+        ->SynchronizeQodeUp_Webhook_ResetOrder(orderId, totalAmount);
 }
 
 void TdmRist::QodeUp_Webhook_UpdateOrder(const QString& orderId, Currency discountAmount,

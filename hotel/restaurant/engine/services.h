@@ -52,7 +52,7 @@ struct TSincronizzatoreImpostazioni
 {
     bool testServer = false;
     int tentativiSQL = -1;
-    QString chiave;                 // TheFork key
+    QString chiave; // TheFork key
     QString customerId, businessLocationId, apiKey, macKey, notificationHubApiKey;
     bool notificationHubTest = false;
 };
@@ -99,8 +99,8 @@ class ISincronizzaDeliverect
 {
 public:
     virtual ~ISincronizzaDeliverect() = default;
-    virtual bool UpdateOrderStatus(const QString& orderId, const QString& receiptId,
-                                   int statusCode, const QString& customerName) = 0;
+    virtual bool UpdateOrderStatus(const QString& orderId, const QString& receiptId, int statusCode,
+                                   const QString& customerName) = 0;
 };
 
 class IImportExportPienissimo

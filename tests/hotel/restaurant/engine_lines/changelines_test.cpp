@@ -78,7 +78,8 @@ TEST_F(ChangeLines, QuantityChangeCarriesToVariationsAndQueuesTheChange)
     rist->modifica_movimento(main, 1, 0, PrezzoListino, 0, {}, 0, {});
     EXPECT_EQ(count(QStringLiteral("QUANT = 3")), 3);
     EXPECT_EQ(ticketQuantities(), (std::vector<double>{1, 3, 3}));
-    EXPECT_EQ(value(QStringLiteral("SELECT PREZZO FROM MOVTAV WHERE ID = %1").arg(main)).toCurrency(), Currency::fromUnits(8));
+    EXPECT_EQ(value(QStringLiteral("SELECT PREZZO FROM MOVTAV WHERE ID = %1").arg(main)).toCurrency(),
+              Currency::fromUnits(8));
 }
 
 TEST_F(ChangeLines, WeighedDishKeepsItsVariationsQuantity)
@@ -86,7 +87,8 @@ TEST_F(ChangeLines, WeighedDishKeepsItsVariationsQuantity)
     const int main = mainWithVariations(false, 50);
     rist->modifica_movimento(main, 1, 0, Currency(), 0, {}, 0, {});
     EXPECT_EQ(count(QStringLiteral("QUANT = 2")), 2);
-    EXPECT_EQ(value(QStringLiteral("SELECT PREZZO FROM MOVTAV WHERE ID = %1").arg(main)).toCurrency(), Currency());
+    EXPECT_EQ(value(QStringLiteral("SELECT PREZZO FROM MOVTAV WHERE ID = %1").arg(main)).toCurrency(),
+              Currency());
 }
 
 TEST_F(ChangeLines, ReducingToZeroDeletesLogsAndGivesTheStockBack)
@@ -98,9 +100,11 @@ TEST_F(ChangeLines, ReducingToZeroDeletesLogsAndGivesTheStockBack)
     log.clear();
     rist->modifica_movimento(main, -1, 0, PrezzoListino, 0, {}, 0, {});
     EXPECT_EQ(count({}), 0);
-    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT GIACENZAATTUALE FROM PIATTI WHERE CODICE = 10")).toDouble(), 5.0);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT GIACENZAATTUALE FROM PIATTI WHERE CODICE = 10")).toDouble(),
+                     5.0);
     ASSERT_FALSE(log.empty());
-    EXPECT_TRUE(log[0].first.contains(QStringLiteral("Diminuita la quantità del piatto Bistecca di 1. Differenza -8,00 €")))
+    EXPECT_TRUE(log[0].first.contains(
+        QStringLiteral("Diminuita la quantità del piatto Bistecca di 1. Differenza -8,00 €")))
         << qPrintable(log[0].first);
 }
 
@@ -109,7 +113,8 @@ TEST_F(ChangeLines, NegativeVariationMayGoFurtherBelowZero)
     add(10, 1);
     const int var = add(30, -1);
     rist->modifica_movimento(var, -1, 0, PrezzoListino, 0, {}, 0, {});
-    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT QUANT FROM MOVTAV WHERE ID = %1").arg(var)).toDouble(), -2.0);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT QUANT FROM MOVTAV WHERE ID = %1").arg(var)).toDouble(),
+                     -2.0);
 }
 
 struct SeqChange
@@ -120,7 +125,9 @@ struct SeqChange
     const char* refusal;
 };
 
-class ChangeCourse : public ChangeLines, public testing::WithParamInterface<SeqChange> {};
+class ChangeCourse : public ChangeLines, public testing::WithParamInterface<SeqChange>
+{
+};
 
 TEST_P(ChangeCourse, RefusesClosedOrInvalidCoursesAndMovesTheRest)
 {
@@ -157,7 +164,8 @@ TEST_F(ChangeLines, QuantityChangeIsAllowedInAClosedCourse)
     const int main = add(10, 1, PrezzoListino, 1);
     exec("UPDATE TAVOLI SET AVANZSEQ = 3 WHERE CODICE = 5");
     rist->modifica_movimento(main, 1, 0, PrezzoListino, 0, {}, 0, {});
-    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT QUANT FROM MOVTAV WHERE ID = %1").arg(main)).toDouble(), 2.0);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT QUANT FROM MOVTAV WHERE ID = %1").arg(main)).toDouble(),
+                     2.0);
 }
 
 TEST_F(ChangeLines, FreeNonPrintingLinesAreClearedOnlyWhenNothingElseIsThere)
@@ -182,7 +190,8 @@ TEST_F(ChangeLines, MenuFailingHalfwayLeavesNoRowOnceTheCallerRollsBack)
     try {
         const int menu = add(40, 1);
         const int first = rist->aggiungi_movimento(10, {}, 1, 0, Currency(), 0, QStringLiteral("-1"), 7);
-        EXPECT_EQ(value(QStringLiteral("SELECT IDMOVMENU FROM MOVTAV WHERE ID = %1").arg(first)).toInt(), menu);
+        EXPECT_EQ(value(QStringLiteral("SELECT IDMOVMENU FROM MOVTAV WHERE ID = %1").arg(first)).toInt(),
+                  menu);
         // A component whose text does not fit its column fails on its write.
         rist->aggiungi_movimento(50, QString(81, u'x'), 1, 0, Currency(), 0, QStringLiteral("-1"), 7);
         FAIL() << "the broken component was written";
@@ -201,13 +210,21 @@ namespace {
 class RecordingMonitors : public IKitchenMonitorManager
 {
 public:
-    int FindByDesc(const QString& nome) const override { return nome == u"KM-Cucina" ? 11 : nome == u"KM-Pass" ? 12 : 0; }
+    int FindByDesc(const QString& nome) const override
+    {
+        return nome == u"KM-Cucina" ? 11 : nome == u"KM-Pass" ? 12 : 0;
+    }
     void SendEditLineSequence(int tavolo, int idMovTav, int sequenza, int idDevice, const QString& session,
                               TDateTime) override
     {
         if (refuse)
             throw Exception(QStringLiteral("ordine sconosciuto"));
-        sent << QStringLiteral("%1/%2 seq %3 -> %4 %5").arg(tavolo).arg(idMovTav).arg(sequenza).arg(idDevice).arg(session);
+        sent << QStringLiteral("%1/%2 seq %3 -> %4 %5")
+                    .arg(tavolo)
+                    .arg(idMovTav)
+                    .arg(sequenza)
+                    .arg(idDevice)
+                    .arg(session);
     }
     QString LastReply() const override { return QStringLiteral("{}"); }
     QStringList sent;
@@ -221,7 +238,8 @@ protected:
     {
         ChangeLines::SetUp();
         // Destination 2 (the dish's) is the kitchen's monitor; 3 a whole-order pass monitor.
-        store->p_Destinazioni = std::make_unique<TDestinazione>(QStringList{QStringLiteral("2=Cucina"), QStringLiteral("3=Pass")});
+        store->p_Destinazioni = std::make_unique<TDestinazione>(
+            QStringList{QStringLiteral("2=Cucina"), QStringLiteral("3=Pass")});
         TAbbinamento cucina, pass;
         cucina.p_Destinazione = QStringLiteral("Cucina");
         cucina.p_TipoDispositivo = QStringLiteral("KitchenMonitor");
@@ -230,7 +248,8 @@ protected:
         pass.p_Destinazione = QStringLiteral("Pass");
         pass.p_KitchenMonitor = QStringLiteral("KM-Pass");
         pass.p_ComandaGlobale = true;
-        store->p_Abbinamenti = std::make_unique<TConfigAbbinamenti>(QStringLiteral("pc1"), std::vector<TAbbinamento>{cucina, pass});
+        store->p_Abbinamenti = std::make_unique<TConfigAbbinamenti>(QStringLiteral("pc1"),
+                                                                    std::vector<TAbbinamento>{cucina, pass});
         rist->SetKitchenMonitorManager(&monitors);
     }
     RecordingMonitors monitors;
@@ -310,8 +329,9 @@ TEST_F(CourseMessage, CourseChangeIsQueuedForTheDestinationsThatAreRegisteredCli
     add(30, 1, PrezzoListino, 1);
     add(30, -1, PrezzoListino, 1);
     rist->modifica_movimento(main, 0, 2, PrezzoListino, 0, {}, 0, {});
-    EXPECT_EQ(queued, QStringList{QStringLiteral("2/2: TAVOLO T5\r\n\r\nCAMBIO SEQUENZA:\r\n   Bistecca\r\n   + Senza cipolla\r\n"
-                                                 "   - Senza cipolla\r\n   > Da seq. 1 a seq. 3")});
+    EXPECT_EQ(queued, QStringList{QStringLiteral(
+                          "2/2: TAVOLO T5\r\n\r\nCAMBIO SEQUENZA:\r\n   Bistecca\r\n   + Senza cipolla\r\n"
+                          "   - Senza cipolla\r\n   > Da seq. 1 a seq. 3")});
     queued.clear();
     rist->modifica_movimento(main, 0, 1, PrezzoListino, tscNoPrint, {}, 0, {});
     EXPECT_TRUE(queued.isEmpty());

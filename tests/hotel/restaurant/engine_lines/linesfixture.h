@@ -22,7 +22,8 @@ protected:
     void SetUp() override
     {
         CompanyDbFixture::SetUp();
-        exec("INSERT INTO TAVOLI (CODICE, POSIZIONE, LCORRENTE, AVANZSEQ, PROGRSEQ, ORAOCCUPAZ, SESSIONUNIQUEID) "
+        exec("INSERT INTO TAVOLI (CODICE, POSIZIONE, LCORRENTE, AVANZSEQ, PROGRSEQ, ORAOCCUPAZ, "
+             "SESSIONUNIQUEID) "
              "VALUES (5, 'T5', 1, 0, 0, '12:30:00', 'sess-5')");
         piatto(10, "Bistecca", "N", "N", 8.00);
         piatto(20, "Extra formaggio", "S", "N", 0, 10);
@@ -31,7 +32,8 @@ protected:
         piatto(50, "Pesce al kg", "N", "N", 40.00);
         exec("UPDATE PIATTI SET UNMIS = 'kg' WHERE CODICE = 50");
         exec("UPDATE PIATTI SET DESTINAZ1 = 2 WHERE CODICE = 10");
-        exec("INSERT INTO LISTINIPIATTI (CODICE, CODICELISTINO, CODICEPIATTO, PREZZO) VALUES (100, 2, 10, 5.00)");
+        exec("INSERT INTO LISTINIPIATTI (CODICE, CODICELISTINO, CODICEPIATTO, PREZZO) VALUES (100, 2, 10, "
+             "5.00)");
         m_hook = SetWriteLogHook([this](const QString& text, bool force) { log.push_back({text, force}); });
         SetPromptService(&prompts);
         settings({}, {});
@@ -56,12 +58,17 @@ protected:
     void piatto(int codice, const char* desc, const char* variazione, const char* menu, double prezzo,
                 double percentuale = 0)
     {
-        exec(QStringLiteral("INSERT INTO PIATTI (CODICE, CATEGORIA, DESCRIZIONE, VARIAZIONE, MENU, USAPERCENTUALE) "
-                            "VALUES (:C, 1, :D, :V, :M, :P)"),
-             {{"C", codice}, {"D", QString::fromUtf8(desc)}, {"V", QString::fromLatin1(variazione)},
-              {"M", QString::fromLatin1(menu)}, {"P", percentuale != 0 ? QStringLiteral("S") : QStringLiteral("N")}});
-        exec(QStringLiteral("INSERT INTO LISTINIPIATTI (CODICE, CODICELISTINO, CODICEPIATTO, PREZZO, PREZZOPERCENTUALE) "
-                            "VALUES (:C, 1, :C, :P, :Q)"),
+        exec(QStringLiteral(
+                 "INSERT INTO PIATTI (CODICE, CATEGORIA, DESCRIZIONE, VARIAZIONE, MENU, USAPERCENTUALE) "
+                 "VALUES (:C, 1, :D, :V, :M, :P)"),
+             {{"C", codice},
+              {"D", QString::fromUtf8(desc)},
+              {"V", QString::fromLatin1(variazione)},
+              {"M", QString::fromLatin1(menu)},
+              {"P", percentuale != 0 ? QStringLiteral("S") : QStringLiteral("N")}});
+        exec(QStringLiteral(
+                 "INSERT INTO LISTINIPIATTI (CODICE, CODICELISTINO, CODICEPIATTO, PREZZO, PREZZOPERCENTUALE) "
+                 "VALUES (:C, 1, :C, :P, :Q)"),
              {{"C", codice}, {"P", prezzo}, {"Q", percentuale}});
     }
 
@@ -79,15 +86,13 @@ protected:
         SetParametriAzienda(store.get());
     }
 
-    int add(int piatto, double quant, Currency prezzo = Currency::fromRaw(10), int seq = 0, int tipostampa = 0)
+    int add(int piatto, double quant, Currency prezzo = Currency::fromRaw(10), int seq = 0,
+            int tipostampa = 0)
     {
         return rist->aggiungi_movimento(piatto, {}, quant, seq, prezzo, tipostampa);
     }
 
-    int count(const QString& where)
-    {
-        return SQLCountConn(conn(), QStringLiteral("MOVTAV"), where);
-    }
+    int count(const QString& where) { return SQLCountConn(conn(), QStringLiteral("MOVTAV"), where); }
 
     QStringList logTexts() const
     {

@@ -69,9 +69,15 @@ public:
         m_r.calls << QStringLiteral("open %1 %2").arg(uuid).arg(orderId);
         return m_r.accept;
     }
-    bool SynchronizeTheFork_UpdateOrderStatus(int64_t id, const QString& status, const QString& table) override
+    bool SynchronizeTheFork_UpdateOrderStatus(int64_t id, const QString& status,
+                                              const QString& table) override
     {
-        m_r.calls << QStringLiteral("status %1 %2 %3 %4/%5/%6").arg(id).arg(status, table).arg(FCodiceSconto).arg(FCodiceServizio).arg(FCodiceCaparra);
+        m_r.calls << QStringLiteral("status %1 %2 %3 %4/%5/%6")
+                         .arg(id)
+                         .arg(status, table)
+                         .arg(FCodiceSconto)
+                         .arg(FCodiceServizio)
+                         .arg(FCodiceCaparra);
         return m_r.accept;
     }
     Currency CalcolaSconto(int64_t, const QString&, QString& menu) override
@@ -110,7 +116,8 @@ class FakeDeliverect : public ISincronizzaDeliverect
 {
 public:
     explicit FakeDeliverect(Recorder& r) : m_r(r) {}
-    bool UpdateOrderStatus(const QString& orderId, const QString& receiptId, int statusCode, const QString& name) override
+    bool UpdateOrderStatus(const QString& orderId, const QString& receiptId, int statusCode,
+                           const QString& name) override
     {
         m_r.calls << QStringLiteral("%1 %2 %3 [%4]").arg(orderId, receiptId).arg(statusCode).arg(name);
         return true;
@@ -162,15 +169,19 @@ TEST_F(ServiceHooks, ReservationUpdateReportsRefusalAndSilenceAsFailureWithAForc
     rec.unreachable = true;
     EXPECT_FALSE(rist->UpdateReservationTLR(31, 8));
     ASSERT_EQ(log.size(), 2u);
-    EXPECT_EQ(log[0], std::make_pair(QStringLiteral("Import Tablora: Errore aggiornamento prenotazione: rifiutato"), true));
-    EXPECT_EQ(log[1].first, QStringLiteral("Import Tablora: Errore aggiornamento prenotazione: Host non raggiungibile"));
+    EXPECT_EQ(
+        log[0],
+        std::make_pair(QStringLiteral("Import Tablora: Errore aggiornamento prenotazione: rifiutato"), true));
+    EXPECT_EQ(log[1].first,
+              QStringLiteral("Import Tablora: Errore aggiornamento prenotazione: Host non raggiungibile"));
     EXPECT_EQ(rec.calls, QStringList({QStringLiteral("update 31 5"), QStringLiteral("update 31 8")}));
 }
 
 TEST_F(ServiceHooks, ReservationPostKeepsTheIdItCameWithWhenRefused)
 {
     int64_t id = 0;
-    EXPECT_TRUE(rist->ClientPostReservationTLR(4, QStringLiteral("finestra"), {QStringLiteral("T5"), QStringLiteral("T6")}, id));
+    EXPECT_TRUE(rist->ClientPostReservationTLR(4, QStringLiteral("finestra"),
+                                               {QStringLiteral("T5"), QStringLiteral("T6")}, id));
     EXPECT_EQ(id, 4242);
     rec.accept = false;
     int64_t existing = 77;
@@ -178,7 +189,9 @@ TEST_F(ServiceHooks, ReservationPostKeepsTheIdItCameWithWhenRefused)
     EXPECT_EQ(existing, 77);
     EXPECT_EQ(rec.calls.first(), QStringLiteral("post 4 finestra T5,T6"));
     ASSERT_EQ(log.size(), 1u);
-    EXPECT_EQ(log[0], std::make_pair(QStringLiteral("Import Tablora: Errore inserimento prenotazione: rifiutato"), true));
+    EXPECT_EQ(
+        log[0],
+        std::make_pair(QStringLiteral("Import Tablora: Errore inserimento prenotazione: rifiutato"), true));
 }
 
 TEST_F(ServiceHooks, TableExportGroupsByFirstZoneAndLeavesOutTemporaryTables)
@@ -192,7 +205,9 @@ TEST_F(ServiceHooks, TableExportGroupsByFirstZoneAndLeavesOutTemporaryTables)
     exec("INSERT INTO TAVOLI (CODICE, POSIZIONE, TAVTEMP) VALUES (-2, 'ASP', 'S')");
     exec("INSERT INTO TAVOLI (CODICE, POSIZIONE, TAVPRINCCONTOSEP) VALUES (8, 'T5/1', 5)");
     exec("UPDATE TAVOLI SET POSTI = 4 WHERE CODICE = 5");
-    rist->FElencoZoneMappa = {{1, QStringLiteral("Sala"), {5}}, {2, QStringLiteral("Veranda"), {6}}, {3, QStringLiteral("Bis"), {5, 6}}};
+    rist->FElencoZoneMappa = {{1, QStringLiteral("Sala"), {5}},
+                              {2, QStringLiteral("Veranda"), {6}},
+                              {3, QStringLiteral("Bis"), {5, 6}}};
     EXPECT_TRUE(rist->TabloraSaveTavoli(response));
     ASSERT_EQ(rec.resources.size(), 3u);
     EXPECT_EQ(rec.resources[0].id, 5);
@@ -224,7 +239,8 @@ TEST_F(ServiceHooks, TheForkGetsItsKeyAndTheWorkstationsCodes)
     EXPECT_EQ(rec.calls.last(), QStringLiteral("status 31 CLOSED MOVTAV 91/92/-1"));
     rec.accept = false;
     rist->TheForkOpenOrder(31, QStringLiteral("uuid-1"));
-    EXPECT_EQ(log.back().first, QStringLiteral("Sincronizzazione TheFork: Errore apertura ordine: rifiutato"));
+    EXPECT_EQ(log.back().first,
+              QStringLiteral("Sincronizzazione TheFork: Errore apertura ordine: rifiutato"));
     QString menu;
     EXPECT_EQ(rist->TheForkCalcolaSconto(31, QStringLiteral("STMOVTAV"), menu), Currency::fromUnits(12));
     EXPECT_EQ(menu, QStringLiteral("Menu TheFork"));
@@ -255,7 +271,8 @@ TEST_F(ServiceHooks, DeliverectGetsTheCustomersNameOrNothing)
     EXPECT_TRUE(rist->DeliverectUpdateOrderStatus(QStringLiteral("o1"), QStringLiteral("r1"), 20, 3));
     EXPECT_TRUE(rec.lastSettings.testServer);
     EXPECT_TRUE(rist->DeliverectUpdateOrderStatus(QStringLiteral("o1"), QStringLiteral("r1"), 90, 4));
-    EXPECT_EQ(rec.calls, QStringList({QStringLiteral("o1 r1 20 [Rossi Anna]"), QStringLiteral("o1 r1 90 []")}));
+    EXPECT_EQ(rec.calls,
+              QStringList({QStringLiteral("o1 r1 20 [Rossi Anna]"), QStringLiteral("o1 r1 90 []")}));
 }
 
 TEST_F(ServiceHooks, ImmediateBillListGoesToBothImmediateBillTables)
@@ -264,10 +281,12 @@ TEST_F(ServiceHooks, ImmediateBillListGoesToBothImmediateBillTables)
     exec("INSERT INTO TAVOLI (CODICE, POSIZIONE) VALUES (91, 'CI2')");
     settings({}, {{"R_TavContoImmed", "90"}, {"R_TavContoImmed2", "91"}});
     rist->ImpostaListinoCI(3);
-    EXPECT_TRUE(value(QStringLiteral("SELECT LISTINO FROM TAVOLI WHERE CODICE = 90")).isNull()) << "table 5 is not one of them";
+    EXPECT_TRUE(value(QStringLiteral("SELECT LISTINO FROM TAVOLI WHERE CODICE = 90")).isNull())
+        << "table 5 is not one of them";
     rist->ApriTavoloPerTest(91, QStringLiteral("mario"));
     rist->ImpostaListinoCI(3);
-    EXPECT_EQ(value(QStringLiteral("SELECT LIST(LISTINO) FROM TAVOLI WHERE CODICE IN (90, 91)")).toString(), QStringLiteral("3,3"));
+    EXPECT_EQ(value(QStringLiteral("SELECT LIST(LISTINO) FROM TAVOLI WHERE CODICE IN (90, 91)")).toString(),
+              QStringLiteral("3,3"));
 }
 
 } // namespace

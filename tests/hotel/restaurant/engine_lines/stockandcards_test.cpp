@@ -21,7 +21,10 @@ protected:
         exec("INSERT INTO PRZRIST (CODICE, TIPO, LISTINO) VALUES (70, 3, 0)");
         rist->ApriPrenotazPerTest(70, QStringLiteral("mario"));
     }
-    int countBooked(const QString& where = {}) { return SQLCountConn(conn(), QStringLiteral("PRZRISTMOV"), where); }
+    int countBooked(const QString& where = {})
+    {
+        return SQLCountConn(conn(), QStringLiteral("PRZRISTMOV"), where);
+    }
 };
 
 TEST_F(BookedDishes, SentinelTakesTheBookingsListAndTheKitchenName)
@@ -43,10 +46,12 @@ TEST_F(BookedDishes, ChangingToZeroDeletesTheLineWithItsVariationsAndGivesStockB
     rist->aggiungi_movimento_prenotaz(30, {}, 1, PrezzoListino, 0);
     rist->aggiungi_movimento_prenotaz(10, {}, 1, PrezzoListino, 0);
     const int main = value(QStringLiteral("SELECT MIN(ID) FROM PRZRISTMOV")).toInt();
-    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT GIACENZAATTUALE FROM PIATTI WHERE CODICE = 10")).toDouble(), 3.0);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT GIACENZAATTUALE FROM PIATTI WHERE CODICE = 10")).toDouble(),
+                     3.0);
     rist->modifica_movimento_prenotaz(main, -1, PrezzoListino, 0, {}, 0, {});
     EXPECT_EQ(countBooked(), 1);
-    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT GIACENZAATTUALE FROM PIATTI WHERE CODICE = 10")).toDouble(), 4.0);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT GIACENZAATTUALE FROM PIATTI WHERE CODICE = 10")).toDouble(),
+                     4.0);
 }
 
 TEST_F(BookedDishes, TablesAreReplacedAndAClosedBookingRefused)
@@ -55,7 +60,8 @@ TEST_F(BookedDishes, TablesAreReplacedAndAClosedBookingRefused)
     rist->aggiungi_tavpre(6);
     rist->cancella_tavpre();
     rist->aggiungi_tavpre(7);
-    EXPECT_EQ(value(QStringLiteral("SELECT LIST(TAVOLO) FROM PRZRISTTAV WHERE CODPRE = 70")).toString(), QStringLiteral("7"));
+    EXPECT_EQ(value(QStringLiteral("SELECT LIST(TAVOLO) FROM PRZRISTTAV WHERE CODPRE = 70")).toString(),
+              QStringLiteral("7"));
     exec("UPDATE PRZRIST SET LOCKEDBY = NULL WHERE CODICE = 70");
     try {
         rist->aggiungi_movimento_prenotaz(10, {}, 1, PrezzoListino, 0);
@@ -84,9 +90,12 @@ protected:
     void SetUp() override
     {
         LinesFixture::SetUp();
-        exec("INSERT INTO ARTICOLI (CODICE, DESCRIZIONE, IDCATMERC, PRACQUISTO, UNMIS, IDFORNITORE) VALUES ('B1', 'Bistecca cruda', 4, 1.50, 'pz', 9)");
-        exec("INSERT INTO ARTICOLI (CODICE, DESCRIZIONE, PRACQUISTO, UNMIS) VALUES ('b10', 'Sale', 0.10, 'g')");
-        exec("INSERT INTO ARTICOLI (CODICE, DESCRIZIONE, PRACQUISTO, UNMIS) VALUES ('B09', 'Olio', 0.20, 'ml')");
+        exec("INSERT INTO ARTICOLI (CODICE, DESCRIZIONE, IDCATMERC, PRACQUISTO, UNMIS, IDFORNITORE) VALUES "
+             "('B1', 'Bistecca cruda', 4, 1.50, 'pz', 9)");
+        exec("INSERT INTO ARTICOLI (CODICE, DESCRIZIONE, PRACQUISTO, UNMIS) VALUES ('b10', 'Sale', 0.10, "
+             "'g')");
+        exec("INSERT INTO ARTICOLI (CODICE, DESCRIZIONE, PRACQUISTO, UNMIS) VALUES ('B09', 'Olio', 0.20, "
+             "'ml')");
         exec("INSERT INTO INGRED (PIATTO, CODMAG, QUANT, PRODFINITO) VALUES (10, 'B1', 1, 'S')");
         settings({}, {{"HR_MagScarico", "3"}});
     }
@@ -100,9 +109,11 @@ protected:
     std::vector<Mov> movements()
     {
         std::vector<Mov> out;
-        Cursor c(conn(), QStringLiteral("SELECT TIPO, QUANT, TOTALE, DAMAGAZZINO, AMAGAZZINO FROM MOVMAG ORDER BY ID"));
+        Cursor c(conn(), QStringLiteral(
+                             "SELECT TIPO, QUANT, TOTALE, DAMAGAZZINO, AMAGAZZINO FROM MOVMAG ORDER BY ID"));
         for (c.open(); !c.eof(); c.next())
-            out.push_back({c.field(0).toInt(), c.field(1).toDouble(), c.field(2).toCurrency(), c.field(3), c.field(4)});
+            out.push_back(
+                {c.field(0).toInt(), c.field(1).toDouble(), c.field(2).toCurrency(), c.field(3), c.field(4)});
         return out;
     }
 };
@@ -117,7 +128,8 @@ TEST_F(Stock, SellingAndGivingBackMoveTheFinishedProductAndCreateItsTotals)
     EXPECT_EQ(m[0].totale, Currency::fromUnits(-3));
     EXPECT_EQ(m[0].da.toInt(), 3);
     EXPECT_TRUE(m[0].a.isNull());
-    Cursor p(conn(), QStringLiteral("SELECT VALCARICHI, TOTCARICHI, VALSCARICHI, TOTSCARICHI FROM PROGRMAG WHERE IDMAGAZZINO = 3 AND IDARTICOLO = 'B1'"));
+    Cursor p(conn(), QStringLiteral("SELECT VALCARICHI, TOTCARICHI, VALSCARICHI, TOTSCARICHI FROM PROGRMAG "
+                                    "WHERE IDMAGAZZINO = 3 AND IDARTICOLO = 'B1'"));
     p.open();
     ASSERT_FALSE(p.eof()) << "a missing totals row is created";
     EXPECT_EQ(p.field(2).toCurrency(), Currency::fromUnits(3));
@@ -130,7 +142,8 @@ TEST_F(Stock, SellingAndGivingBackMoveTheFinishedProductAndCreateItsTotals)
     EXPECT_DOUBLE_EQ(m[1].quant, 2);
     EXPECT_EQ(m[1].totale, Currency::fromUnits(3));
     EXPECT_EQ(m[1].a.toInt(), 3);
-    Cursor p2(conn(), QStringLiteral("SELECT VALCARICHI, TOTCARICHI, VALSCARICHI, TOTSCARICHI FROM PROGRMAG WHERE IDMAGAZZINO = 3 AND IDARTICOLO = 'B1'"));
+    Cursor p2(conn(), QStringLiteral("SELECT VALCARICHI, TOTCARICHI, VALSCARICHI, TOTSCARICHI FROM PROGRMAG "
+                                     "WHERE IDMAGAZZINO = 3 AND IDARTICOLO = 'B1'"));
     p2.open();
     EXPECT_EQ(p2.field(0).toCurrency(), Currency::fromUnits(3));
     EXPECT_DOUBLE_EQ(p2.field(1).toDouble(), 2);
@@ -192,7 +205,9 @@ protected:
     }
     Currency residuo(int64_t code)
     {
-        return value(QStringLiteral("SELECT COALESCE(RESIDUOCREDITO, RESIDUO) FROM TESSERE WHERE TCODE = %1").arg(code)).toCurrency();
+        return value(QStringLiteral("SELECT COALESCE(RESIDUOCREDITO, RESIDUO) FROM TESSERE WHERE TCODE = %1")
+                         .arg(code))
+            .toCurrency();
     }
 };
 
@@ -215,7 +230,8 @@ TEST_F(Cards, ResiduesFollowTheMovementsAndAreListedInTheCustomersFolder)
     EXPECT_EQ(path, QDir(dir.path()).filePath(QStringLiteral("AllineamentoCard.txt")));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[0], QStringLiteral("Tessera: 1; Credito: 100; Residuo esistente: 5; Residuo: 70;"));
 }

@@ -4,7 +4,9 @@
 // one table, or the one table booking, it has open. The order engine's operations are its
 // methods, defined by subject in engine/. No operation begins or ends a transaction: the
 // caller runs one per operation and rolls it back on any error.
+#include "common/db/dbhelpers.h"
 #include "common/db/tabledataset.h"
+#include "hotel/restaurant/engine/services.h"
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -38,6 +40,122 @@ public:
     // ==== end of order engine, tables ====
 
     // ==== order engine, lines: lines, booked dishes, stock, cards, ingredients, services ====
+
+    // The optional columns of a new order line; zero or empty values are not written.
+    struct TRigaOpzioni
+    {
+        int codPiattoKit = 0;
+        int idPrzPienissimo = 0;
+        int prioritario = 0;
+        int omaggio = 0;
+        QString note;
+        int64_t idPrzTLR = 0;
+        QString externalId;
+        int idCameriere = -1;
+        int ksqOrderId = 0;
+        int externalRiderId = 0;
+        int orderSource = 0;
+        QString channelDescription, deliverectPhoneAccessCode, channelOrderDisplayId,
+            channelOrderId, deliverectOrderId;
+        int deliverectOrderStatus = 0;
+        int origineOmaggio = 0;
+        int externalLineId = 0;
+        int ayceTypeId = 0;
+    };
+    // One stock article of a dish and the requirement row of an article.
+    struct TIngrediente
+    {
+        QString CodMag;
+        double Quant = 0;
+    };
+    struct TFabbisogno
+    {
+        QString CODICE, DESCRIZIONE, UNMIS;
+        double QUANT = 0;
+        Currency COSTO;
+        int IDFORNITORE = 0;
+        int IDCATMERC = 0;
+    };
+
+    // Adds one order line to the open table (or to its staged lines with movTavTmp) and
+    // returns its ID. prezzo PrezzoListino (0.001) takes the table's list price.
+    int aggiungi_movimento(int piatto, const QString& descrizione, double quant, int seq,
+                           Currency prezzo, int tipostampa, const QString& card = QStringLiteral("-1"),
+                           int idPoolMenu = 0, bool isCompPMix = false,
+                           const QString& rifConto = {}, const QString& imgData = {},
+                           TDateTime dataOraComanda = 0, const TRigaOpzioni* opzioni = nullptr,
+                           bool aggiornaGiacenza = true, bool movTavTmp = false);
+    // Copies the staged line idTemp onto MOVTAV for the open table, relinking it.
+    int aggiungi_movimentoTavTmpToTav(int idTemp);
+    void CheckPrezzoListino(Currency prezzo, double quant, bool componenteMenu);
+    void AggiornaGiacenzaPiatto(int piatto, double variazione);
+    // Changes quantity (by quant), course (by seq), price, description, gift and note.
+    void modifica_movimento(int id, double quant, int seq, Currency prezzo, int tipostampa,
+                            const QString& descrizione, int omaggio, const QString& note,
+                            int idCameriere = -1);
+    // Deletes line id and the rows that hang on it, queueing cancellations of sent rows.
+    void cancella_movimento(int id, int tipostampa, bool singolo);
+    void cancella_movimenti_ns();
+    // The kitchen text of a dish line, and its second-language suffix (" - name").
+    QString DescrizioneComanda(int piatto, const QString& descrizione);
+    QString DescrizioneLinguaComanda(int piatto);
+
+    // Booked dishes and tables of the open booking.
+    void aggiungi_movimento_prenotaz(int piatto, const QString& descrizione, double quant,
+                                     Currency prezzo, int tipostampa, bool isCompPMix = false,
+                                     int idPoolMenu = 0, int omaggio = 0, int externalLineId = 0,
+                                     int ayceTypeId = 0, const QString& note = {});
+    void modifica_movimento_prenotaz(int id, double quant, Currency prezzo, int tipostampa,
+                                     const QString& descrizione, int omaggio, const QString& note);
+    void cancella_movimento_prenotaz(int id);
+    void aggiungi_tavpre(int tavolo);
+    void cancella_tavpre();
+    // Deletes a booking of the older booking tables (PRZTAV) with its tables and menu lines.
+    void cancella_prenotazione(int codice);
+
+    // Unloads (quant > 0) or loads back (quant < 0) the dish's finished product.
+    void ScaricaDaMagazzino(TDateTime d, int piatto, double quant, const QString& numdoc);
+    // Recomputes the residual of every credit and prepaid card from its movements and writes
+    // "AllineamentoCard.txt" in the customers' documents folder; returns the file's path.
+    QString allineamentoResiduoCard();
+    // The stock articles of one dish for a number of portions, and their sum over many dishes.
+    std::vector<TIngrediente> ingredienti_piatto(int piatto, double quant);
+    std::vector<TFabbisogno> crea_tabella_fabbisogno(const std::vector<int>& piatti,
+                                                     const std::vector<int>& quant);
+
+    // Outside-service hooks: each builds the service's synchroniser for one call.
+    bool TabloraSaveTavoli(QString& response);
+    bool SaveTavoliPienissimo(QString& response);
+    bool ConfermaContoPienissimo(int idPrzPienissimo, QString& response);
+    bool UpdateReservationTLR(int64_t idPrzTLR, int idReservationStatusId);
+    bool ClientPostReservationTLR(int nPax, const QString& note, const QStringList& resources,
+                                  int64_t& reservationId);
+    void TheForkOpenOrder(int64_t idPrzTLR, const QString& externalId);
+    void TheForkUpdateOrderStatus(int64_t idPrzTLR, const QString& status, const QString& table);
+    Currency TheForkCalcolaSconto(int64_t idPrzTLR, const QString& table, QString& presentMenu);
+    bool DeliverectUpdateOrderStatus(const QString& orderId, const QString& receiptId,
+                                     int statusCode, int customerId);
+    void QodeUp_Webhook_ResetOrder(const QString& orderId, Currency totalAmount);
+    void QodeUp_Webhook_UpdateOrder(const QString& orderId, Currency discountAmount,
+                                    Currency roundingAmount, Currency serviceAmount,
+                                    const QString& digitalTicketUrl, bool forceOpenClose);
+    void ImpostaListinoCI(int idListino);
+    // Table-map zones the Tablora export groups tables by.
+    std::vector<TZonaMappa> FElencoZoneMappa;
+
+    TScontrinoComanda& ScontrinoComanda() { return *FScontrinoComanda; }
+    // The kitchen-monitor client (not owned; none: no notices are sent).
+    void SetKitchenMonitorManager(IKitchenMonitorManager* manager) { FKitchenMonitorManager = manager; }
+    // Queues an internal message for a registered client (recipient kind and id); the owner
+    // sets it to the program's message queue with this workstation as sender. None: course
+    // changes are told to no client.
+    std::function<void(int tipoTo, int idTo, const QString& testo)> FAccodaMessaggio;
+    int UltimoPiatto() const { return FUltimoPiatto; }
+    int UltimoMenu() const { return FUltimoMenu; }
+
+    // Test hooks: the table (or booking) becomes the open one as an opening leaves it.
+    void ApriTavoloPerTest(int tavolo, const QString& utente);
+    void ApriPrenotazPerTest(int codpre, const QString& utente);
 
     // ==== end of order engine, lines ====
 
@@ -80,7 +198,23 @@ private:
     // ==== private: end of order engine, tables ====
 
     // ==== private: order engine, lines ====
-
+    IKitchenMonitorManager* FKitchenMonitorManager = nullptr;
+    // The dish last located by a line operation (the price check reads it).
+    int FPiattoCorrente = 0;
+    // The first row of a select as column name -> value; empty without row.
+    QMap<QString, Variant> riga(const QString& sql, const SqlParamMap& params = {});
+    Variant valore(const QString& sql, const SqlParamMap& params);
+    std::vector<QMap<QString, Variant>> righe(const QString& sql, const SqlParamMap& params = {});
+    QMap<QString, Variant> rigaTavolo();
+    void destinazioniPiatto(int piatto, int tavolo, int dest[6]);
+    void controllaTavoloAperto();
+    void controllaPrenotazioneAperta();
+    int listinoTavolo();
+    Currency prezzoListino(int piatto, int listino);
+    Currency prezzoPercentuale(int piatto, int listino);
+    void accodaLineaComanda(int id, double quantita, int tipostampa, bool corsoVisto);
+    void avvisaKitchenMonitor(int idMov, int seqMostrata);
+    void accodaCambioSequenza(int idMov, int seqVecchia, int seqMostrata);
     // ==== private: end of order engine, lines ====
 };
 

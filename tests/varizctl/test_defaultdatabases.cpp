@@ -121,6 +121,19 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
                                                 "'4bQcecfg9gAQYdiB3iwvxG')")},
          {}},
         {{QStringLiteral("cards-reseal")}, QStringLiteral("numeri di carta cifrati: 1\n")},
+        // A dish made of two stock articles, and a credit card with a movement of 30.00.
+        {{QStringLiteral("sql"), QStringLiteral("INSERT INTO PIATTI (CODICE, CATEGORIA, DESCRIZIONE) VALUES (10, 1, 'Pizza')")}, {}},
+        {{QStringLiteral("sql"), QStringLiteral("INSERT INTO ARTICOLI (CODICE, DESCRIZIONE, UNMIS, PRACQUISTO) VALUES ('FAR', 'Farina', 'kg', 0.8)")},
+         {}},
+        {{QStringLiteral("sql"), QStringLiteral("INSERT INTO INGRED (PIATTO, CODMAG, QUANT, PRODFINITO) VALUES (10, 'FAR', 0.25, 'N')")},
+         {}},
+        {{QStringLiteral("ingredients"), QStringLiteral("10:4")}, QStringLiteral("FAR\tFarina\tkg\t1\t0,8\n")},
+        {{QStringLiteral("sql"), QStringLiteral("INSERT INTO TESSERE (TCODE, TIPO, CREDITO, RESIDUOCREDITO) VALUES (77, 1, 100, 0)")}, {}},
+        {{QStringLiteral("sql"), QStringLiteral("INSERT INTO MOVCARD (TCODE, PIATTO, QUANT, PREZZO) VALUES (77, 10, 1, 30)")}, {}},
+        {{QStringLiteral("setting-set"), QStringLiteral("HR_CartellaDocClientiDitte"), path(QString())},
+         QStringLiteral("impostazione HR_CartellaDocClientiDitte scritta\n")},
+        {{QStringLiteral("cards-align")}, QStringLiteral("AllineamentoCard.txt\n")},
+        {{QStringLiteral("sql"), QStringLiteral("SELECT RESIDUOCREDITO FROM TESSERE WHERE TCODE = 77")}, QStringLiteral("70")},
         {{QStringLiteral("users-list")}, QStringLiteral("ADMIN\tAmministratore\t")},
         {{QStringLiteral("login-check"), QStringLiteral("--user"), QStringLiteral("admin"), QStringLiteral("--company"),
           QStringLiteral("AZIENDA")},
@@ -264,7 +277,8 @@ TEST_F(DefaultDatabasesCtl, HelpNamesTheDatabaseEachCommandOpensByDefault)
                              "file-list", "file-get", "file-put", "file-delete", "layout-list", "layout-get", "layout-put",
                              "timed-lists"})
         EXPECT_TRUE(cfg.contains(QLatin1String(name))) << name << "\n" << r;
-    for (const char* name : {"series-list", "series-next", "locks-list", "locks-remove", "sql", "cards-reseal"})
+    for (const char* name : {"series-list", "series-next", "locks-list", "locks-remove", "sql", "cards-reseal", "cards-align",
+                             "ingredients"})
         EXPECT_TRUE(az.contains(QLatin1String(name))) << name << "\n" << r;
 }
 

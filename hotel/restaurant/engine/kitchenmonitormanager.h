@@ -1,0 +1,23 @@
+#pragma once
+// IKitchenMonitorManager: the order engine's side of the kitchen-monitor client. The kitchen
+// orders implement it over the monitors' JSON-RPC; the module sends through it the course
+// changes of its lines. A failed send raises; the engine shows it and goes on.
+#include "common/core/datetime.h"
+#include <QString>
+
+namespace variz {
+
+class IKitchenMonitorManager
+{
+public:
+    virtual ~IKitchenMonitorManager() = default;
+    // Device id of the monitor with that name; 0 when none has it.
+    virtual int FindByDesc(const QString& nome) const = 0;
+    // "edit_order_line_sequence" for one line of a table's session.
+    virtual void SendEditLineSequence(int tavolo, int idMovTav, int sequenza, int idDevice,
+                                      const QString& sessionUniqueId, TDateTime quando) = 0;
+    // The reply text of the last send, shown with an error.
+    virtual QString LastReply() const = 0;
+};
+
+} // namespace variz

@@ -6,6 +6,7 @@
 #include "common/db/cursor.h"
 #include "common/db/statement.h"
 #include "hotel/restaurant/dmrist.h"
+#include "hotel/restaurant/engine/tables_valori.h"
 #include "hotel/restaurant/engine/tables_impostazioni.h"
 #include <cmath>
 
@@ -15,10 +16,6 @@ using namespace rist;
 
 namespace {
 
-QString testo(const Variant& v)
-{
-    return v.isNullOrUnassigned() ? QString() : v.toString();
-}
 
 Variant testoONull(const QString& s)
 {
@@ -90,7 +87,7 @@ void TdmRist::apri_prenotaz(TDatiPrenotazRist& d)
         st.execute();
         if (st.hasRow()) {
             // A reservation imported again updates its booking; dates, persons and colour stay.
-            d.codpre = st.field(0).toInt();
+            d.codpre = Intero(st.field(0));
             bloccaPrenotazione(d.codpre);
             Statement up(DBAzienda(),
                          QStringLiteral("UPDATE PRZRIST SET DATAINS = :ADESSO, CODCLI = :CODCLI, TIPO = :TIPO, CODCAM = :CODCAM,\n"
@@ -114,34 +111,34 @@ void TdmRist::apri_prenotaz(TDatiPrenotazRist& d)
         st.execute();
         if (!st.hasRow())
             throw Exception(QStringLiteral("Prenotazione non trovata"));
-        d.codcli = st.field(0).toInt();
-        d.tipo = st.field(1).toInt();
+        d.codcli = Intero(st.field(0));
+        d.tipo = Intero(st.field(1));
         d.datainizio = st.field(2).isNull() ? 0 : st.field(2).toDateTime();
         d.datafine = st.field(3).isNull() ? 0 : st.field(3).toDateTime();
-        d.codcam = st.field(4).toInt();
-        d.listino = st.field(5).toInt();
-        d.note = testo(st.field(6));
-        d.persone = st.field(7).toInt();
-        d.colore = st.field(8).toInt();
-        d.discountValue = st.field(9).toCurrency();
-        d.discountPercentage = st.field(10).toCurrency();
-        d.promoCode = testo(st.field(11));
-        d.externalRiderId = testo(st.field(12)).trimmed().toInt();
-        d.orderSource = st.field(13).toInt();
-        d.KSQOrderId = st.field(14).toInt();
-        d.idPrzTLR = st.field(15).isNull() ? 0 : st.field(15).toInt64();
-        d.externalId = testo(st.field(16));
-        d.deliverectPhoneAccessCode = testo(st.field(17));
-        d.deliverectOrderId = testo(st.field(18));
-        d.deliverectOrderStatus = st.field(19).toInt();
-        d.channelDescription = testo(st.field(20));
-        d.channelOrderDisplayId = testo(st.field(21));
-        d.channelOrderId = testo(st.field(22));
+        d.codcam = Intero(st.field(4));
+        d.listino = Intero(st.field(5));
+        d.note = Testo(st.field(6));
+        d.persone = Intero(st.field(7));
+        d.colore = Intero(st.field(8));
+        d.discountValue = Importo(st.field(9));
+        d.discountPercentage = Importo(st.field(10));
+        d.promoCode = Testo(st.field(11));
+        d.externalRiderId = Testo(st.field(12)).trimmed().toInt();
+        d.orderSource = Intero(st.field(13));
+        d.KSQOrderId = Intero(st.field(14));
+        d.idPrzTLR = st.field(15).isNull() ? 0 : Intero64(st.field(15));
+        d.externalId = Testo(st.field(16));
+        d.deliverectPhoneAccessCode = Testo(st.field(17));
+        d.deliverectOrderId = Testo(st.field(18));
+        d.deliverectOrderStatus = Intero(st.field(19));
+        d.channelDescription = Testo(st.field(20));
+        d.channelOrderDisplayId = Testo(st.field(21));
+        d.channelOrderId = Testo(st.field(22));
     }
     if (d.codpre == 0) {
         Statement gen(DBAzienda(), QStringLiteral("SELECT GEN_ID(PRZRIST_CODICE_GEN, 1) FROM RDB$DATABASE"), &trTavoli());
         gen.execute();
-        d.codpre = gen.field(0).toInt();
+        d.codpre = Intero(gen.field(0));
         Statement ins(DBAzienda(),
                       QStringLiteral("INSERT INTO PRZRIST (CODICE, DATAINS, CODCLI, TIPO, DATAINIZIO, DATAFINE, CODCAM, LISTINO,\n"
                                      "  NOTE, PERSONE, COLORE, PENDING, IDPRZTLR, EXTERNALID, LOCKEDBY, LOCKOWNER)\n"
@@ -201,7 +198,7 @@ void TdmRist::compatta_movimenti_prenotaz()
     Statement pre(DBAzienda(), QStringLiteral("SELECT LOCKEDBY FROM PRZRIST WHERE CODICE = :CODICE"), &trTavoli());
     pre.setParam(QStringLiteral("CODICE"), FPrenotazCorrente);
     pre.execute();
-    if (!pre.hasRow() || testo(pre.field(0)).trimmed().isEmpty())
+    if (!pre.hasRow() || Testo(pre.field(0)).trimmed().isEmpty())
         return;
 
     struct Riga
@@ -257,18 +254,18 @@ void TdmRist::compatta_movimenti_prenotaz()
             }
             continue;
         }
-        const double quant = cur.field(4).toDouble();
-        if (cur.field(11).toString() == u"S") {
+        const double quant = Reale(cur.field(4));
+        if (Testo(cur.field(11)) == u"S") {
             totPiatti += int(std::nearbyint(quant));
-            const int peso = cur.field(10).toInt();
+            const int peso = Intero(cur.field(10));
             totPeso += int(std::nearbyint(peso != 0 ? quant * peso : quant));
         }
         if (soloTotali)
             continue;
-        Riga r{cur.field(0).toInt(), cur.field(1).toInt(), testo(cur.field(2)), cur.field(3).toCurrency(), quant,
-               testo(cur.field(5))};
-        r.comppiattomix = cur.field(8).toInt() > 0;
-        r.mainpmix = cur.field(9).toInt() > 0;
+        Riga r{Intero(cur.field(0)), Intero(cur.field(1)), Testo(cur.field(2)), Importo(cur.field(3)), quant,
+               Testo(cur.field(5))};
+        r.comppiattomix = Intero(cur.field(8)) > 0;
+        r.mainpmix = Intero(cur.field(9)) > 0;
         righe.push_back(r);
     }
     cur.close();

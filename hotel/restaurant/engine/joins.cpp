@@ -3,8 +3,11 @@
 #include "common/core/errors.h"
 #include "common/db/programcontext.h"
 #include "hotel/restaurant/dmrist.h"
+#include "hotel/restaurant/engine/tables_valori.h"
 
 namespace variz {
+
+using namespace rist;
 
 void TdmRist::collega_tavolo(int principale, int secondario)
 {

@@ -7,6 +7,7 @@
 #include "common/db/statement.h"
 #include "common/services/listinotavolo.h"
 #include "hotel/restaurant/dmrist.h"
+#include "hotel/restaurant/engine/tables_valori.h"
 #include "hotel/restaurant/engine/scontrinocomanda.h"
 #include "hotel/restaurant/engine/tables_impostazioni.h"
 #include "hotel/settings/params/nomepostazione.h"
@@ -25,10 +26,6 @@ QString nuovoGuid()
     return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
 }
 
-QString testo(const Variant& v)
-{
-    return v.isNullOrUnassigned() ? QString() : v.toString();
-}
 
 } // namespace
 
@@ -68,7 +65,7 @@ Currency TdmRist::prezzoPiatto(int piatto, int listino)
     st.setParam(QStringLiteral("PIATTO"), piatto);
     st.setParam(QStringLiteral("LISTINO"), listino <= 0 ? 1 : listino);
     st.execute();
-    return st.hasRow() && !st.field(0).isNull() ? st.field(0).toCurrency() : Currency();
+    return st.hasRow() && !st.field(0).isNull() ? Importo(st.field(0)) : Currency();
 }
 
 void TdmRist::aggiungiRigaApertura(int tavolo, int piatto, double quant, Currency prezzo, const QString& descrizione,
@@ -108,7 +105,7 @@ void TdmRist::apri_tavolo(int& tavolo, int cameriere, int listino, int codpre, b
     cur.open();
     const bool nuovaSessione = cur.field(0).isNull();
     const Variant cameriereTavolo = cur.field(1);
-    const bool gestioneQodeUp = cur.field(2).toString() == u"S";
+    const bool gestioneQodeUp = Testo(cur.field(2)) == u"S";
     cur.close();
 
     if (nuovaSessione) {
@@ -164,7 +161,7 @@ void TdmRist::chiudiPrenotazionePrecedente(int tavolo)
     Statement st(DBAzienda(), QStringLiteral("SELECT LCORRENTE, IDPRZTLR FROM TAVOLI WHERE CODICE = :CODICE"), &trTavoli());
     st.setParam(QStringLiteral("CODICE"), tavolo);
     st.execute();
-    if (st.field(0).isNull() || st.field(0).toInt() != -1 || st.field(1).isNull() || st.field(1).toInt64() == 0)
+    if (st.field(0).isNull() || Intero(st.field(0)) != -1 || st.field(1).isNull() || Intero64(st.field(1)) == 0)
         return;
     const Variant idPrzTLR = st.field(1);
     eseguiSql(QStringLiteral("UPDATE PRZRIST SET DATAFINE = :ADESSO WHERE TIPO = 3 AND IDPRZTLR = :ID"),
@@ -185,7 +182,7 @@ void TdmRist::collegaPrenotazioneDovuta(int tavolo, bool caricaPrenotazioni)
     Statement tav(DBAzienda(), QStringLiteral("SELECT IDPRZTLR FROM TAVOLI WHERE CODICE = :CODICE"), &trTavoli());
     tav.setParam(QStringLiteral("CODICE"), tavolo);
     tav.execute();
-    const int64_t idTavolo = tav.field(0).isNull() ? 0 : tav.field(0).toInt64();
+    const int64_t idTavolo = tav.field(0).isNull() ? 0 : Intero64(tav.field(0));
     const bool soloServizio = tablora && idTavolo != 0;
 
     Cursor cur(DBAzienda(),
@@ -204,11 +201,11 @@ void TdmRist::collegaPrenotazioneDovuta(int tavolo, bool caricaPrenotazioni)
     cur.open();
     if (cur.eof())
         return; // a walk-in reservation is the table-booking service's hook
-    const int codice = cur.field(0).toInt();
+    const int codice = Intero(cur.field(0));
     const Variant codcli = cur.field(1);
-    const int persone = cur.field(2).toInt();
-    const int adulti = cur.field(3).toInt();
-    const int ridotti = cur.field(4).toInt();
+    const int persone = Intero(cur.field(2));
+    const int adulti = Intero(cur.field(3));
+    const int ridotti = Intero(cur.field(4));
     const Variant idPrz = cur.field(5);
     const Variant externalId = cur.field(6);
     cur.close();
@@ -221,7 +218,7 @@ void TdmRist::collegaPrenotazioneDovuta(int tavolo, bool caricaPrenotazioni)
                              "WHERE CODICE = :CODICE"),
               {{QStringLiteral("CODCLI"), codcli.isNull() || codcli.toInt() == 0 ? Variant::null() : codcli},
                {QStringLiteral("IDPRZTLR"), idPrz.isNull() || idPrz.toInt64() == 0 ? Variant::null() : idPrz},
-               {QStringLiteral("EXTERNALID"), testo(externalId).isEmpty() ? Variant::null() : externalId},
+               {QStringLiteral("EXTERNALID"), Testo(externalId).isEmpty() ? Variant::null() : externalId},
                {QStringLiteral("CODICE"), tavolo}});
 
     Statement dopo(DBAzienda(), QStringLiteral("SELECT IDPRZTLR, EXTERNALID, LCORRENTE,\n"
@@ -230,10 +227,10 @@ void TdmRist::collegaPrenotazioneDovuta(int tavolo, bool caricaPrenotazioni)
                    &trTavoli());
     dopo.setParam(QStringLiteral("CODICE"), tavolo);
     dopo.execute();
-    const int64_t idPrzTLR = dopo.field(0).isNull() ? 0 : dopo.field(0).toInt64();
-    const QString extId = testo(dopo.field(1));
-    const int lcorrente = dopo.field(2).toInt();
-    if (idPrzTLR == 0 || dopo.field(3).toInt() > 0 || !caricaPrenotazioni)
+    const int64_t idPrzTLR = dopo.field(0).isNull() ? 0 : Intero64(dopo.field(0));
+    const QString extId = Testo(dopo.field(1));
+    const int lcorrente = Intero(dopo.field(2));
+    if (idPrzTLR == 0 || Intero(dopo.field(3)) > 0 || !caricaPrenotazioni)
         return;
 
     const TDateTime ora = Now();
@@ -246,7 +243,7 @@ void TdmRist::collegaPrenotazioneDovuta(int tavolo, bool caricaPrenotazioni)
             Statement st(DBAzienda(), QStringLiteral("SELECT DESCRIZIONE FROM PIATTI WHERE CODICE = :CODICE"), &trTavoli());
             st.setParam(QStringLiteral("CODICE"), piatto);
             st.execute();
-            const QString d = st.hasRow() ? testo(st.field(0)) : QString();
+            const QString d = st.hasRow() ? Testo(st.field(0)) : QString();
             return d.isEmpty() ? def : d;
         };
         if (ridotti > 0 && adulti > 0 && adulti + ridotti == persone && coperto > 0 && ridotto > 0) {
@@ -272,7 +269,7 @@ void TdmRist::collegaPrenotazioneDovuta(int tavolo, bool caricaPrenotazioni)
     };
     std::vector<Riga> righe;
     for (piatti.open(); !piatti.eof(); piatti.next())
-        righe.push_back({piatti.field(0).toInt(), testo(piatti.field(1)), piatti.field(2).toDouble(), piatti.field(3).toCurrency()});
+        righe.push_back({Intero(piatti.field(0)), Testo(piatti.field(1)), Reale(piatti.field(2)), Importo(piatti.field(3))});
     piatti.close();
     for (const Riga& r : righe)
         aggiungiRigaApertura(tavolo, r.piatto, r.quant, r.prezzo, r.descrizione, ora, idPrzTLR, extId);
@@ -295,7 +292,7 @@ void TdmRist::intestazioneAsporto(int tavolo, int codpre, const QString& posizio
         h.FDescrizioneTavolo = posizione;
         return;
     }
-    const int tipo = cur.field(1).toInt();
+    const int tipo = Intero(cur.field(1));
     QString prefisso;
     switch (tipo) {
     case tpRitiro: prefisso = QStringLiteral("(P)  "); break;
@@ -305,12 +302,12 @@ void TdmRist::intestazioneAsporto(int tavolo, int codpre, const QString& posizio
     default: break;
     }
     const QString crlf = QStringLiteral("\r\n");
-    const QString nome = (prefisso + testo(cur.field(9)) + u' ' + testo(cur.field(10))).trimmed();
-    const QString telefoni = testo(cur.field(15)) + QStringLiteral("   ") + testo(cur.field(16)) + crlf;
-    const QString propInd = testo(cur.field(5)), propCitta = testo(cur.field(6)), propCap = testo(cur.field(7));
+    const QString nome = (prefisso + Testo(cur.field(9)) + u' ' + Testo(cur.field(10))).trimmed();
+    const QString telefoni = Testo(cur.field(15)) + QStringLiteral("   ") + Testo(cur.field(16)) + crlf;
+    const QString propInd = Testo(cur.field(5)), propCitta = Testo(cur.field(6)), propCap = Testo(cur.field(7));
     if (propInd.isEmpty() && propCitta.isEmpty()) {
-        const QString ind = testo(cur.field(11)), citta = testo(cur.field(12)), cap = testo(cur.field(13)),
-                      prov = testo(cur.field(14));
+        const QString ind = Testo(cur.field(11)), citta = Testo(cur.field(12)), cap = Testo(cur.field(13)),
+                      prov = Testo(cur.field(14));
         h.FDescrizioneTavolo = nome + crlf + ind + crlf + cap + QStringLiteral("  ") + citta + QStringLiteral("  ") + prov + crlf
                                + telefoni;
         h.FIndirizzo = ind + u' ' + cap + QStringLiteral("  ") + citta + QStringLiteral("  ") + prov;
@@ -320,14 +317,14 @@ void TdmRist::intestazioneAsporto(int tavolo, int codpre, const QString& posizio
         h.FIndirizzo = propInd + u' ' + propCap + QStringLiteral("  ") + propCitta;
     }
     h.FDataOraAsporto = cur.field(2).isNull() ? 0 : cur.field(2).toDateTime();
-    h.FNoteAsporto = testo(cur.field(3));
-    h.FCodiceAsporto = cur.field(0).toInt();
+    h.FNoteAsporto = Testo(cur.field(3));
+    h.FCodiceAsporto = Intero(cur.field(0));
     h.FTipoAsporto = tipo;
-    h.FKSQOrderId = cur.field(8).isNull() ? 0 : cur.field(8).toInt();
-    h.FQuantitaTotale = QString::number(cur.field(4).toInt());
-    h.FNominativo = (testo(cur.field(9)) + u' ' + testo(cur.field(10))).trimmed();
-    h.FTelefono = testo(cur.field(15));
-    h.FCellulare = testo(cur.field(16));
+    h.FKSQOrderId = cur.field(8).isNull() ? 0 : Intero(cur.field(8));
+    h.FQuantitaTotale = QString::number(Intero(cur.field(4)));
+    h.FNominativo = (Testo(cur.field(9)) + u' ' + Testo(cur.field(10))).trimmed();
+    h.FTelefono = Testo(cur.field(15));
+    h.FCellulare = Testo(cur.field(16));
     h.FPager = 0;
     if (AziendaBool(QStringLiteral("R_AsportoNumPager"), false)) {
         QString nota;

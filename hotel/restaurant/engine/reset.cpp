@@ -6,6 +6,7 @@
 #include "common/db/cursor.h"
 #include "common/db/statement.h"
 #include "hotel/restaurant/dmrist.h"
+#include "hotel/restaurant/engine/tables_valori.h"
 #include "hotel/restaurant/engine/tables_impostazioni.h"
 #include <QDate>
 #include <QDir>
@@ -29,7 +30,7 @@ void TdmRist::azzera_giornaliero()
     QString occupati;
     for (int r = 1; r <= tbTavoli.recordCount(); ++r)
         if (!tbTavoli.valueAt(r, tbTavoli[QStringLiteral("ORAOCCUPAZ")]).isNullOrUnassigned())
-            occupati += tbTavoli.valueAt(r, tbTavoli[QStringLiteral("CODICE")]).toString() + QStringLiteral(", ");
+            occupati += Testo(tbTavoli.valueAt(r, tbTavoli[QStringLiteral("CODICE")])) + QStringLiteral(", ");
     if (!occupati.isEmpty()
         && !Conferma(QStringLiteral("I seguenti tavoli risultano occupati: %1 vuoi continuare l'azzeramento?").arg(occupati)))
         throw EAbort(QString());
@@ -60,7 +61,7 @@ void TdmRist::azzera_giornaliero()
     Statement messaggi(DBAzienda(), QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'MESSAGGI'"),
                        &trTavoli());
     messaggi.execute();
-    if (messaggi.field(0).toInt() > 0)
+    if (Intero(messaggi.field(0)) > 0)
         eseguiSql(QStringLiteral("DELETE FROM MESSAGGI"));
 
     if (tbTavoli.isOpen())
@@ -110,7 +111,7 @@ void TdmRist::cancella_prenotazioni_scadute(int DaOre)
         for (cur.open(); !cur.eof(); cur.next()) {
             const qint64 ore = ToQDateTime(cur.field(1).toDateTime()).secsTo(ToQDateTime(adesso)) / 3600;
             if (ore > DaOre)
-                scadute.push_back({cur.field(0).toInt(), cur.field(2).toInt() == tpTavolo});
+                scadute.push_back({Intero(cur.field(0)), Intero(cur.field(2)) == tpTavolo});
         }
     }
     bool altre = false;

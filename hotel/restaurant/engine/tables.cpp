@@ -5,6 +5,7 @@
 #include "common/db/cursor.h"
 #include "common/db/statement.h"
 #include "hotel/restaurant/dmrist.h"
+#include "hotel/restaurant/engine/tables_valori.h"
 #include "hotel/restaurant/engine/scontrinocomanda.h"
 #include "hotel/restaurant/engine/tables_impostazioni.h"
 #include "hotel/settings/params/lockowner.h"
@@ -166,7 +167,7 @@ void TdmRist::verifica_tavolo_libero(int& tavolo, bool principale)
         st.setParam(QStringLiteral("ID"), ccorrente);
         st.execute();
         if (st.hasRow() && !st.field(0).isNull())
-            cameriere = st.field(0).toString();
+            cameriere = Testo(st.field(0));
     }
     if (FBeautyMode)
         throw Exception(QStringLiteral("Attenzione: chiudere ZentroTouch per procedere al nuovo conto."));
@@ -234,7 +235,7 @@ void TdmRist::CheckMovTav()
     Statement st(DBAzienda(), QStringLiteral("SELECT COUNT(*) FROM MOVTAV WHERE TAVOLO = :TAVOLO"), &trTavoli());
     st.setParam(QStringLiteral("TAVOLO"), FTavoloCorrente);
     st.execute();
-    if (st.field(0).toInt() > 0)
+    if (Intero(st.field(0)) > 0)
         FScontrinoComanda->FComModificata = true;
 }
 
@@ -261,9 +262,9 @@ QString TdmRist::DescrizioneComanda(int piatto, const QString& descrizione)
     st.execute();
     if (!st.hasRow())
         return descrizione;
-    const QString desc = st.field(0).toString();
-    const QString breve = st.field(1).isNull() ? QString() : st.field(1).toString();
-    const QString comanda = st.field(2).isNull() ? QString() : st.field(2).toString();
+    const QString desc = Testo(st.field(0));
+    const QString breve = st.field(1).isNull() ? QString() : Testo(st.field(1));
+    const QString comanda = st.field(2).isNull() ? QString() : Testo(st.field(2));
     if (descrizione != desc && descrizione != breve && descrizione != comanda)
         return descrizione;
     return comanda.isEmpty() ? desc : comanda;
@@ -280,8 +281,8 @@ QString TdmRist::DescrizioneLinguaComanda(int piatto)
     st.execute();
     if (!st.hasRow() || st.field(0).isNull())
         return {};
-    const QString nome = st.field(0).toString().trimmed();
-    return nome.isEmpty() ? QString() : QStringLiteral(" - ") + st.field(0).toString();
+    const QString nome = Testo(st.field(0)).trimmed();
+    return nome.isEmpty() ? QString() : QStringLiteral(" - ") + Testo(st.field(0));
 }
 
 void TdmRist::libera_tavolo()
@@ -316,7 +317,7 @@ void TdmRist::libera_tavolo()
     if (cur.eof())
         return;
     Variant lcorrente = cur.field(0);
-    const bool tavTemp = cur.field(1).toString() == u"S";
+    const bool tavTemp = Testo(cur.field(1)) == u"S";
     cur.close();
 
     // Freeing without "R_LiberaTavolo" first marks the table (-1: bill closed, party maybe
@@ -376,8 +377,8 @@ int TdmRist::RilasciaBlocchiSessioniTerminate(Connection& conn, const QString& p
                        &lettura);
             cur.setParam(QStringLiteral("PREFISSO"), postazione + u'|');
             for (cur.open(); !cur.eof(); cur.next())
-                if (!proprietari.contains(cur.field(0).toString()))
-                    proprietari << cur.field(0).toString();
+                if (!proprietari.contains(Testo(cur.field(0))))
+                    proprietari << Testo(cur.field(0));
         }
         lettura.commit();
     }

@@ -35,19 +35,19 @@ void TdmRist::apri_prenotaz(TDatiPrenotazRist& d)
 {
     const QString pendingRule = QStringLiteral(
         "  PENDING = :PENDING, TIPOPAG = :TIPOPAG,\n"
-        "  TMPTAVOLO = CASE WHEN :PEND = 1 THEN CASE WHEN :TAVPRE >= 1 THEN :TAVPRE END\n"
-        "                   WHEN :TAVPRE <> 0 AND :IDTLR = 0 THEN :TAVPRE ELSE TMPTAVOLO END,\n"
+        "  TMPTAVOLO = CASE WHEN :PEND = 1 THEN CASE WHEN :TAVPRE >= 1 THEN CAST(:TAVPRE AS SMALLINT) END\n"
+        "                   WHEN :TAVPRE <> 0 AND :IDTLR = 0 THEN CAST(:TAVPRE AS SMALLINT) ELSE TMPTAVOLO END,\n"
         "  CITTA = COALESCE(:CITTA, CITTA), INDIRIZZO = COALESCE(:INDIRIZZO, INDIRIZZO), CAP = COALESCE(:CAP, CAP),\n"
         "  PROMOCODE = COALESCE(:PROMOCODE, PROMOCODE),\n"
         "  DISCOUNTVALUE = COALESCE(:DISCOUNTVALUE, DISCOUNTVALUE),\n"
         "  DISCOUNTPERCENTAGE = COALESCE(:DISCOUNTPERCENTAGE, DISCOUNTPERCENTAGE),\n"
         "  EXTERNALRIDERID = :RIDER, ORDERSOURCE = :ORDERSOURCE, KSQORDERID = COALESCE(:KSQ, KSQORDERID),\n"
-        "  DELIVERECTPHONEACCESSCODE = CASE WHEN :DLV = 1 THEN :DLVPHONE ELSE DELIVERECTPHONEACCESSCODE END,\n"
-        "  DELIVERECTORDERID = CASE WHEN :DLV = 1 THEN :DLVORDER ELSE DELIVERECTORDERID END,\n"
-        "  DELIVERECTORDERSTATUS = CASE WHEN :DLV = 1 THEN :DLVSTATUS ELSE DELIVERECTORDERSTATUS END,\n"
-        "  CHANNELDESCRIPTION = CASE WHEN :CHN = 1 THEN :CHNDESC ELSE CHANNELDESCRIPTION END,\n"
-        "  CHANNELORDERDISPLAYID = CASE WHEN :CHN = 1 THEN :CHNDISPLAY ELSE CHANNELORDERDISPLAYID END,\n"
-        "  CHANNELORDERID = CASE WHEN :CHN = 1 THEN :CHNORDER ELSE CHANNELORDERID END\n");
+        "  DELIVERECTPHONEACCESSCODE = CASE WHEN :DLV = 1 THEN CAST(:DLVPHONE AS VARCHAR(50)) ELSE DELIVERECTPHONEACCESSCODE END,\n"
+        "  DELIVERECTORDERID = CASE WHEN :DLV = 1 THEN CAST(:DLVORDER AS VARCHAR(50)) ELSE DELIVERECTORDERID END,\n"
+        "  DELIVERECTORDERSTATUS = CASE WHEN :DLV = 1 THEN CAST(:DLVSTATUS AS SMALLINT) ELSE DELIVERECTORDERSTATUS END,\n"
+        "  CHANNELDESCRIPTION = CASE WHEN :CHN = 1 THEN CAST(:CHNDESC AS VARCHAR(50)) ELSE CHANNELDESCRIPTION END,\n"
+        "  CHANNELORDERDISPLAYID = CASE WHEN :CHN = 1 THEN CAST(:CHNDISPLAY AS VARCHAR(50)) ELSE CHANNELORDERDISPLAYID END,\n"
+        "  CHANNELORDERID = CASE WHEN :CHN = 1 THEN CAST(:CHNORDER AS VARCHAR(50)) ELSE CHANNELORDERID END\n");
     auto bindScrittura = [&](Statement& st) {
         st.setParam(QStringLiteral("PENDING"), d.pending ? QStringLiteral("S") : QStringLiteral(" "));
         st.setParam(QStringLiteral("PEND"), d.pending ? 1 : 0);
@@ -73,12 +73,6 @@ void TdmRist::apri_prenotaz(TDatiPrenotazRist& d)
         st.setParam(QStringLiteral("CHNDESC"), d.channelDescription);
         st.setParam(QStringLiteral("CHNDISPLAY"), d.channelOrderDisplayId);
         st.setParam(QStringLiteral("CHNORDER"), d.channelOrderId);
-        st.setParam(QStringLiteral("CODCLI"), d.codcli);
-        st.setParam(QStringLiteral("TIPO"), d.tipo);
-        st.setParam(QStringLiteral("CODCAM"), d.codcam);
-        st.setParam(QStringLiteral("LISTINO"), d.listino);
-        st.setParam(QStringLiteral("NOTE"), d.note.left(250));
-        st.setParam(QStringLiteral("ADESSO"), Variant::fromDateTime(Now()));
     };
 
     if (d.codpre == 0 && d.idPrzTLR != 0) {
@@ -95,6 +89,12 @@ void TdmRist::apri_prenotaz(TDatiPrenotazRist& d)
                              + pendingRule + QStringLiteral("WHERE CODICE = :CODICE"),
                          &trTavoli());
             bindScrittura(up);
+            up.setParam(QStringLiteral("CODCLI"), d.codcli);
+            up.setParam(QStringLiteral("TIPO"), d.tipo);
+            up.setParam(QStringLiteral("CODCAM"), d.codcam);
+            up.setParam(QStringLiteral("LISTINO"), d.listino);
+            up.setParam(QStringLiteral("NOTE"), d.note.left(250));
+            up.setParam(QStringLiteral("ADESSO"), Variant::fromDateTime(Now()));
             up.setParam(QStringLiteral("CODICE"), d.codpre);
             up.execute();
         }

@@ -117,7 +117,7 @@ void TdmRist::apri_tavolo(int& tavolo, int cameriere, int listino, int codpre, b
         Statement st(DBAzienda(),
                      QStringLiteral("UPDATE TAVOLI SET ORAOCCUPAZ = :ORA, CCORRENTE = :CAMERIERE, LCORRENTE = :LISTINO,\n"
                                     "  PROGR = 1, AVANZSEQ = 0, PROGRSEQ = 0, STATO = 0, POSTAZIONE = :POSTAZIONE,\n"
-                                    "  NOTEMAPPA = CASE WHEN :NOTA = '' THEN NOTEMAPPA ELSE :NOTA END,\n"
+                                    "  NOTEMAPPA = COALESCE(CAST(:NOTA AS VARCHAR(30)), NOTEMAPPA),\n"
                                     "  ORDINEQODEUP = CASE WHEN :QODEUP = 1 THEN :ORDINE ELSE ORDINEQODEUP END,\n"
                                     "  STATOQODEUP = CASE WHEN :QODEUP = 1 THEN 0 ELSE STATOQODEUP END,\n"
                                     "  SESSIONUNIQUEID = :SESSIONE\n"
@@ -127,7 +127,7 @@ void TdmRist::apri_tavolo(int& tavolo, int cameriere, int listino, int codpre, b
         st.setParam(QStringLiteral("CAMERIERE"), waiter.isNullOrUnassigned() ? Variant::null() : waiter);
         st.setParam(QStringLiteral("LISTINO"), listino);
         st.setParam(QStringLiteral("POSTAZIONE"), NomePostazione().left(32));
-        st.setParam(QStringLiteral("NOTA"), note.left(30));
+        st.setParam(QStringLiteral("NOTA"), note.isEmpty() ? Variant::null() : Variant(note.left(30)));
         st.setParam(QStringLiteral("QODEUP"), qodeUp ? 1 : 0);
         st.setParam(QStringLiteral("ORDINE"), nuovoGuid());
         st.setParam(QStringLiteral("SESSIONE"), nuovoGuid());

@@ -12,6 +12,7 @@
 #include "hotel/settings/params/nomepostazione.h"
 #include "hotel/settings/params/parametriazienda.h"
 #include "hotel/settings/schema/schemafixture.h"
+#include "support/printers.h"
 #include <QDateTime>
 #include <functional>
 #include <gtest/gtest.h>

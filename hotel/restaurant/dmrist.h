@@ -72,6 +72,9 @@ public:
 
     // Frees the table where tbTavoli stands (deletes a temporary one with its order).
     void libera_tavolo();
+    // Frees the given table as if it were open here (varizctl, the repair of a table whose
+    // bill was settled elsewhere); raises "Il tavolo %d non esiste" for a missing one.
+    void LiberaTavolo(int tavolo);
     // Unlocks a table and detaches it and the tables joined to it.
     void sblocca_tavolo(int tavolo);
     // Unlocks every table and every booking, of every workstation.

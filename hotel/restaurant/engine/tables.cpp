@@ -351,6 +351,23 @@ void TdmRist::libera_tavolo()
     posizionaTavolo(codice);
 }
 
+void TdmRist::LiberaTavolo(int tavolo)
+{
+    posizionaTavolo(tavolo);
+    if (tbTavoli.isEmpty() || tbTavoli[QStringLiteral("CODICE")].asInteger() != tavolo)
+        throw Exception(QStringLiteral("Il tavolo %1 non esiste").arg(tavolo));
+    const int corrente = FTavoloCorrente;
+    FTavoloCorrente = tavolo;
+    try {
+        libera_tavolo();
+    } catch (...) {
+        FTavoloCorrente = corrente;
+        throw;
+    }
+    // A temporary table is gone with its order; any other stays as it was in the module.
+    FTavoloCorrente = corrente == tavolo && tavolo < -1 ? -1 : corrente;
+}
+
 void TdmRist::sblocca_tavolo(int tavolo)
 {
     eseguiSql(QStringLiteral("UPDATE TAVOLI SET LOCKEDBY = NULL, LOCKOWNER = NULL, TAVPRINC = NULL WHERE CODICE = :TAVOLO"),

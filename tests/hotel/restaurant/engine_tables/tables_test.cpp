@@ -141,6 +141,25 @@ TEST_F(TablesTest, KitchenNamesFollowTheDishAndTheSecondLanguage)
     EXPECT_EQ(dm->DescrizioneLinguaComanda(99), QString());
 }
 
+TEST_F(TablesTest, DishesFollowTheirCategoryOnlyWhileLinked)
+{
+    sql("INSERT INTO REPARTI (CODICE) VALUES (1)");
+    for (int c : {1, 2})
+        sql(QStringLiteral("INSERT INTO CPIATTI (CODICE, REPARTO) VALUES (%1, 1)").arg(c));
+    for (int p : {10, 11, 20})
+        sql(QStringLiteral("INSERT INTO PIATTI (CODICE, CATEGORIA, DESCRIZIONE) VALUES (%1, %2, 'P')").arg(p).arg(p / 10));
+    auto dm = modulo();
+    dm->tbCPiatti.open();
+    dm->tbPiatti.open();
+    dm->collega_piatti_a_categorie(true);
+    EXPECT_EQ(dm->tbPiatti.recordCount(), 2);
+    dm->tbCPiatti.next();
+    EXPECT_EQ(dm->tbPiatti.recordCount(), 1);
+    EXPECT_EQ(dm->tbPiatti[QStringLiteral("CODICE")].asInteger(), 20);
+    dm->collega_piatti_a_categorie(false);
+    EXPECT_EQ(dm->tbPiatti.recordCount(), 3);
+}
+
 // Two workstations open table 5 at the same moment: exactly one holds it, the other is told
 // who does.
 TEST_F(TablesTest, TwoProcessesOpeningOneTableLeaveExactlyOneHolder)

@@ -191,6 +191,21 @@ TEST_F(OpeningTest, ABookingPostsNothingIntoATableThatHasLinesOrIsNotDueYet)
     EXPECT_EQ(testo("SELECT COALESCE(IDPRZTLR, 0) FROM TAVOLI WHERE CODICE = 2"), QStringLiteral("0"));
 }
 
+// A table freed without "R_LiberaTavolo" keeps its reservation; taking it again ends it.
+TEST_F(OpeningTest, TakingAMarkedTableEndsItsPreviousReservation)
+{
+    impostazioni({{QStringLiteral("HR_Tablora_Attivo"), QStringLiteral("si")}}, {{QStringLiteral("R_LiberaTavolo"), QStringLiteral("no")}});
+    orologio(QStringLiteral("2024-06-10 21:30:00"));
+    prenotazione(2, 0, 0);
+    sql("UPDATE TAVOLI SET LCORRENTE = -1, IDPRZTLR = 555, EXTERNALID = 'TF-9' WHERE CODICE = 2");
+    auto dm = modulo();
+    apri(*dm, 2);
+    EXPECT_EQ(testo("SELECT COALESCE(IDPRZTLR, 0) || ' ' || COALESCE(EXTERNALID, '-') || ' ' || LCORRENTE FROM TAVOLI WHERE CODICE = 2"),
+              QStringLiteral("0 - 3"));
+    EXPECT_EQ(testo("SELECT DATAFINE FROM PRZRIST WHERE CODICE = 60"), QStringLiteral("10/06/2024 21:30:00"));
+    EXPECT_EQ(valore("SELECT COUNT(*) FROM MOVTAV").toInt(), 0);
+}
+
 TEST_F(OpeningTest, ATakeAwayTicketHeaderCarriesTheCustomerAndThePager)
 {
     impostazioni({{QStringLiteral("R_AsportoNumPager"), QStringLiteral("si")}}, {});

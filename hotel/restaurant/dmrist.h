@@ -50,6 +50,8 @@ public:
     void verifica_tavolo_libero(int& tavolo, bool principale);
     // Marks the ticket as an addition when the open table already has order lines.
     void CheckMovTav();
+    // The kitchen-ticket collector of the open table (a new one at each opening).
+    TScontrinoComanda& ScontrinoComanda() const;
     // Makes tbPiatti a detail of the dish categories (tbCPiatti) or independent again.
     void collega_piatti_a_categorie(bool collega);
     // The kitchen name of a line, and its second-language suffix (" - name" or empty).

@@ -239,6 +239,11 @@ void TdmRist::CheckMovTav()
         FScontrinoComanda->FComModificata = true;
 }
 
+TScontrinoComanda& TdmRist::ScontrinoComanda() const
+{
+    return *FScontrinoComanda;
+}
+
 void TdmRist::collega_piatti_a_categorie(bool collega)
 {
     const bool aperto = tbPiatti.isOpen();

@@ -70,6 +70,9 @@ TEST_F(OpeningTest, AFreeTableStartsASessionThatAReopeningKeeps)
     EXPECT_EQ(dm->TavoloCorrente(), 1);
     EXPECT_EQ(dm->IntestazioneComanda().FDescrizioneTavolo, QStringLiteral("T1"));
     EXPECT_EQ(dm->IntestazioneComanda().FIdTavolo, QStringLiteral("1"));
+    // The table-bookings window records its booking on the table just opened.
+    esegui(*dm, [&] { dm->imposta_prenotaz_tavolo(1, 60); });
+    EXPECT_EQ(valore("SELECT IDPRENOTAZ FROM TAVOLI WHERE CODICE = 1").toInt(), 60);
 
     // Unlocked and taken by another user later: the session stays, only the lock changes.
     esegui(*dm, [&] { dm->sblocca_tavolo(1); });

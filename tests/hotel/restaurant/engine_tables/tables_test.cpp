@@ -2,6 +2,7 @@
 // freeing, unlocking and joining tables.
 #include "hotel/settings/company/companypeer.h"
 #include "hotel/settings/params/lockowner.h"
+#include "hotel/restaurant/engine/scontrinocomanda.h"
 #include "tablesfixture.h"
 
 using namespace variz;
@@ -99,17 +100,18 @@ TEST_F(TablesTest, TheOtherChecksRefuseWithTheirMessages)
 
 TEST_F(TablesTest, CheckMovTavMarksTheTicketOnlyWhenTheTableHasLines)
 {
+    sql("INSERT INTO MOVTAV (TAVOLO, PIATTO, QUANT) VALUES (2, 1, 1)");
     auto dm = modulo();
     apri(*dm, 3);
     esegui(*dm, [&] { dm->CheckMovTav(); });
-    // A fresh collector stays as it is without lines.
-    sql("INSERT INTO MOVTAV (TAVOLO, PIATTO, QUANT) VALUES (2, 1, 1)");
+    EXPECT_FALSE(dm->ScontrinoComanda().FComModificata);
+    sql("INSERT INTO MOVTAV (TAVOLO, PIATTO, QUANT) VALUES (3, 1, 1)");
     esegui(*dm, [&] { dm->CheckMovTav(); });
-    auto conRighe = modulo();
-    sql("INSERT INTO MOVTAV (TAVOLO, PIATTO, QUANT) VALUES (4, 1, 1)");
-    apri(*conRighe, 4);
-    esegui(*conRighe, [&] { conRighe->CheckMovTav(); });
-    EXPECT_EQ(errore(*conRighe, [&] { conRighe->verifica_tavolo_aperto(); }), QString());
+    EXPECT_TRUE(dm->ScontrinoComanda().FComModificata);
+    // A new opening starts a new ticket.
+    esegui(*dm, [&] { dm->sblocca_tavolo(3); });
+    apri(*dm, 3);
+    EXPECT_FALSE(dm->ScontrinoComanda().FComModificata);
 }
 
 TEST_F(TablesTest, KitchenNamesFollowTheDishAndTheSecondLanguage)

@@ -104,6 +104,14 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
         {{QStringLiteral("series-next"), QStringLiteral("1")}, QStringLiteral("1\t12\tB\n")},
         {{QStringLiteral("locks-list")}, {}},
         {{QStringLiteral("locks-remove"), QStringLiteral("--all-dead")}, QStringLiteral("0\n")},
+        // A restaurant table left occupied and locked by a workstation that stopped.
+        {{QStringLiteral("sql"), QStringLiteral("INSERT INTO TAVOLI (CODICE, POSIZIONE, LOCKEDBY, ORAOCCUPAZ, PROGR) "
+                                                "VALUES (5, 'T5', 'bob', '12:00', 2)")},
+         {}},
+        {{QStringLiteral("tables-unlock")}, QStringLiteral("Tavoli e prenotazioni sbloccati.\n")},
+        {{QStringLiteral("table-free"), QStringLiteral("5")}, QStringLiteral("Tavolo 5 liberato.\n")},
+        {{QStringLiteral("bookings-expire"), QStringLiteral("6")}, QStringLiteral("Prenotazioni scadute eliminate: 0\n")},
+        {{QStringLiteral("restaurant-reset")}, QStringLiteral("Azzeramento giornaliero del ristorante eseguito.\n")},
         // Not stored yet: the key's default, as the program would use it.
         {{QStringLiteral("setting-get"), QStringLiteral("HR_TentativiSQL")}, QStringLiteral("-1\n")},
         {{QStringLiteral("setting-get"), QStringLiteral("HR_Sfondo")}, QStringLiteral("si\n")},
@@ -278,7 +286,7 @@ TEST_F(DefaultDatabasesCtl, HelpNamesTheDatabaseEachCommandOpensByDefault)
                              "timed-lists"})
         EXPECT_TRUE(cfg.contains(QLatin1String(name))) << name << "\n" << r;
     for (const char* name : {"series-list", "series-next", "locks-list", "locks-remove", "sql", "cards-reseal", "cards-align",
-                             "ingredients"})
+                             "ingredients", "table-free", "tables-unlock", "restaurant-reset", "bookings-expire"})
         EXPECT_TRUE(az.contains(QLatin1String(name))) << name << "\n" << r;
 }
 

@@ -12,19 +12,12 @@ namespace variz {
 
 void TdmRist::controllaTavoloAperto()
 {
-    const auto t = rigaTavolo();
-    if (t.isEmpty() || t.value("LOCKEDBY").isNullOrUnassigned())
-        throw Exception(QStringLiteral("Il tavolo %1 (tbTavoliCodice: %2) non è aperto")
-                            .arg(FTavoloCorrente)
-                            .arg(t.isEmpty() ? 0 : t.value("CODICE").toInt()));
+    verifica_tavolo_aperto();
 }
 
 void TdmRist::controllaPrenotazioneAperta()
 {
-    const Variant lock =
-        valore(QStringLiteral("SELECT LOCKEDBY FROM PRZRIST WHERE CODICE = :C"), {{"C", FPrenotazCorrente}});
-    if (lock.isNullOrUnassigned())
-        throw Exception(QStringLiteral("La prenotazione %1 non è aperta").arg(FPrenotazCorrente));
+    verifica_prenotazione_aperta();
 }
 
 Currency TdmRist::prezzoListino(int piatto, int listino)
@@ -59,32 +52,6 @@ void TdmRist::destinazioniPiatto(int piatto, int tavolo, int dest[6])
     const auto& src = z.isEmpty() ? p : z;
     for (int i = 0; i < 6; ++i)
         dest[i] = IntOf(src.value(QStringLiteral("DESTINAZ%1").arg(i + 1)));
-}
-
-QString TdmRist::DescrizioneComanda(int piatto, const QString& descrizione)
-{
-    const auto p = riga(
-        QStringLiteral("SELECT DESCRIZIONE, DESCBREVE, DESCRIZIONECOMANDA FROM PIATTI WHERE CODICE = :P"),
-        {{"P", piatto}});
-    if (p.isEmpty())
-        return descrizione;
-    if (descrizione != StrOf(p.value("DESCRIZIONE")) && descrizione != StrOf(p.value("DESCBREVE")) &&
-        descrizione != StrOf(p.value("DESCRIZIONECOMANDA")))
-        return descrizione;
-    const QString comanda = StrOf(p.value("DESCRIZIONECOMANDA"));
-    return comanda.isEmpty() ? StrOf(p.value("DESCRIZIONE")) : comanda;
-}
-
-QString TdmRist::DescrizioneLinguaComanda(int piatto)
-{
-    const int lingua = ParAzInt("R_LinguaAggComande", 0);
-    if (lingua <= 0 || lingua > 8)
-        return {};
-    const QString nome =
-        StrOf(valore(QStringLiteral("SELECT LINGUA%1 FROM PIATTI WHERE CODICE = :P").arg(lingua),
-                     {{"P", piatto}}))
-            .trimmed();
-    return nome.isEmpty() ? QString() : QStringLiteral(" - ") + nome;
 }
 
 } // namespace variz

@@ -46,19 +46,4 @@ int TdmRist::listinoTavolo()
     return l == 0 ? 1 : l;
 }
 
-void TdmRist::ApriTavoloPerTest(int tavolo, const QString& utente)
-{
-    ExecSQLConn(DBAzienda(), QStringLiteral("UPDATE TAVOLI SET LOCKEDBY = :U WHERE CODICE = :T"),
-                {{"U", utente}, {"T", tavolo}}, 0);
-    FTavoloCorrente = tavolo;
-    FScontrinoComanda = std::make_unique<TScontrinoComanda>();
-}
-
-void TdmRist::ApriPrenotazPerTest(int codpre, const QString& utente)
-{
-    ExecSQLConn(DBAzienda(), QStringLiteral("UPDATE PRZRIST SET LOCKEDBY = :U WHERE CODICE = :C"),
-                {{"U", utente}, {"C", codpre}}, 0);
-    FPrenotazCorrente = codpre;
-}
-
 } // namespace variz

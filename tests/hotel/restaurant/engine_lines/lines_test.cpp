@@ -137,7 +137,7 @@ TEST_F(AddLine, FreeLineKeepsItsTextAndCourseZeroAndNoCard)
 TEST_F(AddLine, TemporaryTableWritesTheRiderAsText)
 {
     exec("INSERT INTO TAVOLI (CODICE, POSIZIONE) VALUES (-3, 'ASP')");
-    rist->ApriTavoloPerTest(-3, QStringLiteral("mario"));
+    apriTavolo(-3, QStringLiteral("mario"));
     const int id = add(10, 1);
     EXPECT_EQ(value(QStringLiteral("SELECT EXTERNALRIDERID FROM MOVTAV WHERE ID = %1").arg(id)).toString(),
               QStringLiteral("0"));
@@ -145,9 +145,12 @@ TEST_F(AddLine, TemporaryTableWritesTheRiderAsText)
 
 TEST_F(AddLine, RefusedOnATableThatIsNotOpenOrAnUnknownDish)
 {
+    // The check reads the module's row: as another workstation's unlock left it.
     exec("UPDATE TAVOLI SET LOCKEDBY = NULL WHERE CODICE = 5");
+    rist->tbTavoli.refresh();
     EXPECT_THROW(add(10, 1), Exception);
     exec("UPDATE TAVOLI SET LOCKEDBY = 'mario' WHERE CODICE = 5");
+    rist->tbTavoli.refresh();
     try {
         add(999, 1);
         FAIL();

@@ -7,6 +7,7 @@
 #include "common/db/dbhelpers.h"
 #include "common/db/programcontext.h"
 #include "hotel/restaurant/dmrist.h"
+#include "hotel/restaurant/engine/tables_transazione.h"
 #include "hotel/settings/params/parametriazienda.h"
 #include "hotel/settings/schema/schemafixture.h"
 #include <gtest/gtest.h>
@@ -38,7 +39,26 @@ protected:
         SetPromptService(&prompts);
         settings({}, {});
         rist = std::make_unique<TdmRist>(&conn(), &conn());
-        rist->ApriTavoloPerTest(Tavolo, QStringLiteral("mario"));
+        apriTavolo(Tavolo, QStringLiteral("mario"));
+    }
+
+    // The table and the booking opened as the point of sale opens them, each in its own
+    // committed transaction, for the given user.
+    void apriTavolo(int tavolo, const QString& utente)
+    {
+        rist->ImpostaUtente(utente);
+        TTransazioneRist tx(*rist);
+        rist->apri_tavolo(tavolo, 0, 1, 0, false, false, {});
+        tx.commit();
+    }
+    void apriPrenotaz(int codpre, const QString& utente)
+    {
+        rist->ImpostaUtente(utente);
+        TTransazioneRist tx(*rist);
+        TDatiPrenotazRist d;
+        d.codpre = codpre;
+        rist->apri_prenotaz(d);
+        tx.commit();
     }
 
     void TearDown() override

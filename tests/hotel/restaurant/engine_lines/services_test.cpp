@@ -283,7 +283,7 @@ TEST_F(ServiceHooks, ImmediateBillListGoesToBothImmediateBillTables)
     rist->ImpostaListinoCI(3);
     EXPECT_TRUE(value(QStringLiteral("SELECT LISTINO FROM TAVOLI WHERE CODICE = 90")).isNull())
         << "table 5 is not one of them";
-    rist->ApriTavoloPerTest(91, QStringLiteral("mario"));
+    apriTavolo(91, QStringLiteral("mario"));
     rist->ImpostaListinoCI(3);
     EXPECT_EQ(value(QStringLiteral("SELECT LIST(LISTINO) FROM TAVOLI WHERE CODICE IN (90, 91)")).toString(),
               QStringLiteral("3,3"));

@@ -19,7 +19,7 @@ protected:
     {
         LinesFixture::SetUp();
         exec("INSERT INTO PRZRIST (CODICE, TIPO, LISTINO) VALUES (70, 3, 0)");
-        rist->ApriPrenotazPerTest(70, QStringLiteral("mario"));
+        apriPrenotaz(70, QStringLiteral("mario"));
     }
     int countBooked(const QString& where = {})
     {
@@ -63,6 +63,7 @@ TEST_F(BookedDishes, TablesAreReplacedAndAClosedBookingRefused)
     EXPECT_EQ(value(QStringLiteral("SELECT LIST(TAVOLO) FROM PRZRISTTAV WHERE CODPRE = 70")).toString(),
               QStringLiteral("7"));
     exec("UPDATE PRZRIST SET LOCKEDBY = NULL WHERE CODICE = 70");
+    rist->tbPrzRist.refresh(); // the check reads the module's row, as another workstation left it
     try {
         rist->aggiungi_movimento_prenotaz(10, {}, 1, PrezzoListino, 0);
         FAIL();

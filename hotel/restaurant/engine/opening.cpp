@@ -1,0 +1,339 @@
+// Opening a table: the lock, a new session on a free table, the booking due now with its
+// cover and dish lines, and the header of the new kitchen ticket.
+#include "common/core/clock.h"
+#include "common/core/errors.h"
+#include "common/db/connection.h"
+#include "common/db/cursor.h"
+#include "common/db/statement.h"
+#include "common/services/listinotavolo.h"
+#include "hotel/restaurant/dmrist.h"
+#include "hotel/restaurant/engine/tables_valori.h"
+#include "hotel/restaurant/engine/scontrinocomanda.h"
+#include "hotel/restaurant/engine/tables_impostazioni.h"
+#include "hotel/settings/params/nomepostazione.h"
+#include <QUuid>
+
+namespace variz {
+
+using namespace rist;
+
+namespace {
+
+const QString kPager = QStringLiteral("Pager nr.");
+
+QString nuovoGuid()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+}
+
+
+} // namespace
+
+bool SeparaNotaPager(const QString& note, QString& nota, int& pager)
+{
+    const int at = note.indexOf(kPager);
+    if (at < 0)
+        return false;
+    pager = note.mid(at + kPager.size()).trimmed().toInt();
+    nota = note.left(at).trimmed();
+    return true;
+}
+
+int TdmRist::copertoDiOra(TDateTime ora) const
+{
+    if (!PostazioneBool(QStringLiteral("R_GestioneCoperto"), true))
+        return -1;
+    const int generale = PostazioneInt(QStringLiteral("R_CodCoperto"), 0);
+    const int colazione = PostazioneInt(QStringLiteral("R_CopertoColazione"), 0);
+    const int pranzo = PostazioneInt(QStringLiteral("R_CopertoPranzo"), 0);
+    const int cena = PostazioneInt(QStringLiteral("R_CopertoCena"), 0);
+    if (colazione < 1 || pranzo < 1 || cena < 1)
+        return generale;
+    int h = 0, m = 0, s = 0, ms = 0;
+    DecodeTime(ora, h, m, s, ms);
+    if (h >= 6 && h < 11)
+        return colazione;
+    if (h >= 11 && h < 18)
+        return pranzo;
+    return cena;
+}
+
+Currency TdmRist::prezzoPiatto(int piatto, int listino)
+{
+    Statement st(DBAzienda(), QStringLiteral("SELECT PREZZO FROM LISTINIPIATTI WHERE CODICEPIATTO = :PIATTO AND CODICELISTINO = :LISTINO"),
+                 &trTavoli());
+    st.setParam(QStringLiteral("PIATTO"), piatto);
+    st.setParam(QStringLiteral("LISTINO"), listino <= 0 ? 1 : listino);
+    st.execute();
+    return st.hasRow() && !st.field(0).isNull() ? Importo(st.field(0)) : Currency();
+}
+
+void TdmRist::aggiungiRigaApertura(int tavolo, int piatto, double quant, Currency prezzo, const QString& descrizione,
+                                   TDateTime ora, int64_t idPrzTLR, const QString& externalId)
+{
+    // Lines posted for the kitchen never (print type 1), course 0, stock as the dish has it.
+    Statement st(DBAzienda(),
+                 QStringLiteral("INSERT INTO MOVTAV (TAVOLO, PIATTO, PREZZO, DESCRIZIONE, QUANT, TIPOSTAMPA, SEQ, UNMIS,\n"
+                                "  NONSTAMPARE, DESTINAZ1, DESTINAZ2, DESTINAZ3, DESTINAZ4, DESTINAZ5, DESTINAZ6,\n"
+                                "  DATAORACOMANDA, IDPRZTLR, EXTERNALID, PRIORITARIO, OMAGGIO, DELIVERECTORDERSTATUS)\n"
+                                "SELECT :TAVOLO, :PIATTO, :PREZZO, :DESCRIZIONE, :QUANT, 1, 0, P.UNMIS, P.NONSTAMPARE,\n"
+                                "  P.DESTINAZ1, P.DESTINAZ2, P.DESTINAZ3, P.DESTINAZ4, P.DESTINAZ5, P.DESTINAZ6,\n"
+                                "  :ORA, :IDPRZTLR, :EXTERNALID, 0, 0, -1\n"
+                                "FROM RDB$DATABASE LEFT JOIN PIATTI P ON P.CODICE = :PIATTO"),
+                 &trTavoli());
+    st.setParam(QStringLiteral("TAVOLO"), tavolo);
+    st.setParam(QStringLiteral("PIATTO"), piatto);
+    st.setParam(QStringLiteral("PREZZO"), prezzo);
+    st.setParam(QStringLiteral("DESCRIZIONE"), descrizione.left(80));
+    st.setParam(QStringLiteral("QUANT"), quant);
+    st.setParam(QStringLiteral("ORA"), Variant::fromDateTime(ora));
+    st.setParam(QStringLiteral("IDPRZTLR"), idPrzTLR ? Variant(idPrzTLR) : Variant::null());
+    st.setParam(QStringLiteral("EXTERNALID"), externalId.isEmpty() ? Variant::null() : Variant(externalId));
+    st.execute();
+}
+
+void TdmRist::apri_tavolo(int& tavolo, int cameriere, int listino, int codpre, bool walkInTLR, bool caricaPrenotazioni,
+                          const QString& note)
+{
+    (void)walkInTLR; // the walk-in reservation is the table-booking service's hook
+    bloccaTavolo(tavolo);
+    filtraMovTav(tavolo);
+
+    Cursor cur(DBAzienda(), QStringLiteral("SELECT ORAOCCUPAZ, IDCAMERIERE, GESTIONEQODEUP FROM TAVOLI WHERE CODICE = :CODICE"),
+               &trTavoli());
+    cur.setParam(QStringLiteral("CODICE"), tavolo);
+    cur.open();
+    const bool nuovaSessione = cur.field(0).isNull();
+    const Variant cameriereTavolo = cur.field(1);
+    const bool gestioneQodeUp = Testo(cur.field(2)) == u"S";
+    cur.close();
+
+    if (nuovaSessione) {
+        Variant waiter = cameriere != 0 ? Variant(cameriere) : cameriereTavolo;
+        if (listino == 0)
+            listino = GetListinoTavolo(tavolo);
+        chiudiPrenotazionePrecedente(tavolo);
+        const bool qodeUp = AziendaBool(QStringLiteral("R_QodeUp_Attivo"), false) && gestioneQodeUp;
+        Statement st(DBAzienda(),
+                     QStringLiteral("UPDATE TAVOLI SET ORAOCCUPAZ = :ORA, CCORRENTE = :CAMERIERE, LCORRENTE = :LISTINO,\n"
+                                    "  PROGR = 1, AVANZSEQ = 0, PROGRSEQ = 0, STATO = 0, POSTAZIONE = :POSTAZIONE,\n"
+                                    "  NOTEMAPPA = COALESCE(CAST(:NOTA AS VARCHAR(30)), NOTEMAPPA),\n"
+                                    "  ORDINEQODEUP = CASE WHEN :QODEUP = 1 THEN :ORDINE ELSE ORDINEQODEUP END,\n"
+                                    "  STATOQODEUP = CASE WHEN :QODEUP = 1 THEN 0 ELSE STATOQODEUP END,\n"
+                                    "  SESSIONUNIQUEID = :SESSIONE\n"
+                                    "WHERE CODICE = :CODICE"),
+                     &trTavoli());
+        st.setParam(QStringLiteral("ORA"), Variant::fromDateTime(Time()));
+        st.setParam(QStringLiteral("CAMERIERE"), waiter.isNullOrUnassigned() ? Variant::null() : waiter);
+        st.setParam(QStringLiteral("LISTINO"), listino);
+        st.setParam(QStringLiteral("POSTAZIONE"), NomePostazione().left(32));
+        st.setParam(QStringLiteral("NOTA"), note.isEmpty() ? Variant::null() : Variant(note.left(30)));
+        st.setParam(QStringLiteral("QODEUP"), qodeUp ? 1 : 0);
+        st.setParam(QStringLiteral("ORDINE"), nuovoGuid());
+        st.setParam(QStringLiteral("SESSIONE"), nuovoGuid());
+        st.setParam(QStringLiteral("CODICE"), tavolo);
+        st.execute();
+    }
+    FTavoloCorrente = tavolo;
+
+    if (tavolo >= 0 && !isTavoloContoImmed(tavolo))
+        collegaPrenotazioneDovuta(tavolo, caricaPrenotazioni);
+
+    FScontrinoComanda = std::make_unique<TScontrinoComanda>();
+    posizionaTavolo(tavolo);
+    FIntestazioneComanda = TIntestazioneComanda();
+    FIntestazioneComanda.FIdTavolo = QString::number(tavolo);
+    const QString posizione = tbTavoli[QStringLiteral("POSIZIONE")].asString();
+    if (tavolo < -1)
+        intestazioneAsporto(tavolo, codpre, posizione);
+    else
+        FIntestazioneComanda.FDescrizioneTavolo = posizione;
+    filtraMovTav(tavolo);
+}
+
+// A table freed without "R_LiberaTavolo" keeps its reservation (LCORRENTE -1); taking it
+// again ends that reservation here.
+void TdmRist::chiudiPrenotazionePrecedente(int tavolo)
+{
+    if (tavolo < 0 || isTavoloContoImmed(tavolo) || PostazioneBool(QStringLiteral("R_LiberaTavolo"), true)
+        || !AziendaBool(QStringLiteral("HR_Tablora_Attivo"), false))
+        return;
+    Statement st(DBAzienda(), QStringLiteral("SELECT LCORRENTE, IDPRZTLR FROM TAVOLI WHERE CODICE = :CODICE"), &trTavoli());
+    st.setParam(QStringLiteral("CODICE"), tavolo);
+    st.execute();
+    if (st.field(0).isNull() || Intero(st.field(0)) != -1 || st.field(1).isNull() || Intero64(st.field(1)) == 0)
+        return;
+    const Variant idPrzTLR = st.field(1);
+    eseguiSql(QStringLiteral("UPDATE PRZRIST SET DATAFINE = :ADESSO WHERE TIPO = 3 AND IDPRZTLR = :ID"),
+              {{QStringLiteral("ADESSO"), Variant::fromDateTime(Now())}, {QStringLiteral("ID"), idPrzTLR}});
+    eseguiSql(QStringLiteral("UPDATE TAVOLI SET EXTERNALID = NULL, IDPRZTLR = NULL WHERE CODICE = :CODICE"),
+              {{QStringLiteral("CODICE"), tavolo}});
+}
+
+void TdmRist::collegaPrenotazioneDovuta(int tavolo, bool caricaPrenotazioni)
+{
+    const bool tablora = AziendaBool(QStringLiteral("HR_Tablora_Attivo"), false);
+    const TDateTime adesso = Now();
+    const double minuto = 1.0 / 1440.0;
+    const TDateTime dal = tablora ? adesso + AziendaInt(QStringLiteral("R_PrenotazioneTavoliAnticipoSetCliente"), 20) * minuto
+                                  : adesso;
+    const TDateTime al = adesso + minuto / 60.0;
+
+    Statement tav(DBAzienda(), QStringLiteral("SELECT IDPRZTLR FROM TAVOLI WHERE CODICE = :CODICE"), &trTavoli());
+    tav.setParam(QStringLiteral("CODICE"), tavolo);
+    tav.execute();
+    const int64_t idTavolo = tav.field(0).isNull() ? 0 : Intero64(tav.field(0));
+    const bool soloServizio = tablora && idTavolo != 0;
+
+    Cursor cur(DBAzienda(),
+               QStringLiteral("SELECT P.CODICE, P.CODCLI, P.PERSONE, P.ADULTI, P.RIDOTTI, P.IDPRZTLR, P.EXTERNALID, P.NOTE\n"
+                              "FROM PRZRIST P JOIN PRZRISTTAV T ON T.CODPRE = P.CODICE AND T.TAVOLO = :TAVOLO\n"
+                              "WHERE P.TIPO = 3 AND (P.TMPTAVOLO IS NULL OR P.TMPTAVOLO = 0 OR P.TMPTAVOLO = :TAVOLO)\n"
+                              "  AND P.DATAINIZIO <= :DAL AND P.DATAFINE >= :AL\n"
+                              "  AND (:SOLO = 0 OR P.IDPRZTLR = :IDPRZTLR)\n"
+                              "ORDER BY P.DATAINIZIO, P.CODICE"),
+               &trTavoli());
+    cur.setParam(QStringLiteral("TAVOLO"), tavolo);
+    cur.setParam(QStringLiteral("DAL"), Variant::fromDateTime(dal));
+    cur.setParam(QStringLiteral("AL"), Variant::fromDateTime(al));
+    cur.setParam(QStringLiteral("SOLO"), soloServizio ? 1 : 0);
+    cur.setParam(QStringLiteral("IDPRZTLR"), idTavolo);
+    cur.open();
+    if (cur.eof())
+        return; // a walk-in reservation is the table-booking service's hook
+    const int codice = Intero(cur.field(0));
+    const Variant codcli = cur.field(1);
+    const int persone = Intero(cur.field(2));
+    const int adulti = Intero(cur.field(3));
+    const int ridotti = Intero(cur.field(4));
+    const Variant idPrz = cur.field(5);
+    const Variant externalId = cur.field(6);
+    cur.close();
+
+    // The table's own values win; the booking fills only what is empty.
+    eseguiSql(QStringLiteral("UPDATE TAVOLI SET\n"
+                             "  IDCLIENTE = CASE WHEN IDCLIENTE IS NULL OR IDCLIENTE = 0 THEN :CODCLI ELSE IDCLIENTE END,\n"
+                             "  IDPRZTLR = CASE WHEN IDPRZTLR IS NULL OR IDPRZTLR = 0 THEN :IDPRZTLR ELSE IDPRZTLR END,\n"
+                             "  EXTERNALID = CASE WHEN COALESCE(EXTERNALID, '') = '' THEN :EXTERNALID ELSE EXTERNALID END\n"
+                             "WHERE CODICE = :CODICE"),
+              {{QStringLiteral("CODCLI"), codcli.isNull() || codcli.toInt() == 0 ? Variant::null() : codcli},
+               {QStringLiteral("IDPRZTLR"), idPrz.isNull() || idPrz.toInt64() == 0 ? Variant::null() : idPrz},
+               {QStringLiteral("EXTERNALID"), Testo(externalId).isEmpty() ? Variant::null() : externalId},
+               {QStringLiteral("CODICE"), tavolo}});
+
+    Statement dopo(DBAzienda(), QStringLiteral("SELECT IDPRZTLR, EXTERNALID, LCORRENTE,\n"
+                                               "  (SELECT COUNT(*) FROM MOVTAV WHERE TAVOLO = :CODICE)\n"
+                                               "FROM TAVOLI WHERE CODICE = :CODICE"),
+                   &trTavoli());
+    dopo.setParam(QStringLiteral("CODICE"), tavolo);
+    dopo.execute();
+    const int64_t idPrzTLR = dopo.field(0).isNull() ? 0 : Intero64(dopo.field(0));
+    const QString extId = Testo(dopo.field(1));
+    const int lcorrente = Intero(dopo.field(2));
+    if (idPrzTLR == 0 || Intero(dopo.field(3)) > 0 || !caricaPrenotazioni)
+        return;
+
+    const TDateTime ora = Now();
+    if (persone > 0 && !AziendaBool(QStringLiteral("HR_Tablora_DisabilitaCopertiAuto"), false)) {
+        const int coperto = copertoDiOra(ora);
+        const int ridotto = PostazioneInt(QStringLiteral("HR_Tablora_CopertoRidotto"), 0);
+        // A full cover always costs what the general cover dish costs in the table's list.
+        const Currency prezzoPieno = prezzoPiatto(PostazioneInt(QStringLiteral("R_CodCoperto"), 0), lcorrente);
+        auto descrizione = [&](int piatto, const QString& def) {
+            Statement st(DBAzienda(), QStringLiteral("SELECT DESCRIZIONE FROM PIATTI WHERE CODICE = :CODICE"), &trTavoli());
+            st.setParam(QStringLiteral("CODICE"), piatto);
+            st.execute();
+            const QString d = st.hasRow() ? Testo(st.field(0)) : QString();
+            return d.isEmpty() ? def : d;
+        };
+        if (ridotti > 0 && adulti > 0 && adulti + ridotti == persone && coperto > 0 && ridotto > 0) {
+            aggiungiRigaApertura(tavolo, ridotto, ridotti, prezzoPiatto(ridotto, lcorrente),
+                                 descrizione(ridotto, QStringLiteral("Coperto Ridotto")), ora, idPrzTLR, extId);
+            aggiungiRigaApertura(tavolo, coperto, adulti, prezzoPieno, descrizione(coperto, QStringLiteral("Coperto")), ora,
+                                 idPrzTLR, extId);
+        } else if (coperto > 0) {
+            aggiungiRigaApertura(tavolo, coperto, persone, prezzoPieno, descrizione(coperto, QStringLiteral("Coperto")), ora,
+                                 idPrzTLR, extId);
+        }
+    }
+    Cursor piatti(DBAzienda(),
+                  QStringLiteral("SELECT PIATTO, DESCRIZIONE, QUANT, PREZZO FROM PRZRISTMOV WHERE CODPRE = :CODPRE ORDER BY ID"),
+                  &trTavoli());
+    piatti.setParam(QStringLiteral("CODPRE"), codice);
+    struct Riga
+    {
+        int piatto;
+        QString descrizione;
+        double quant;
+        Currency prezzo;
+    };
+    std::vector<Riga> righe;
+    for (piatti.open(); !piatti.eof(); piatti.next())
+        righe.push_back({Intero(piatti.field(0)), Testo(piatti.field(1)), Reale(piatti.field(2)), Importo(piatti.field(3))});
+    piatti.close();
+    for (const Riga& r : righe)
+        aggiungiRigaApertura(tavolo, r.piatto, r.quant, r.prezzo, r.descrizione, ora, idPrzTLR, extId);
+}
+
+void TdmRist::intestazioneAsporto(int tavolo, int codpre, const QString& posizione)
+{
+    TIntestazioneComanda& h = FIntestazioneComanda;
+    Cursor cur(DBAzienda(),
+               QStringLiteral("SELECT P.CODICE, P.TIPO, P.DATAFINE, P.NOTE, P.TOTPIATTI, P.INDIRIZZO, P.CITTA, P.CAP,\n"
+                              "  P.KSQORDERID, C.COGNOME, C.NOME, C.INDIRIZZO, C.CITTA, C.CAP, C.PROVINCIA, C.TELEFONO,\n"
+                              "  C.CELLULARE\n"
+                              "FROM PRZRIST P LEFT JOIN CLIENTI C ON C.CODICE = P.CODCLI\n"
+                              "WHERE (:CODPRE <> 0 AND P.CODICE = :CODPRE) OR (:CODPRE = 0 AND P.TMPTAVOLO = :TAVOLO)"),
+               &trTavoli());
+    cur.setParam(QStringLiteral("CODPRE"), codpre);
+    cur.setParam(QStringLiteral("TAVOLO"), tavolo);
+    cur.open();
+    if (cur.eof()) {
+        h.FDescrizioneTavolo = posizione;
+        return;
+    }
+    const int tipo = Intero(cur.field(1));
+    QString prefisso;
+    switch (tipo) {
+    case tpRitiro: prefisso = QStringLiteral("(P)  "); break;
+    case tpConsegna: prefisso = QStringLiteral("(D)  "); break;
+    case tpPassante: prefisso = QStringLiteral("(I)  "); break;
+    case tpListaAttesa: prefisso = QStringLiteral("(A)  "); break;
+    default: break;
+    }
+    const QString crlf = QStringLiteral("\r\n");
+    const QString nome = (prefisso + Testo(cur.field(9)) + u' ' + Testo(cur.field(10))).trimmed();
+    const QString telefoni = Testo(cur.field(15)) + QStringLiteral("   ") + Testo(cur.field(16)) + crlf;
+    const QString propInd = Testo(cur.field(5)), propCitta = Testo(cur.field(6)), propCap = Testo(cur.field(7));
+    if (propInd.isEmpty() && propCitta.isEmpty()) {
+        const QString ind = Testo(cur.field(11)), citta = Testo(cur.field(12)), cap = Testo(cur.field(13)),
+                      prov = Testo(cur.field(14));
+        h.FDescrizioneTavolo = nome + crlf + ind + crlf + cap + QStringLiteral("  ") + citta + QStringLiteral("  ") + prov + crlf
+                               + telefoni;
+        h.FIndirizzo = ind + u' ' + cap + QStringLiteral("  ") + citta + QStringLiteral("  ") + prov;
+    } else {
+        h.FDescrizioneTavolo = nome + crlf + propInd + crlf + propCap + QStringLiteral("  ") + propCitta + QStringLiteral("  ")
+                               + crlf + telefoni;
+        h.FIndirizzo = propInd + u' ' + propCap + QStringLiteral("  ") + propCitta;
+    }
+    h.FDataOraAsporto = cur.field(2).isNull() ? 0 : cur.field(2).toDateTime();
+    h.FNoteAsporto = Testo(cur.field(3));
+    h.FCodiceAsporto = Intero(cur.field(0));
+    h.FTipoAsporto = tipo;
+    h.FKSQOrderId = cur.field(8).isNull() ? 0 : Intero(cur.field(8));
+    h.FQuantitaTotale = QString::number(Intero(cur.field(4)));
+    h.FNominativo = (Testo(cur.field(9)) + u' ' + Testo(cur.field(10))).trimmed();
+    h.FTelefono = Testo(cur.field(15));
+    h.FCellulare = Testo(cur.field(16));
+    h.FPager = 0;
+    if (AziendaBool(QStringLiteral("R_AsportoNumPager"), false)) {
+        QString nota;
+        int pager = 0;
+        if (SeparaNotaPager(h.FNoteAsporto, nota, pager)) {
+            h.FNoteAsporto = nota;
+            h.FPager = pager;
+        }
+    }
+}
+
+} // namespace variz

@@ -1,0 +1,36 @@
+#pragma once
+// TTransazioneRist: the one transaction of an operation of the order engine. It starts a
+// transaction on the module's company connection and binds every dataset of the module to
+// it, so that the engine's statements and dataset writes are one unit; commit() ends it,
+// and leaving the scope without commit() rolls everything back (also on an exception).
+// The engine itself never begins or ends a transaction: windows, varizctl and the
+// automation servers wrap each operation in one of these.
+//
+//   TTransazioneRist tx(dm);
+//   dm.apri_tavolo(tavolo, 0, 0, 0, false, true, {});
+//   tx.commit();
+#include "common/db/transaction.h"
+#include <memory>
+
+namespace variz {
+
+class TdmRist;
+class TransactionBinding;
+
+class TTransazioneRist
+{
+public:
+    explicit TTransazioneRist(TdmRist& dm);
+    ~TTransazioneRist();
+    TTransazioneRist(const TTransazioneRist&) = delete;
+    TTransazioneRist& operator=(const TTransazioneRist&) = delete;
+
+    Transaction& transazione() { return m_tr; }
+    void commit();
+
+private:
+    Transaction m_tr;
+    std::unique_ptr<TransactionBinding> m_binding;
+};
+
+} // namespace variz

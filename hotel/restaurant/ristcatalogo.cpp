@@ -26,6 +26,14 @@ namespace {
     throw EAbort(message);
 }
 
+// A refusal that drops the row's changes too (after the error message, when there is one).
+[[noreturn]] void annulla(const QString& message = QString())
+{
+    if (!message.isEmpty())
+        MessageDlgBeep(message, MsgDlgType::Error, mbOK);
+    throw ECancelPost(message);
+}
+
 // Another row of the table, with a different key, holds the same values.
 bool altraRiga(Transaction& tr, const QString& table, const QString& key, const Variant& keyValue,
                const QStringList& fields, const std::vector<Variant>& values)
@@ -134,7 +142,7 @@ void TdmRist::RegoleCatalogo()
         if (altraRiga(d.transaction(), QStringLiteral("PIATTI_CONSIGLIATI"), QStringLiteral("CODICE"), d[QStringLiteral("CODICE")].value(),
                       {QStringLiteral("CODICEPIATTO"), QStringLiteral("CODICECONSIGLIATO")},
                       {d[QStringLiteral("CODICEPIATTO")].value(), d[QStringLiteral("CODICECONSIGLIATO")].value()}))
-            rifiuta(QStringLiteral("Piatto consigliato già impostata per il piatto!"), MsgDlgType::Error);
+            annulla(QStringLiteral("Piatto consigliato già impostata per il piatto!"));
     };
 
     // Visibility bands: an empty band is dropped, a reversed one refused.
@@ -143,7 +151,7 @@ void TdmRist::RegoleCatalogo()
             const double dalle = d[QStringLiteral("DALLE")].asFloat();
             const double alle = d[QStringLiteral("ALLE")].asFloat();
             if (dalle == 0 && alle == 0)
-                throw EAbort(QString());
+                annulla();
             if (dalle > alle)
                 rifiuta(QStringLiteral("Attenzione:\r\n\r\nValori incongruenti!"), MsgDlgType::Error);
         };
@@ -164,7 +172,7 @@ void TdmRist::RegoleCatalogo()
         if (altraRiga(d.transaction(), QStringLiteral("PIATTI_VARIAZIONI"), QStringLiteral("CODICE"), d[QStringLiteral("CODICE")].value(),
                       {QStringLiteral("CODICEPIATTO"), QStringLiteral("CODICEVARIAZIONE")},
                       {d[QStringLiteral("CODICEPIATTO")].value(), d[QStringLiteral("CODICEVARIAZIONE")].value()}))
-            rifiuta(QStringLiteral("Variazione già impostata per il piatto!"), MsgDlgType::Error);
+            annulla(QStringLiteral("Variazione già impostata per il piatto!"));
         if (minimo.asInteger() != 0 && massimo.asInteger() == 0)
             rifiuta(QStringLiteral("Il valore minimo non può essere impostato senza aver impostato anche il valore massimo!"), MsgDlgType::Error);
         if (minimo.asInteger() == 0 && massimo.asInteger() != 0)
@@ -181,7 +189,7 @@ void TdmRist::RegoleCatalogo()
         if (d[QStringLiteral("VARIAZIONEPRED")].asInteger() == 0)
             d[QStringLiteral("VARIAZIONEPRED")].clear();
         if (d[QStringLiteral("CODICEVARIAZIONE")].asInteger() == 0)
-            throw EAbort(QString());
+            annulla();
     };
     rist::SuiCampi(tbPiatti_Variazioni, [](DataSet& d) {
         d[QStringLiteral("CODICE")].setGenerator(QStringLiteral("PIATTI_VARIAZIONI_CODICE_GEN"));

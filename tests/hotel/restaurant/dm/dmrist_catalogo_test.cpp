@@ -14,13 +14,18 @@ namespace {
 class DmRistCatalogoTest : public RistFixture
 {
 protected:
-    // Posts the current row; "ok", "abort" (silent refusal, after any message) or the error.
+    // Posts the current row; "ok", "dropped" (refused with the row's changes), "abort" (silent
+    // refusal, the row left in edit, after any message) or the error.
     static QString tryPost(DataSet& ds)
     {
         try {
             ds.post();
             return QStringLiteral("ok");
+        } catch (const ECancelPost&) {
+            return ds.isEditing() ? QStringLiteral("still editing") : QStringLiteral("dropped");
         } catch (const EAbort&) {
+            if (!ds.isEditing())
+                return QStringLiteral("abort, not editing");
             ds.cancel();
             return QStringLiteral("abort");
         } catch (const Exception& e) {
@@ -106,7 +111,7 @@ TEST_F(DmRistCatalogoTest, VisibilityBandsDropEmptyOnesAndRefuseReversedOnes)
     dm.tbPiatti_FasceVis.open();
     struct Case { int dalle, alle; QString expected; QString message; };
     const Case cases[] = {
-        {0, 0, QStringLiteral("abort"), QString()},
+        {0, 0, QStringLiteral("dropped"), QString()},
         {15, 12, QStringLiteral("abort"), QStringLiteral("Attenzione:\r\n\r\nValori incongruenti!")},
         {12, 15, QStringLiteral("ok"), QString()},
     };
@@ -144,9 +149,9 @@ TEST_F(DmRistCatalogoTest, VariationRowsKeepTheirLimitsConsistent)
         {"minimum without maximum", 50, 2, 0, "si", 1, "abort", "Il valore minimo non può essere impostato senza aver impostato anche il valore massimo!", ""},
         {"maximum without minimum", 50, 0, 3, "no", 0, "abort", "Il valore massimo non può essere impostato senza aver impostato anche il valore minimo!", ""},
         {"mandatory without devices", 50, 0, 0, "si", 0, "abort", "Non è stato impostata la tipologia di obbligatorietà!", ""},
-        {"no variation chosen", 0, 0, 0, "no", 0, "abort", "", ""},
+        {"no variation chosen", 0, 0, 0, "no", 0, "dropped", "", ""},
         {"both limits 0", 50, 0, 0, "no", 0, "ok", "", "50||| |"},
-        {"already set for the dish", 50, 1, 2, "si", 3, "abort", "Variazione già impostata per il piatto!", ""},
+        {"already set for the dish", 50, 1, 2, "si", 3, "dropped", "Variazione già impostata per il piatto!", ""},
         {"mandatory on every device", 51, 1, 2, "Vero", 3, "ok", "", "51|1|2|S|3"},
     };
     for (const Case& c : cases) {
@@ -173,6 +178,54 @@ TEST_F(DmRistCatalogoTest, VariationRowsKeepTheirLimitsConsistent)
                                            "CODICEVARIAZIONE = :V"), {{QStringLiteral("V"), Variant(c.variazione)}}).toString(),
                       c.stored);
     }
+}
+
+TEST_F(DmRistCatalogoTest, DishDetailsRefuseDuplicatesBlankBarcodesAndEmptyQuantities)
+{
+    dish(1, QStringLiteral("Bistecca"));
+    dish(2, QStringLiteral("Vino rosso"));
+    exec(QStringLiteral("INSERT INTO ALIMENTI (ID, DESCRIZIONE, PROTEINE, GRASSI_TOTALI, FIBRE, CARBOIDRATI, COLESTEROLO, "
+                        "VALORE_ENERGETICO, COSTOSTANDARD) VALUES (1, 'Manzo', 0, 0, 0, 0, 0, 0, 12.50)"));
+    TdmRist dm;
+    dm.tbPiatti.open();
+    ASSERT_TRUE(dm.tbPiatti.locate(QStringLiteral("CODICE"), {Variant(1)}));
+    for (DataSet* ds : std::initializer_list<DataSet*>{&dm.tbPiattiBarCode, &dm.tbIngred, &dm.tbRicette, &dm.tbAlimenti})
+        ds->open();
+
+    auto consiglia = [&] {
+        dm.tbPiatti_Consigliati.append();
+        dm.tbPiatti_Consigliati[QStringLiteral("CODICECONSIGLIATO")].setValue(Variant(2));
+        return tryPost(dm.tbPiatti_Consigliati);
+    };
+    EXPECT_EQ(consiglia(), QStringLiteral("ok"));
+    prompts.answerDlg(mrOk);
+    EXPECT_EQ(consiglia(), QStringLiteral("dropped"));
+    EXPECT_EQ(lastMessage(), QStringLiteral("Piatto consigliato già impostata per il piatto!"));
+
+    for (const char* code : {"   ", "8001234567890"}) {
+        dm.tbPiattiBarCode.append();
+        EXPECT_EQ(dm.tbPiattiBarCode[QStringLiteral("CODICEPIATTO")].asInteger(), 1) << "the current dish";
+        dm.tbPiattiBarCode[QStringLiteral("CODICEBARRE")].setValue(Variant(QString::fromLatin1(code)));
+        EXPECT_EQ(tryPost(dm.tbPiattiBarCode), QString::fromLatin1(*code == ' ' ? "abort" : "ok")) << code;
+    }
+
+    prompts.answerDlg(mrOk);
+    dm.tbIngred.append();
+    dm.tbIngred[QStringLiteral("QUANT")].setValue(Variant(0.0));
+    EXPECT_EQ(tryPost(dm.tbIngred), QStringLiteral("abort"));
+    EXPECT_EQ(lastMessage(), QStringLiteral("La quantità dell'ingrediente deve essere maggiore di zero."));
+    prompts.answerDlg(mrOk);
+    dm.tbRicette.append();
+    dm.tbRicette[QStringLiteral("ID_ALIMENTO")].setValue(Variant(1));
+    dm.tbRicette[QStringLiteral("QUANT")].setValue(Variant(-1.0));
+    EXPECT_EQ(tryPost(dm.tbRicette), QStringLiteral("abort"));
+    EXPECT_EQ(lastMessage(), QStringLiteral("La quantità dell'ingrediente deve essere maggiore di zero!"));
+    dm.tbRicette.append();
+    dm.tbRicette[QStringLiteral("ID_ALIMENTO")].setValue(Variant(1));
+    dm.tbRicette[QStringLiteral("QUANT")].setValue(Variant(250.0));
+    EXPECT_EQ(tryPost(dm.tbRicette), QStringLiteral("ok"));
+    EXPECT_EQ(dm.tbRicette[QStringLiteral("COSTO")].value().toCurrency(), Currency::fromRaw(31300)) << "12.50 x 250 / 1000";
+    EXPECT_EQ(dm.tbRicette[QStringLiteral("DESC_ALIMENTO")].asString(), QStringLiteral("Manzo"));
 }
 
 TEST_F(DmRistCatalogoTest, PredefinedCashCausesCannotBeChangedAndKindsReadAsText)

@@ -114,7 +114,41 @@ TdmRist::TdmRist(Connection* dbAzienda, Connection* dbConfig)
       tbAlimenti(QStringLiteral("tbAlimenti"), *FDBAzienda),
       tbFasceOrarie(QStringLiteral("tbFasceOrarie"), *FDBAzienda),
       tbGruppi(QStringLiteral("tbGruppi"), *FDBAzienda),
-      tbGruppiElementi(QStringLiteral("tbGruppiElementi"), *FDBAzienda)
+      tbGruppiElementi(QStringLiteral("tbGruppiElementi"), *FDBAzienda),
+      tbPiattiProfili(QStringLiteral("tbPiattiProfili"), *FDBAzienda),
+      tbPiattiKit(QStringLiteral("tbPiattiKit"), *FDBAzienda),
+      tbItemsDeviceDestinationEx(QStringLiteral("tbItemsDeviceDestinationEx"), *FDBAzienda),
+      tbItemsDeviceDestHide(QStringLiteral("tbItemsDeviceDestHide"), *FDBAzienda),
+      tbItemsPreparationTime(QStringLiteral("tbItemsPreparationTime"), *FDBAzienda),
+      tbPiatti_Descrizioni(QStringLiteral("tbPiatti_Descrizioni"), *FDBAzienda),
+      tbPiatti_Immagini(QStringLiteral("tbPiatti_Immagini"), *FDBAzienda),
+      tbCPiatti_Descrizioni(QStringLiteral("tbCPiatti_Descrizioni"), *FDBAzienda),
+      tbCPiatti_Immagini(QStringLiteral("tbCPiatti_Immagini"), *FDBAzienda),
+      tbMenu(QStringLiteral("tbMenu"), *FDBAzienda),
+      tbPiattiPagina(QStringLiteral("tbPiattiPagina"), *FDBAzienda),
+      tbPagineMenu_Descrizioni(QStringLiteral("tbPagineMenu_Descrizioni"), *FDBAzienda),
+      tbPagineMenu_Immagini(QStringLiteral("tbPagineMenu_Immagini"), *FDBAzienda),
+      qryConto(QStringLiteral("qryConto"), *FDBAzienda),
+      tbCassa(QStringLiteral("tbCassa"), *FDBAzienda),
+      tbRicaricheCard(QStringLiteral("tbRicaricheCard"), *FDBAzienda),
+      tbPagamentiQodeUp(QStringLiteral("tbPagamentiQodeUp"), *FDBAzienda),
+      tbLineePagateQodeUp(QStringLiteral("tbLineePagateQodeUp"), *FDBAzienda),
+      tbFasi(QStringLiteral("tbFasi"), *FDBAzienda),
+      tbRigheCR(QStringLiteral("tbRigheCR"), *FDBAzienda),
+      tbCentriRicavo(QStringLiteral("tbCentriRicavo"), *FDBAzienda),
+      tbRavuDadMenu(QStringLiteral("tbRavuDadMenu"), *FDBAzienda),
+      tbQuoteProvvig(QStringLiteral("tbQuoteProvvig"), *FDBAzienda),
+      tbLingue(QStringLiteral("tbLingue"), *FDBAzienda),
+      tbMotivazioniSconti(QStringLiteral("tbMotivazioniSconti"), *FDBAzienda),
+      tbValoriNutriz(QStringLiteral("tbValoriNutriz"), *FDBAzienda),
+      tbProfiliPostazione(QStringLiteral("tbProfiliPostazione"), *FDBAzienda),
+      tbCatAllergeni(QStringLiteral("tbCatAllergeni"), *FDBAzienda),
+      tbAlimenti_Descrizioni(QStringLiteral("tbAlimenti_Descrizioni"), *FDBAzienda),
+      tbCatAllergeni_Descrizioni(QStringLiteral("tbCatAllergeni_Descrizioni"), *FDBAzienda),
+      tbPiattiAllergeni(QStringLiteral("tbPiattiAllergeni"), *FDBAzienda),
+      tbUnitaMisura(QStringLiteral("tbUnitaMisura"), *FDBAzienda),
+      tbDeviceDestinations(QStringLiteral("tbDeviceDestinations"), *FDBAzienda),
+      tbFavPagesDeviceDestinationEx(QStringLiteral("tbFavPagesDeviceDestinationEx"), *FDBAzienda)
 {
     FNameNumber = takeNameNumber();
     FName = QStringLiteral("dmRist%1").arg(FNameNumber);
@@ -205,7 +239,14 @@ std::vector<DbDataSet*> TdmRist::DataSetDatabase()
             &qryPiattiGruppiElementiDesc, &qryDescListPiattiVincolati, &qryCamerieri, &qryZone, &tbPrzTav, &tbTavPre,
             &tbMenuPre, &tbCausaliCassa, &tbCouponPendenti, &tbPagineMenu, &tbPagineMenu_FasceVis,
             &tbPagineMenu_Categorie, &qryPagineMenuAYCE, &tbDestZone, &tbDestinazioni, &tbAliquoteIVA, &tbVoc,
-            &tbReparti, &tbDescListPiatti, &tbCatAlim, &tbAlimenti, &tbFasceOrarie, &tbGruppi, &tbGruppiElementi};
+            &tbReparti, &tbDescListPiatti, &tbCatAlim, &tbAlimenti, &tbFasceOrarie, &tbGruppi, &tbGruppiElementi,
+            &tbPiattiProfili, &tbPiattiKit, &tbItemsDeviceDestinationEx, &tbItemsDeviceDestHide,
+            &tbItemsPreparationTime, &tbPiatti_Descrizioni, &tbPiatti_Immagini, &tbCPiatti_Descrizioni,
+            &tbCPiatti_Immagini, &tbMenu, &tbPiattiPagina, &tbPagineMenu_Descrizioni, &tbPagineMenu_Immagini,
+            &qryConto, &tbCassa, &tbRicaricheCard, &tbPagamentiQodeUp, &tbLineePagateQodeUp, &tbFasi, &tbRigheCR,
+            &tbCentriRicavo, &tbRavuDadMenu, &tbQuoteProvvig, &tbLingue, &tbMotivazioniSconti, &tbValoriNutriz,
+            &tbProfiliPostazione, &tbCatAllergeni, &tbAlimenti_Descrizioni, &tbCatAllergeni_Descrizioni,
+            &tbPiattiAllergeni, &tbUnitaMisura, &tbDeviceDestinations, &tbFavPagesDeviceDestinationEx};
 }
 
 } // namespace variz

@@ -42,6 +42,8 @@ public:
     // The transaction every database dataset of the module reads and posts in. A write over
     // several rows binds its datasets to the caller's transaction (TransactionBinding).
     Transaction& ModuleTransaction() { return FTransaction; }
+    // Every database dataset and query of the module.
+    std::vector<DbDataSet*> DataSetDatabase();
     // The highest category code when the module was made (0 without categories).
     int MaxCPiattiCode() const { return FMaxCPiattiCode; }
 
@@ -144,7 +146,6 @@ private:
     void RegoleCatalogo();
     void RegoleTavoliEListini();
     void RiempiListe();
-    std::vector<DbDataSet*> DataSetDatabase();
     bool AliasGiaPresente(DataSet& ds, const QString& table, const QString& key, const QString& aliasAllInizio,
                           bool saltaUniversali);
 
@@ -200,6 +201,44 @@ public:
     TableDataSet tbFasceOrarie;
     TableDataSet tbGruppi;
     TableDataSet tbGruppiElementi;
+    // Further catalogue details, translations and pictures.
+    TableDataSet tbPiattiProfili;
+    TableDataSet tbPiattiKit;
+    TableDataSet tbItemsDeviceDestinationEx;
+    TableDataSet tbItemsDeviceDestHide;
+    TableDataSet tbItemsPreparationTime;
+    TableDataSet tbPiatti_Descrizioni;
+    TableDataSet tbPiatti_Immagini;
+    TableDataSet tbCPiatti_Descrizioni;
+    TableDataSet tbCPiatti_Immagini;
+    // The menu of the day and the menu pages' dishes, texts and pictures.
+    TableDataSet tbMenu;
+    TableDataSet tbPiattiPagina;
+    TableDataSet tbPagineMenu_Descrizioni;
+    TableDataSet tbPagineMenu_Immagini;
+    // The bill lines of a table (parameter TAV), the cash desk, card top-ups, QR payments.
+    QueryDataSet qryConto;
+    TableDataSet tbCassa;
+    TableDataSet tbRicaricheCard;
+    TableDataSet tbPagamentiQodeUp;
+    TableDataSet tbLineePagateQodeUp;
+    // Lookup tables.
+    TableDataSet tbFasi;
+    TableDataSet tbRigheCR;
+    TableDataSet tbCentriRicavo;
+    TableDataSet tbRavuDadMenu;
+    TableDataSet tbQuoteProvvig;
+    TableDataSet tbLingue;
+    TableDataSet tbMotivazioniSconti;
+    TableDataSet tbValoriNutriz;
+    TableDataSet tbProfiliPostazione;
+    TableDataSet tbCatAllergeni;
+    TableDataSet tbAlimenti_Descrizioni;
+    TableDataSet tbCatAllergeni_Descrizioni;
+    TableDataSet tbPiattiAllergeni;
+    TableDataSet tbUnitaMisura;
+    TableDataSet tbDeviceDestinations;
+    TableDataSet tbFavPagesDeviceDestinationEx;
 
 private:
     // ==== private: end of data module ====

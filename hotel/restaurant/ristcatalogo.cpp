@@ -198,6 +198,22 @@ void TdmRist::RegoleCatalogo()
         d[QStringLiteral("CODICE")].setGenerator(QStringLiteral("PIATTI_CONSIGLIATI_CODICE_GEN"));
     });
 
+    tbPiattiKit.onNewRecord = [](DataSet& d) { d[QStringLiteral("QTAPIATTO")].setValue(Variant(0.0)); };
+    rist::SuiCampi(tbRicaricheCard, [](DataSet& d) {
+        d[QStringLiteral("ID")].setGenerator(QStringLiteral("RICARICHECARD_ID_GEN"));
+    });
+    // The icon of a button of the ordering pad: the picture folder and the picture's file.
+    tbRavuDadMenu.onCalcFields = [this](DataSet& d) {
+        const int icona = d[QStringLiteral("ID_ICONA")].asInteger();
+        QString path;
+        if (icona > 0) {
+            path = Parametri() ? Parametri()->ravudad_imgrootdir : QString();
+            path += rist::TestoDi(SQLValueDefConn(*FDBAzienda, QStringLiteral("SELECT FILE_PATH FROM RAVUDAD_IMG WHERE RES_ID = :ID"),
+                                                  {{QStringLiteral("ID"), Variant(icona)}}, Variant(QString()), true));
+        }
+        d[QStringLiteral("PATH_ICONA")].setValue(path.isEmpty() ? Variant::null() : Variant(path));
+    };
+
     // Categories: a new charge item drops the sub-item chosen for the old one.
     rist::SuiCampi(tbCPiatti, [](DataSet& d) {
         d[QStringLiteral("VOCEADD")].onChange = [](Field& f) { f.dataSet()[QStringLiteral("IDSUBVOC")].clear(); };

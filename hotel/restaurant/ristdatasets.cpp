@@ -208,6 +208,86 @@ void TdmRist::DescriviDataSet()
     tabella(tbGruppiElementi, QStringLiteral("GRUPPI_ELEMENTI"));
     tbGruppiElementi.addLookupField(QStringLiteral("GRUPPO"), FieldType::String, 50, &qryGruppiElementiGruppo, QStringLiteral("IDGRUPPO"), QStringLiteral("ID"), descr);
     apreCon(tbGruppiElementi, {{&qryGruppiElementiGruppo, false}}, {{&qryGruppiElementiGruppo, false}});
+
+    // Further dish details, translations and pictures.
+    dettaglio(tbPiattiProfili, QStringLiteral("PIATTIPROFILI"), QStringLiteral("COD_PIATTO"));
+    tbPiattiProfili.addLookupField(QStringLiteral("DESCPROFILO"), FieldType::String, 30, &tbProfiliPostazione, QStringLiteral("ID_PROFILO"), QStringLiteral("ID"), descr);
+    dettaglio(tbPiattiKit, QStringLiteral("PIATTI_KIT"), QStringLiteral("CODPIATTOKIT"));
+    // The preparation times follow the dish like its other details, on the company database.
+    dettaglio(tbItemsDeviceDestinationEx, QStringLiteral("ITEMSDEVICEDESTINATIONEX"), QStringLiteral("ITEMCOREID"));
+    dettaglio(tbItemsDeviceDestHide, QStringLiteral("ITEMSDEVICEDESTHIDE"), QStringLiteral("ITEMCOREID"));
+    dettaglio(tbItemsPreparationTime, QStringLiteral("ITEMSPREPARATIONTIME"), QStringLiteral("ITEMCOREID"), QStringLiteral("SEQUENCENUMBER"));
+    const QString lingua = QStringLiteral("COD_LINGUA");
+    tabella(tbPiatti_Descrizioni, QStringLiteral("PIATTI_DESCRIZIONI"));
+    tbPiatti_Descrizioni.addLookupField(QStringLiteral("DESC_LINGUA"), FieldType::String, 10, &tbLingue, lingua, codice, QStringLiteral("LINGUA"));
+    tabella(tbPiatti_Immagini, QStringLiteral("PIATTI_IMMAGINI"));
+    tabella(tbCPiatti_Descrizioni, QStringLiteral("CPIATTI_DESCRIZIONI"));
+    tbCPiatti_Descrizioni.addLookupField(QStringLiteral("DESC_CPIATTI"), FieldType::String, 40, &tbCPiatti, QStringLiteral("COD_CPIATTI"), codice, QStringLiteral("CATEGORIA"));
+    tbCPiatti_Descrizioni.addLookupField(QStringLiteral("DESC_LINGUA"), FieldType::String, 10, &tbLingue, lingua, codice, QStringLiteral("LINGUA"));
+    tabella(tbCPiatti_Immagini, QStringLiteral("CPIATTI_IMMAGINI"));
+    tbCPiatti_Immagini.addLookupField(QStringLiteral("DESC_CPIATTI"), FieldType::String, 40, &tbCPiatti, QStringLiteral("COD_CPIATTI"), codice, QStringLiteral("CATEGORIA"));
+
+    // The menu of the day and the menu pages.
+    tabella(tbMenu, QStringLiteral("MENU"));
+    for (int i = 1; i <= 12; ++i) {
+        tbMenu.addLookupField(QStringLiteral("PRANZO%1").arg(i), FieldType::String, 30, &tbPiatti, QStringLiteral("P%1").arg(i), codice, descr);
+        tbMenu.addLookupField(QStringLiteral("CENA%1").arg(i), FieldType::String, 30, &tbPiatti, QStringLiteral("C%1").arg(i), codice, descr);
+    }
+    tabella(tbPiattiPagina, QStringLiteral("PIATTIPAGINA"));
+    tbPiattiPagina.setMasterLink(&tbPagineMenu, codice, QStringLiteral("PAGINA"));
+    tbPiattiPagina.addLookupField(QStringLiteral("DESCPIATTO"), FieldType::String, 255, &tbPiatti, QStringLiteral("PIATTO"), codice, descr);
+    tabella(tbPagineMenu_Descrizioni, QStringLiteral("PAGINEMENU_DESCRIZIONI"));
+    tbPagineMenu_Descrizioni.addLookupField(QStringLiteral("DESC_PAGINAMENU"), FieldType::String, 40, &tbPagineMenu, QStringLiteral("COD_PAGINAMENU"), codice, descr);
+    tbPagineMenu_Descrizioni.addLookupField(QStringLiteral("DESC_LINGUA"), FieldType::String, 10, &tbLingue, lingua, codice, QStringLiteral("LINGUA"));
+    tabella(tbPagineMenu_Immagini, QStringLiteral("PAGINEMENU_IMMAGINI"));
+    tbPagineMenu_Immagini.addLookupField(QStringLiteral("DESC_PAGINAMENU"), FieldType::String, 40, &tbPagineMenu, QStringLiteral("COD_PAGINAMENU"), codice, descr);
+
+    // The bill lines of a table without the dishes inside menus, the cash desk, card top-ups
+    // and QR payments.
+    qryConto.setSql(QStringList{
+        QStringLiteral("SELECT D1.CATEGORIA, D1.MENU, D1.MENUITEMPRICETYPE, D1.COPERTO, D.ID, D.PIATTO, D.PREZZO, D.DESCRIZIONE,"),
+        QStringLiteral("  D.QUANT, D.IDMOVCOLLEG, D.UNMIS, D.TCODE, D.IDPIATTOMIX, D.IDCONTOSEP, D.IDMOVMENU, D.CODPIATTOKIT,"),
+        QStringLiteral("  D.OMAGGIO, D.NOTE, D.NONSTAMPARE, D.IDCAMERIERE, D.ORIGINEOMAGGIO"),
+        QStringLiteral("FROM MOVTAV D INNER JOIN PIATTI D1 ON D1.CODICE = D.PIATTO INNER JOIN CPIATTI C ON C.CODICE = D1.CATEGORIA"),
+        QStringLiteral("WHERE (D.TAVOLO = :TAV) AND (D.IDMOVMENU IS NULL)"),
+        QStringLiteral("ORDER BY D1.CATEGORIA, D.ID")});
+    tabella(tbCassa, QStringLiteral("CASSA"));
+    // Declared for the windows that show them; nothing computes them.
+    tbCassa.addCalcField(QStringLiteral("DIFFERENZA"), FieldType::Currency).setCurrency();
+    tbCassa.addCalcField(QStringLiteral("INCASSI_ALT"), FieldType::Currency).setCurrency();
+    tbCassa.addCalcField(QStringLiteral("DIFFERENZA_ALT"), FieldType::Currency).setCurrency();
+    tabella(tbRicaricheCard, QStringLiteral("RICARICHECARD"));
+    tabella(tbPagamentiQodeUp, QStringLiteral("PAGAMENTIQODEUP"), QStringLiteral("DATAORA"));
+    tabella(tbLineePagateQodeUp, QStringLiteral("LINEEPAGATEQODEUP"));
+
+    // Lookup tables.
+    tabella(tbFasi, QStringLiteral("FASI"));
+    tabella(tbRigheCR, QStringLiteral("RIGHECR"), descr);
+    tabella(tbCentriRicavo, QStringLiteral("CENTRIRICAVO"));
+    tbCentriRicavo.addLookupField(QStringLiteral("VOCEADDEBITO"), FieldType::String, 20, &tbVoc, QStringLiteral("VOCEADD"), codice, QStringLiteral("VOCE"));
+    tbDescListPiatti.addLookupField(QStringLiteral("DESCCENTRORICAVO"), FieldType::String, 50, &tbCentriRicavo, QStringLiteral("IDCENTRORICAVO"), QStringLiteral("ID"), descr);
+    tabella(tbRavuDadMenu, QStringLiteral("RAVUDAD_MENU"), QStringLiteral("SEQUENZA;CODICE"));
+    tbRavuDadMenu.addLookupField(QStringLiteral("DESC_PIATTO"), FieldType::String, 255, &tbPiatti, QStringLiteral("ID_PIATTO"), codice, descr);
+    tbRavuDadMenu.addLookupField(QStringLiteral("DESC_PIATTO_BREVE"), FieldType::String, 255, &tbPiatti, QStringLiteral("ID_PIATTO"), codice, QStringLiteral("DESCBREVE"));
+    tbRavuDadMenu.addCalcField(QStringLiteral("PATH_ICONA"), FieldType::String, 255);
+    tbRavuDadMenu.addCalcField(QStringLiteral("IMG_ICONA"), FieldType::String, 1);
+    tabella(tbQuoteProvvig, QStringLiteral("QUOTEPROVVIG"));
+    tbQuoteProvvig.addLookupField(QStringLiteral("NOME_CAMERIERE"), FieldType::String, 60, &qryCamerieri, QStringLiteral("COD_CAMERIERE"), QStringLiteral("ID"), QStringLiteral("NOMINATIVO"));
+    tbQuoteProvvig.addLookupField(QStringLiteral("DESC_CATEGORIA"), FieldType::String, 40, &tbCPiatti, QStringLiteral("COD_CPIATTI"), codice, QStringLiteral("CATEGORIA"));
+    tabella(tbLingue, QStringLiteral("LINGUE"));
+    tabella(tbMotivazioniSconti, QStringLiteral("MOTIVAZIONESCONTI"));
+    tabella(tbValoriNutriz, QStringLiteral("VALORINUTRIZ"));
+    tabella(tbProfiliPostazione, QStringLiteral("PROFILIPOSTAZIONE"));
+    tabella(tbCatAllergeni, QStringLiteral("CAT_ALLERGENI"));
+    tbAlimenti.addLookupField(QStringLiteral("ALLERGENE"), FieldType::String, 255, &tbCatAllergeni, QStringLiteral("CODICE_CATALLERGENI"), codice, descr);
+    tabella(tbAlimenti_Descrizioni, QStringLiteral("ALIMENTI_DESCRIZIONI"));
+    tabella(tbCatAllergeni_Descrizioni, QStringLiteral("CAT_ALLERGENI_DESCRIZIONI"));
+    tabella(tbPiattiAllergeni, QStringLiteral("PIATTI_ALLERGENI"));
+    tabella(tbUnitaMisura, QStringLiteral("UNITAMISURA"));
+    tabella(tbDeviceDestinations, QStringLiteral("DEVICEDESTINATIONS"));
+    tabella(tbFavPagesDeviceDestinationEx, QStringLiteral("FAVPAGESDEVICEDESTINATIONEX"));
+    tbFavPagesDeviceDestinationEx.addLookupField(QStringLiteral("FAVPAGEDESC"), FieldType::String, 40, &tbPagineMenu, QStringLiteral("FAVPAGEID"), codice, descr);
+    tbFavPagesDeviceDestinationEx.addLookupField(QStringLiteral("DEVICEDESTINATIONDESC"), FieldType::String, 50, &tbDeviceDestinations, QStringLiteral("DEVICEDESTINATIONID"), QStringLiteral("ID"), descr);
 }
 
 } // namespace variz

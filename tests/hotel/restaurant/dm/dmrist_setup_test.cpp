@@ -74,6 +74,27 @@ TEST_F(DmRistSetupTest, GivenConnectionsCarryEveryDatasetAndStayOpenAfterTheModu
     EXPECT_EQ(&onProgram.tbTavoli.connection(), &conn());
 }
 
+TEST_F(DmRistSetupTest, EveryDatasetOpensWithItsSupportingOnesAndClosesThemAgain)
+{
+    dish(1, QStringLiteral("Carbonara"));
+    auto config = configDb(QString());
+    auto company = connectAsProgram();
+    TdmRist dm(company.get(), config.get());
+    dm.tbPiatti.open(); // the master of the catalogue details
+    for (DbDataSet* ds : dm.DataSetDatabase()) {
+        SCOPED_TRACE(ds->name().toStdString());
+        EXPECT_NO_THROW({
+            OpenDataSet(*ds);
+            for (int f = 0; f < ds->fieldCount(); ++f)
+                ds->field(f).displayText(); // lookups and calculated fields of the first row
+            CloseDataSet(*ds);
+        });
+    }
+    dm.tbPiatti.close();
+    for (DbDataSet* ds : dm.DataSetDatabase())
+        EXPECT_FALSE(ds->isOpen()) << ds->name().toStdString() << " left open";
+}
+
 TEST_F(DmRistSetupTest, TheHighestCategoryIsReadAtCreation)
 {
     EXPECT_EQ(TdmRist().MaxCPiattiCode(), 0);

@@ -79,6 +79,11 @@ public:
     // revenue centres are in use.
     void StornaRigaCentriRicavo(Transaction& tr, int idStMovTav, bool alternativo);
 
+    // The production workload of the current take-away, walk-in or table booking of
+    // tbPrzRist (and, for a delivery, its delivery workload) sent to the notification hub;
+    // nothing when its dish weight is 0. A refusal with the hub's answer raises it.
+    void AsportoDeliveryUpdateOrdine();
+
     // A beauty treatment on the open table as an order line; it becomes the last dish line.
     // Answers the line's ID.
     int aggiungi_movimento_beauty(Transaction& tr, int piatto, const QString& descrizione,

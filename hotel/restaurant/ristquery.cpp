@@ -10,6 +10,7 @@
 #include "common/db/dbhelpers.h"
 #include "common/db/statement.h"
 #include "common/text/rounding.h"
+#include "hotel/restaurant/carichiproduzione.h"
 #include "hotel/restaurant/dmrist.h"
 #include "hotel/restaurant/regoledataset.h"
 #include "hotel/restaurant/regolecatalogo.h"
@@ -260,6 +261,32 @@ void TdmRist::StornaRigaCentriRicavo(Transaction& tr, int idStMovTav, bool alter
     ins.setParam(QStringLiteral("IDSETTORE"), positivo(riga.field(9)));
     ins.setParam(QStringLiteral("IDALIQUOTAIVA"), positivo(riga.field(10)));
     ins.execute();
+}
+
+void TdmRist::AsportoDeliveryUpdateOrdine()
+{
+    const int tipo = tbPrzRist[QStringLiteral("TIPO")].asInteger();
+    const int peso = tbPrzRist[QStringLiteral("TOTDISHWEIGHT")].asInteger();
+    // 0 pick-up, 1 delivery, 2 walk-in, 3 table; the waiting list has no workload.
+    if (tbPrzRist[QStringLiteral("TIPO")].isNull() || tipo < 0 || tipo > 3 || peso == 0)
+        return;
+    const TParametri* p = Parametri();
+    const CarichiProduzioneFactory& make = GetCarichiProduzioneFactory();
+    if (!p || !make)
+        throw Exception(QStringLiteral("Il servizio dei carichi di produzione non è disponibile."));
+    std::unique_ptr<ICarichiProduzione> hub = make(p->notificationHub_UrlServizioIndex == 1, p->notificationHub_APIKey);
+    const TDateTime dal = tbPrzRist[QStringLiteral("DATAINIZIO")].value().isNullOrUnassigned()
+                              ? 0 : tbPrzRist[QStringLiteral("DATAINIZIO")].value().toDateTime();
+    const TDateTime al = tbPrzRist[QStringLiteral("DATAFINE")].value().isNullOrUnassigned()
+                             ? 0 : tbPrzRist[QStringLiteral("DATAFINE")].value().toDateTime();
+    auto invia = [&](int quantita, int tipoCarico, const QString& cosa) {
+        if (!hub->AddWorkLoad(quantita, dal, al, tipoCarico, false) && !hub->Response().isEmpty())
+            throw Exception(QStringLiteral("Si è verificato un errore durante l'esportazione dei carichi di produzione (%1): \r\n%2")
+                                .arg(cosa, hub->Response()));
+    };
+    invia(peso, 1, QStringLiteral("produzione"));
+    if (tipo == 1)
+        invia(1, 2, QStringLiteral("consegna"));
 }
 
 } // namespace variz

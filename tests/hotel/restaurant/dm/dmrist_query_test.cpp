@@ -3,7 +3,9 @@
 // recalled line, and the rules of flags, stock, sub-categories and time bands.
 #include "common/core/errors.h"
 #include "common/db/transaction.h"
+#include "hotel/restaurant/carichiproduzione.h"
 #include "ristfixture.h"
+#include <map>
 #include <gtest/gtest.h>
 
 using namespace variz;
@@ -246,6 +248,99 @@ TEST_F(DmRistQueryTest, ARecalledLineIsCountedBackInTheChargesHistory)
     dm.StornaRigaCentriRicavo(tr, 1, false);
     tr.commit();
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM STOADDEB")).toInt(), 3) << "revenue centres off";
+}
+
+} // namespace
+
+namespace {
+
+// Records the workloads sent; refuses those of the listed types with the given answer.
+class FakeHub : public ICarichiProduzione
+{
+public:
+    struct Log
+    {
+        QStringList calls;
+        std::map<int, QString> refuse;
+    };
+    FakeHub(Log& log, bool produzione, const QString& key) : m_log(log)
+    {
+        m_log.calls << QStringLiteral("%1 %2").arg(produzione ? "produzione" : "test", key);
+    }
+    bool AddWorkLoad(int quantita, TDateTime dal, TDateTime al, int tipo, bool overflow) override
+    {
+        m_log.calls << QStringLiteral("%1 x%2 %3-%4%5").arg(tipo).arg(quantita)
+                           .arg(ToQDateTime(dal).toString(QStringLiteral("HHmm")), ToQDateTime(al).toString(QStringLiteral("HHmm")))
+                           .arg(overflow ? " overflow" : "");
+        auto it = m_log.refuse.find(tipo);
+        m_response = it == m_log.refuse.end() ? QString() : it->second;
+        return it == m_log.refuse.end();
+    }
+    QString Response() const override { return m_response; }
+
+private:
+    Log& m_log;
+    QString m_response;
+};
+
+class DmRistCarichiTest : public DmRistQueryTest
+{
+protected:
+    void TearDown() override
+    {
+        SetCarichiProduzioneFactory({});
+        DmRistQueryTest::TearDown();
+    }
+};
+
+TEST_F(DmRistCarichiTest, BookingsSendTheirWorkloadsByKind)
+{
+    FakeHub::Log log;
+    SetCarichiProduzioneFactory([&log](bool produzione, const QString& key) {
+        return std::make_unique<FakeHub>(log, produzione, key);
+    });
+    settingsObject->notificationHub_UrlServizioIndex = 1;
+    settingsObject->notificationHub_APIKey = QStringLiteral("k1");
+    struct Case { int tipo, peso; std::map<int, QString> refuse; QStringList calls; QString error; };
+    const Case cases[] = {
+        {0, 500, {}, {"produzione k1", "1 x500 1930-2000"}, {}},
+        {2, 250, {}, {"produzione k1", "1 x250 1930-2000"}, {}},
+        {3, 250, {}, {"produzione k1", "1 x250 1930-2000"}, {}},
+        {1, 500, {}, {"produzione k1", "1 x500 1930-2000", "2 x1 1930-2000"}, {}},
+        {1, 0, {}, {}, {}},
+        {4, 500, {}, {}, {}},
+        {1, 500, {{1, QString()}}, {"produzione k1", "1 x500 1930-2000", "2 x1 1930-2000"}, {}},
+        {1, 500, {{2, QStringLiteral("pieno")}}, {"produzione k1", "1 x500 1930-2000", "2 x1 1930-2000"},
+         QStringLiteral("Si è verificato un errore durante l'esportazione dei carichi di produzione (consegna): \r\npieno")},
+        {0, 500, {{1, QStringLiteral("chiuso")}}, {"produzione k1", "1 x500 1930-2000"},
+         QStringLiteral("Si è verificato un errore durante l'esportazione dei carichi di produzione (produzione): \r\nchiuso")},
+    };
+    TdmRist dm;
+    int codice = 0;
+    for (const Case& c : cases) {
+        ++codice;
+        exec(QStringLiteral("INSERT INTO PRZRIST (CODICE, TIPO, DATAINIZIO, DATAFINE, TOTDISHWEIGHT, PENDING) "
+                            "VALUES (:C, :T, '2024-06-01 19:30', '2024-06-01 20:00', :P, ' ')"),
+             {{QStringLiteral("C"), Variant(codice)}, {QStringLiteral("T"), Variant(c.tipo)}, {QStringLiteral("P"), Variant(c.peso)}});
+        dm.tbPrzRist.close();
+        dm.tbPrzRist.open();
+        ASSERT_TRUE(dm.tbPrzRist.locate(QStringLiteral("CODICE"), {Variant(codice)}));
+        log.calls.clear();
+        log.refuse = c.refuse;
+        QString error;
+        try {
+            dm.AsportoDeliveryUpdateOrdine();
+        } catch (const Exception& e) {
+            error = e.message();
+        }
+        EXPECT_EQ(log.calls, c.calls) << c.tipo << "/" << c.peso;
+        EXPECT_EQ(error, c.error);
+    }
+    settingsObject->notificationHub_UrlServizioIndex = 2;
+    log.calls.clear();
+    log.refuse.clear();
+    dm.AsportoDeliveryUpdateOrdine();
+    EXPECT_EQ(log.calls.value(0), QStringLiteral("test k1"));
 }
 
 } // namespace

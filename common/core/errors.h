@@ -53,6 +53,14 @@ public:
     using Exception::Exception;
 };
 
+// A post abandoned on purpose together with the row's changes: the dataset cancels the edit
+// (back to browse without them), then stops silently as for EAbort.
+class ECancelPost : public EAbort
+{
+public:
+    using EAbort::EAbort;
+};
+
 // An error reported by Firebird, with its status vector codes.
 class EDatabaseError : public Exception
 {

@@ -739,6 +739,15 @@ void DataSet::post()
         m_state = state;
         m_calcValid = false;
         notifyReset();
+        bool dropChanges = false;
+        try {
+            throw;
+        } catch (const ECancelPost&) {
+            dropChanges = true;
+        } catch (...) {
+        }
+        if (dropChanges)
+            cancel();
         throw;
     }
     m_edit.clear();

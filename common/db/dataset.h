@@ -7,7 +7,8 @@
 // MemoryDataSet (rows kept in memory only).
 //
 // Events. Any handler may raise: EAbort stops the operation silently (the caller shows
-// nothing, the row stays as it was: still in edit when a post is aborted), any other
+// nothing, the row stays as it was: still in edit when a post is aborted; ECancelPost from a
+// post's handler also cancels the edit), any other
 // exception is an error for the caller to show. Order of a post: beforePost, required
 // fields, the write, afterPost; of an insert: beforeInsert, defaults and generator ids,
 // the master link fields, onNewRecord, afterInsert.

@@ -1,8 +1,5 @@
-// The checks, kitchen texts, list prices and destinations the line operations rely on. The
-// table operations and the data module provide routines with the same rules
-// (verifica_tavolo_aperto, verifica_prenotazione_aperta, DescrizioneComanda,
-// DescrizioneLinguaComanda, getPrezzo, getPrezzoPercentuale, GetDestinazioni); once they sit
-// in one module, these bodies call them and this file goes.
+// The line operations' names for the module's checks, list prices and destinations, with
+// the list number 0 read as list 1.
 #include "common/core/errors.h"
 #include "common/db/dbhelpers.h"
 #include "hotel/restaurant/dmrist.h"
@@ -22,36 +19,17 @@ void TdmRist::controllaPrenotazioneAperta()
 
 Currency TdmRist::prezzoListino(int piatto, int listino)
 {
-    const Variant v = SQLValueDefConn(
-        DBAzienda(),
-        QStringLiteral("SELECT PREZZO FROM LISTINIPIATTI WHERE CODICEPIATTO = :P AND CODICELISTINO = :L"),
-        {{"P", piatto}, {"L", listino == 0 ? 1 : listino}}, Variant(Currency()), true);
-    return v.toCurrency();
+    return getPrezzo(piatto, listino == 0 ? 1 : listino);
 }
 
 Currency TdmRist::prezzoPercentuale(int piatto, int listino)
 {
-    return CurOf(valore(
-        QStringLiteral(
-            "SELECT PREZZOPERCENTUALE FROM LISTINIPIATTI WHERE CODICEPIATTO = :P AND CODICELISTINO = :L"),
-        {{"P", piatto}, {"L", listino == 0 ? 1 : listino}}));
+    return getPrezzoPercentuale(piatto, listino == 0 ? 1 : listino);
 }
 
 void TdmRist::destinazioniPiatto(int piatto, int tavolo, int dest[6])
 {
-    auto p = riga(QStringLiteral("SELECT CATEGORIA, DESTINAZ1, DESTINAZ2, DESTINAZ3, DESTINAZ4, "
-                                 "DESTINAZ5, DESTINAZ6 FROM PIATTI WHERE CODICE = :P"),
-                  {{"P", piatto}});
-    for (int i = 0; i < 6; ++i)
-        dest[i] = 0;
-    if (p.isEmpty())
-        return;
-    const auto z = riga(QStringLiteral("SELECT D.* FROM DESTZONE D INNER JOIN TAVOLI T ON T.ZONA = D.ZONA "
-                                       "WHERE T.CODICE = :T AND D.CATEGORIA = :C"),
-                        {{"T", tavolo}, {"C", p.value("CATEGORIA")}});
-    const auto& src = z.isEmpty() ? p : z;
-    for (int i = 0; i < 6; ++i)
-        dest[i] = IntOf(src.value(QStringLiteral("DESTINAZ%1").arg(i + 1)));
+    GetDestinazioni(piatto, tavolo, dest[0], dest[1], dest[2], dest[3], dest[4], dest[5]);
 }
 
 } // namespace variz

@@ -352,6 +352,29 @@ TEST_F(DatasetTest, AnAbortIsSilentAndLeavesTheRowInEdit)
     EXPECT_EQ(tip->recordCount(), 3);
 }
 
+TEST_F(DatasetTest, ACancelledPostDropsTheRowsChanges)
+{
+    auto tip = roomTypes();
+    tip->beforePost = [](DataSet& ds) {
+        if (ds[QStringLiteral("DESCRIZIONE")].asString() == u"Vuota")
+            throw ECancelPost(QString());
+    };
+    tip->open();
+    tip->edit();
+    (*tip)[QStringLiteral("DESCRIZIONE")].setValue(QStringLiteral("Vuota"));
+    EXPECT_THROW(tip->post(), EAbort);
+    EXPECT_EQ(tip->state(), DataSet::State::Browse);
+    EXPECT_EQ((*tip)[QStringLiteral("DESCRIZIONE")].asString(), QStringLiteral("Singola"));
+
+    tip->append();
+    (*tip)[QStringLiteral("CODICE")].setValue(Variant(9));
+    (*tip)[QStringLiteral("DESCRIZIONE")].setValue(QStringLiteral("Vuota"));
+    EXPECT_THROW(tip->post(), ECancelPost);
+    EXPECT_EQ(tip->state(), DataSet::State::Browse);
+    EXPECT_EQ(tip->recordCount(), 3) << "the new row is dropped";
+    EXPECT_EQ(SQLValueConn(conn(), QStringLiteral("SELECT COUNT(*) FROM TIP")).toInt(), 3);
+}
+
 TEST_F(DatasetTest, ValidateRefusesBeforeTheChangeAndChangeRunsAfter)
 {
     auto tip = roomTypes();

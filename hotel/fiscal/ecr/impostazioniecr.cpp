@@ -49,6 +49,8 @@ TImpostazioniECR TImpostazioniECR::FromParametri(const TParametri& p)
         s.fileInput = ctx.ExchangeFile(QStringLiteral("7Ext_Rc_FileInput"), QStringLiteral("Scontrino.txt"));
         s.fileOutput = ctx.ExchangeFile(QStringLiteral("7Ext_Rc_FileOutput"), QStringLiteral("Scontrino.rep"));
     }
+    if (p.regcassa_tipo == 0 || p.regcassa_tipo == 1 || p.regcassa_tipo == 8 || p.regcassa_tipo == 16)
+        s.invio = TRCSendContext::FromParametri(p);
     s.nimbaraSyncAttivo = p.nimbaraSyncArchivi_Attivo;
     s.nimbaraScaricoDiff = p.nimbaraSyncArchivi_ScaricoMagazzinoDiff;
     s.nimbaraCouponScarico = p.nimbaraSyncArchivi_CouponScarico;
@@ -78,6 +80,8 @@ TImpostazioniECR TImpostazioniECR::FromParametri(const TParametri& p)
         s.questionarioUrl = w.GetStringParam(QStringLiteral("7Ext_Rc_StampaQuestionarioUrl"), QString());
         s.ristampaAuto = w.GetBoolParam(QStringLiteral("7Ext_Rc_RistampaAuto"), false);
         s.ristampaAutoTipo = w.GetIntParam(QStringLiteral("7Ext_Rc_RistampaAutoTipo"), -1);
+        s.ditronSubtender = w.GetBoolParam(QStringLiteral("7Ext_Rc_DITRONSubtender"), false);
+        s.pagBuoniPasto = w.GetIntParam(QStringLiteral("R_Pagamenti_BuoniPasto"), -1);
         s.gestioneSplit = w.GetBoolParam(QStringLiteral("7Ext_Rc_GestioneSplit"), false);
         if (azienda->p_ConfigAzienda) {
             const TConfigAzienda& c = azienda->ConfigAzienda();

@@ -5,6 +5,7 @@
 // them once per print from the settings object, the workstation's "7Ext_Rc_..." settings
 // and the company's; the caller adds the user and the series suffixes.
 #include "common/core/formatsettings.h"
+#include "hotel/fiscal/register/rcsendcontext.h"
 #include "hotel/settings/params/parametri.h"
 #include <QString>
 
@@ -65,6 +66,9 @@ struct TImpostazioniECR
     int ristampaAutoTipo = -1;
     bool gestioneSplit = false;
     QString codiceAccessoRistampa = QStringLiteral("60948");   // secret: never logged
+    bool ditronSubtender = false;         // 7Ext_Rc_DITRONSubtender: meal vouchers as a subtender key
+    int pagBuoniPasto = -1;               // R_Pagamenti_BuoniPasto
+    TRCSendContext invio;                 // the driver-program protocols' files and waits (0, 1, 8, 16)
 
     // Company settings of the prepaid cards and the take-away heading.
     int cardPrepagateGestioneFiscale = -1, cardPrepagateReparto = -1;

@@ -1,0 +1,185 @@
+// The RCH receipt: the records a document gives, and the exchange with the driver program
+// (the fake): the receipt, the RT reference query with "ECRData.out", the automatic reprint.
+#include "driverecrfixture.h"
+#include "common/core/datetime.h"
+#include "hotel/fiscal/ecr/rch.h"
+#include <gtest/gtest.h>
+#include <functional>
+
+using namespace variz;
+using namespace variz::test;
+
+namespace {
+
+class RchTest : public DriverECRTest
+{
+};
+
+struct CasoRch
+{
+    const char* nome;
+    std::function<void(TFattura1&, TImpostazioniECR&)> prepara;
+    QStringList attesi;
+};
+
+} // namespace
+
+TEST_F(RchTest, DocumentsGiveTheirRecords)
+{
+    const CasoRch casi[] = {
+        {"AmountsAreTruncatedCents",
+         [](TFattura1& f, TImpostazioniECR&) { Importo(f, QStringLiteral("1 Acqua"), 10.4999, 0); },
+         {QStringLiteral("=K"), QStringLiteral("=R1/$1049/(Acqua)"), QStringLiteral("=T1/(Contanti)")}},
+        {"GiftInRtModeIsRepeatedWithTheGiftMark",
+         [](TFattura1& f, TImpostazioniECR& s) {
+             s.rt = s.tracciatoCorr70 = true;
+             Importo(f, QStringLiteral("1 Dolce"), 4, 2);
+             f.Get(0).omaggio = true;
+         },
+         {QStringLiteral("=K"), QStringLiteral("=R2/$400/(Dolce)"), QStringLiteral("=R2/$400/(Dolce)/&1"),
+          QStringLiteral("=T1/(Contanti)")}},
+        {"GiftOutsideRtModeIsASale",
+         [](TFattura1& f, TImpostazioniECR&) {
+             Importo(f, QStringLiteral("1 Dolce"), 4, 2);
+             f.Get(0).omaggio = true;
+         },
+         {QStringLiteral("=K"), QStringLiteral("=R2/$400/(Dolce)"), QStringLiteral("=T1/(Contanti)")}},
+        {"DiscountOutsideRtModeIsASubtotalDiscount",
+         [](TFattura1& f, TImpostazioniECR&) { Importo(f, QStringLiteral("1 Sconto"), -12.5, 3); },
+         {QStringLiteral("=K"), QStringLiteral("=S"), QStringLiteral("=U/*3/$1250/(Sconto)"), QStringLiteral("=T1/(Contanti)")}},
+        {"DepositInRtModeIsADeduction",
+         [](TFattura1& f, TImpostazioniECR& s) {
+             s.rt = s.tracciatoCorr70 = true;
+             s.caparraGestioneFiscale = 0;
+             s.caparraReparto = 3;
+             Importo(f, QStringLiteral("1 Caparra"), -50, 1);
+             f.Get(0).tipobase = tlCaparra;
+         },
+         {QStringLiteral("=K"), QStringLiteral("=R3/$-5000/&3/(STORNO ACCONTO CAPARRA)"),
+          QStringLiteral("=T1/(Contanti)")}},
+        {"HotelDescriptionLosesItsParenthesesAndControlCharacters",
+         [](TFattura1& f, TImpostazioniECR&) {
+             f.scontrinoHotel = true;
+             Importo(f, QStringLiteral("(Menu) pranzo\r\n=T1/$1"), 20, 1);
+         },
+         {QStringLiteral("=K"), QStringLiteral("=R1/$2000/(Menu pranzo  =T1/$1)"), QStringLiteral("=T1/(Contanti)")}},
+        {"LotteryCodeIsCutAndPaddedToEight",
+         [](TFattura1& f, TImpostazioniECR& s) {
+             s.lotteriaScontrini = true;
+             f.lotteriaScontriniCodice = QStringLiteral("ABC123");
+             f.totale = Cur(1);
+             Importo(f, QStringLiteral("1 Acqua"), 1, 1);
+         },
+         {QStringLiteral("=K"), QStringLiteral("=\"/?L/$1/(  ABC123)"), QStringLiteral("=R1/$100/(Acqua)"),
+          QStringLiteral("=T1/(Contanti)")}},
+        {"EqualTaxCodeAndVatNumberGiveTheVatNumber",
+         [](TFattura1& f, TImpostazioniECR&) {
+             f.FCodiceFiscale = f.FPartitaIVA = QStringLiteral("01234567890");
+             Importo(f, QStringLiteral("1 Acqua"), 1, 1);
+         },
+         {QStringLiteral("=K"), QStringLiteral("=\"/(P.I. 01234567890)"), QStringLiteral("=R1/$100/(Acqua)"),
+          QStringLiteral("=T1/(Contanti)")}},
+        {"ThreeCouponsFormOneTextField",
+         [](TFattura1& f, TImpostazioniECR&) {
+             f.elencoCoupon = QStringLiteral("1;x;AAA@2;y;BBB@3;z;CCC");
+         },
+         {QStringLiteral("=K"), QStringLiteral("=\"/(Coupon: AAA"), QStringLiteral("=\"/         BBB"),
+          QStringLiteral("=\"/         CCC)"), QStringLiteral("=T1/(Contanti)")}},
+        {"TablesOfImmediateBillsAreNotPrinted",
+         [](TFattura1& f, TImpostazioniECR& s) {
+             s.stampa_tavolo = true;
+             f.tavolo = QStringLiteral("IMM3");
+         },
+         {QStringLiteral("=K"), QStringLiteral("=T1/(Contanti)")}},
+        {"CardPaysTheTotalWhenNothingElsePays",
+         [](TFattura1& f, TImpostazioniECR&) {
+             Importo(f, QStringLiteral("1 Cena"), 30, 1);
+             f.totale = Cur(30);
+             f.imp_ccr = Cur(35);
+         },
+         {QStringLiteral("=K"), QStringLiteral("=R1/$3000/(Cena)"), QStringLiteral("=T4/$3000/(Carta di Credito)")}},
+        {"CashTenderedAboveTheRestIsWritten",
+         [](TFattura1& f, TImpostazioniECR&) {
+             Importo(f, QStringLiteral("1 Cena"), 30, 1);
+             f.totale = Cur(30);
+             f.pagatocontanti = Cur(50);
+         },
+         {QStringLiteral("=K"), QStringLiteral("=R1/$3000/(Cena)"), QStringLiteral("=T1/$5000/(Contanti)")}},
+    };
+    for (const CasoRch& c : casi) {
+        SCOPED_TRACE(c.nome);
+        TFattura1 f;
+        TImpostazioniECR imp;
+        c.prepara(f, imp);
+        EXPECT_EQ(Righe(ComandiScontrinoRCH(f, imp, dati)), Righe(c.attesi));
+    }
+}
+
+TEST(RchReferences, ClosureLineAndReprintRecord)
+{
+    EXPECT_EQ(ChiusuraECRDataRCH({QStringLiteral("X0041")}), 42) << "a single line";
+    EXPECT_EQ(ChiusuraECRDataRCH({QStringLiteral("intestazione"), QStringLiteral("Z0007")}), 8) << "the second line";
+    EXPECT_THROW(ChiusuraECRDataRCH({}), Exception);
+    EXPECT_THROW(ChiusuraECRDataRCH({QStringLiteral("Zabc")}), Exception);
+    EXPECT_EQ(RistampaRCH(EncodeDate(2026, 3, 16), 42), QStringLiteral("=C452/$1/&160326/[0042/]0042"));
+}
+
+TEST_F(RchTest, RtReceiptReadsItsReferencesAndReprintsWhenAsked)
+{
+    struct Caso
+    {
+        const char* nome;
+        bool ristampa;
+        int tipo;
+        int invii;
+    } casi[] = {
+        {"ReprintEveryReceipt", true, 0, 3},
+        {"ReprintTypeLeftAtDefault", true, -1, 2},
+        {"ReprintOff", false, 0, 2},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const QString input = path(QStringLiteral("Scontrino.inp")), output = path(QStringLiteral("Scontrino.out"));
+        QFile::remove(output + QStringLiteral(".journal"));
+        programma(input, output, QStringLiteral("lines=41|OK;file=ECRData.out:Z0041"));
+        invio();
+        s.rt = true;
+        s.ristampaAuto = c.ristampa;
+        s.ristampaAutoTipo = c.tipo;
+        TFattura1 f;
+        Importo(f, QStringLiteral("1 Acqua"), 1, 1);
+        const QStringList comandi = ComandiScontrinoRCH(f, s, dati);
+        ASSERT_NO_THROW(InviaScontrinoRCH(f, s, dati, comandi));
+        EXPECT_EQ(f.fiscalReceiptNumber, 41);
+        EXPECT_EQ(f.ZReportNumber, 42);
+        const QStringList inviati = ricevuto(output);
+        EXPECT_EQ(inviati.count(QStringLiteral("9600,N,8,1")), c.invii) << inviati.join(u'|').toStdString();
+        EXPECT_TRUE(inviati.contains(QStringLiteral("<</?7")));
+        EXPECT_EQ(inviati.filter(QStringLiteral("=C452/$1/&")).size(), c.invii - 2);
+    }
+}
+
+TEST_F(RchTest, AReplyOfOneLineFailsTheReceipt)
+{
+    const QString input = path(QStringLiteral("Scontrino.inp")), output = path(QStringLiteral("Scontrino.out"));
+    programma(input, output, QStringLiteral("lines=0"));
+    invio();
+    TFattura1 f;
+    Importo(f, QStringLiteral("1 Acqua"), 1, 1);
+    EXPECT_TRUE(Raised([&] { InviaScontrinoRCH(f, s, dati, ComandiScontrinoRCH(f, s, dati)); })
+                    .startsWith(QStringLiteral("Si è verificato un errore durante il collegamento con il registratore di cassa")));
+}
+
+TEST_F(RchTest, MissingEcrDataAfterThePrintRaisesWithTheReceiptNumberKept)
+{
+    const QString input = path(QStringLiteral("Scontrino.inp")), output = path(QStringLiteral("Scontrino.out"));
+    programma(input, output, QStringLiteral("lines=41|OK"));
+    invio();
+    s.rt = true;
+    TFattura1 f;
+    Importo(f, QStringLiteral("1 Acqua"), 1, 1);
+    const QString testo = Raised([&] { InviaScontrinoRCH(f, s, dati, ComandiScontrinoRCH(f, s, dati)); });
+    EXPECT_TRUE(testo.contains(QStringLiteral("ECRData.out"))) << testo.toStdString();
+    EXPECT_EQ(f.fiscalReceiptNumber, 41);
+    EXPECT_EQ(f.ZReportNumber, 0);
+}

@@ -80,6 +80,8 @@ TImpostazioniECR TImpostazioniECR::FromParametri(const TParametri& p)
         s.questionarioUrl = w.GetStringParam(QStringLiteral("7Ext_Rc_StampaQuestionarioUrl"), QString());
         s.ristampaAuto = w.GetBoolParam(QStringLiteral("7Ext_Rc_RistampaAuto"), false);
         s.ristampaAutoTipo = w.GetIntParam(QStringLiteral("7Ext_Rc_RistampaAutoTipo"), -1);
+        s.doppioTaglioNF = w.GetBoolParam(QStringLiteral("7Ext_Rc_DoppioTaglioNF"), false);
+        s.rchIntestazPrintF = w.GetBoolParam(QStringLiteral("7Ext_Rc_RCHIntestazPrintF"), false);
         s.ditronSubtender = w.GetBoolParam(QStringLiteral("7Ext_Rc_DITRONSubtender"), false);
         s.pagBuoniPasto = w.GetIntParam(QStringLiteral("R_Pagamenti_BuoniPasto"), -1);
         s.gestioneSplit = w.GetBoolParam(QStringLiteral("7Ext_Rc_GestioneSplit"), false);

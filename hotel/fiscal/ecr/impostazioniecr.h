@@ -66,6 +66,8 @@ struct TImpostazioniECR
     int ristampaAutoTipo = -1;
     bool gestioneSplit = false;
     QString codiceAccessoRistampa = QStringLiteral("60948");   // secret: never logged
+    bool doppioTaglioNF = false;          // 7Ext_Rc_DoppioTaglioNF: RCH non-fiscal documents open with "=o/*1"
+    bool rchIntestazPrintF = false;       // 7Ext_Rc_RCHIntestazPrintF: the fiscal invoice heading as "=A" commands
     bool ditronSubtender = false;         // 7Ext_Rc_DITRONSubtender: meal vouchers as a subtender key
     int pagBuoniPasto = -1;               // R_Pagamenti_BuoniPasto
     TRCSendContext invio;                 // the driver-program protocols' files and waits (0, 1, 8, 16)

@@ -24,12 +24,9 @@ QString Cent(Currency c)
     return QString::number(CentesimiECR(c));
 }
 
-// A text inside "(...)": its parentheses removed, control characters made blanks.
 QString Campo(const QString& testo)
 {
-    QString s = testo;
-    s.remove(u'(').remove(u')');
-    return CampoECR(s, TCampoECR::Parentesi);
+    return CampoRCH(testo);
 }
 
 QString Descrizione(const QString& testo)
@@ -88,6 +85,13 @@ QString CartellaUscita(const TImpostazioniECR& imp)
 }
 
 } // namespace
+
+QString CampoRCH(const QString& testo)
+{
+    QString s = testo;
+    s.remove(u'(').remove(u')');
+    return CampoECR(s, TCampoECR::Parentesi);
+}
 
 QStringList ComandiScontrinoRCH(TFattura1& f, const TImpostazioniECR& imp, IDatiECR& dati)
 {
@@ -367,6 +371,19 @@ void InviaScontrinoRCH(TFattura1& f, const TImpostazioniECR& imp, IDatiECR& dati
 
 void RegistraRendererRCH(TTabellaStampaECR& tabella)
 {
+    const auto invia = [](TLavoroECR& job, const QStringList& comandi) {
+        QStringList lista = comandi;
+        InviaComandiRCH(lista, false, job.impostazioni->invio);
+    };
+    RegistraRendererECR(
+        tabella, TECRDocumento::Proforma, {0},
+        [](TLavoroECR& job) { return ComandiProformaRCH(*job.fattura, *job.impostazioni); }, invia);
+    RegistraRendererECR(
+        tabella, TECRDocumento::Fattura, {0},
+        [](TLavoroECR& job) { return ComandiFatturaRCH(*job.datiFattura, *job.impostazioni); }, invia);
+    RegistraRendererECR(
+        tabella, TECRDocumento::FatturaFiscale, {0},
+        [](TLavoroECR& job) { return ComandiFatturaFiscaleRCH(*job.datiFattura, *job.impostazioni); }, invia);
     RegistraRendererECR(
         tabella, TECRDocumento::Scontrino, {0},
         [](TLavoroECR& job) { return ComandiScontrinoRCH(*job.fattura, *job.impostazioni, *job.dati); },

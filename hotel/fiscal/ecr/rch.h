@@ -19,6 +19,15 @@ QStringList ComandiScontrinoRCH(TFattura1& f, const TImpostazioniECR& imp, IDati
 // Every failure after the receipt printed raises too: the receipt exists, nothing is resent.
 void InviaScontrinoRCH(TFattura1& f, const TImpostazioniECR& imp, IDatiECR& dati, const QStringList& comandi);
 
+// A text inside an RCH text field "(...)": parentheses removed, control characters blanks.
+QString CampoRCH(const QString& testo);
+
+// The pre-bill, the invoice text (non-fiscal documents) and the fiscal invoice. The
+// invoices give a line without a price quantity 1 and its amount as price, in the document.
+QStringList ComandiProformaRCH(const TFattura1& f, const TImpostazioniECR& imp);
+QStringList ComandiFatturaRCH(DatiFatturaECR& dati, const TImpostazioniECR& imp);
+QStringList ComandiFatturaFiscaleRCH(DatiFatturaFiscaleECR& dati, const TImpostazioniECR& imp);
+
 // The closure number of "ECRData.out": its second line (its first when it has one line)
 // without the first character, plus one. Raises when there is none or it is not a number.
 int ChiusuraECRDataRCH(const QStringList& righe);

@@ -183,3 +183,75 @@ TEST_F(RchTest, MissingEcrDataAfterThePrintRaisesWithTheReceiptNumberKept)
     EXPECT_EQ(f.fiscalReceiptNumber, 41);
     EXPECT_EQ(f.ZReportNumber, 0);
 }
+
+TEST_F(RchTest, PreBillOpensAsTheSettingsSayAndAlignsItsBody)
+{
+    struct Caso
+    {
+        const char* nome;
+        bool doppioTaglio;
+        const char* driver;
+        QStringList inizio;
+    } casi[] = {
+        {"PlainOpening", false, "rch-ecr-driver", {QStringLiteral("=C86"), QStringLiteral("=o")}},
+        {"DoubleCutOnASwingDriver", true, "/opt/RchSwingDriver", {QStringLiteral("=C86"), QStringLiteral("=o/*1"), QStringLiteral("=H")}},
+        {"DoubleCutOnAnotherDriver", true, "rch-ecr-driver", {QStringLiteral("=C86"), QStringLiteral("=o/*1")}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        set("7Ext_Rc_FileExe", QString::fromLatin1(c.driver));
+        invio();
+        s.doppioTaglioNF = c.doppioTaglio;
+        TFattura1 f;
+        Linea(f, QStringLiteral("PIZZA"), 2, 6.25, 1);
+        f.Get(0).articolo = QStringLiteral("PIZZA");
+        f.totale = f.pagatocontanti = Cur(12.5);
+        const QStringList r = ComandiProformaRCH(f, s);
+        EXPECT_EQ(Righe(r.mid(0, c.inizio.size())), Righe(c.inizio));
+        EXPECT_EQ(r.value(c.inizio.size()), QStringLiteral("=\"/(%1)").arg(QString(32, u'*')));
+        EXPECT_EQ(r.value(c.inizio.size() + 1), QStringLiteral("=\"/(%1%2)").arg(QStringLiteral(" 2X PIZZA").leftJustified(22), QStringLiteral("12,50").rightJustified(10)));
+        EXPECT_EQ(r.mid(r.size() - 2), (QStringList{QStringLiteral("=\"/( )"), QStringLiteral("=c")}))
+            << "cash equal to the total prints no change";
+    }
+}
+
+TEST_F(RchTest, InvoiceNumberLineAndFiscalInvoiceLines)
+{
+    invio();
+    struct Caso
+    {
+        const char* nome;
+        bool notaCredito;
+        QString suffisso;
+        QString attesa;
+    } casi[] = {
+        {"CreditNoteWithSuffix", true, QStringLiteral("B"), QStringLiteral("=\"/(NC.N.12-B DEL 03-05-26)")},
+        {"CreditNoteWithoutSuffix", true, QString(), QStringLiteral("=\"/(NC.N.12 DEL 03-05-26)")},
+        {"Invoice", false, QString(), QStringLiteral("=\"/(FAT.N.12 DEL 03-05-26)")},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        TFattura1 f;
+        f.num = 12;
+        f.notaCredito = c.notaCredito;
+        f.data = EncodeDate(2026, 5, 3);
+        s.suffissoAzFattura = c.suffisso;
+        ctx.fattura = &f;
+        EXPECT_EQ(ComandiFatturaRCH(ctx, s).value(3), c.attesa);
+    }
+
+    TFattura1 f;
+    Linea(f, QStringLiteral("ACQUA"), 2, 1.5, 0);
+    Importo(f, QStringLiteral("       (Sconto)"), -1.5, 1);
+    Importo(f, QStringLiteral("corto"), 4, 2);
+    f.totale = f.totbuoni = Cur(5.5);
+    ctx.fattura = &f;
+    s.rchIntestazPrintF = false;
+    const QStringList r = ComandiFatturaFiscaleRCH(ctx, s);
+    const QString trattini = QString(32, u'_');
+    EXPECT_EQ(Righe(r), Righe({QStringLiteral("=C86"), QStringLiteral("=F/*4/(%1)/(%1)/(%1)/(%1)/(%1)").arg(trattini),
+                               QStringLiteral("=R1/$150/*2,00/(ACQUA)"), QStringLiteral("=S"), QStringLiteral("=V/*150/(Sconto)"),
+                               QStringLiteral("=R2/$400/*1,00/()"), QStringLiteral("=T2/$550/(Buoni pasto)")}))
+        << "paid by vouchers: no cash";
+    EXPECT_EQ(f.Get(2).prezzo, Cur(4)) << "a line without a price takes its amount";
+}

@@ -330,6 +330,27 @@ void InviaScontrinoDitron(TFattura1& f, const TImpostazioniECR& imp, const QStri
 
 void RegistraRendererDitron(TTabellaStampaECR& tabella)
 {
+    // A document goes after the reset, in an exchange of its own.
+    const auto documento = [](TLavoroECR& job, const QStringList& comandi) {
+        QStringList reset{QStringLiteral("CLEAR"), QStringLiteral("CHIAVE REG"), QStringLiteral("INP TERM=37")};
+        InviaComandiFileScambio(reset, false, job.impostazioni->invio);
+        QStringList lista = comandi;
+        InviaComandiFileScambio(lista, false, job.impostazioni->invio);
+    };
+    RegistraRendererECR(
+        tabella, TECRDocumento::Proforma, {1},
+        [](TLavoroECR& job) { return ComandiProformaDitron(*job.fattura, *job.impostazioni); }, documento);
+    RegistraRendererECR(
+        tabella, TECRDocumento::Fattura, {1},
+        [](TLavoroECR& job) { return ComandiFatturaDitron(*job.datiFattura, *job.impostazioni); },
+        [documento](TLavoroECR& job, const QStringList& comandi) {
+            documento(job, comandi);
+            // The driver prints one copy before it takes the next.
+            TRCDriverExchange(QString(), 2000).Wait(2000);
+        });
+    RegistraRendererECR(
+        tabella, TECRDocumento::FatturaFiscale, {1},
+        [](TLavoroECR& job) { return ComandiFatturaFiscaleDitron(*job.datiFattura, *job.impostazioni); }, documento);
     RegistraRendererECR(
         tabella, TECRDocumento::Scontrino, {1},
         [](TLavoroECR& job) { return ComandiScontrinoDitron(*job.fattura, *job.impostazioni); },

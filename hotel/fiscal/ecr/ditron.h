@@ -19,6 +19,13 @@ void InviaScontrinoDitron(TFattura1& f, const TImpostazioniECR& imp, const QStri
 // document; false (the user is told) when the closure number is not a number.
 bool RiferimentiDitron(TFattura1& f, const QStringList& righe);
 
+// The pre-bill, the invoice text (one copy) and the fiscal invoice; each is sent after the
+// reset exchange ("CLEAR", "CHIAVE REG", "INP TERM=37"). The fiscal invoice gives a line
+// without quantity and price quantity 1 and its amount as price, in the document.
+QStringList ComandiProformaDitron(const TFattura1& f, const TImpostazioniECR& imp);
+QStringList ComandiFatturaDitron(DatiFatturaECR& dati, const TImpostazioniECR& imp);
+QStringList ComandiFatturaFiscaleDitron(DatiFatturaFiscaleECR& dati, const TImpostazioniECR& imp);
+
 void RegistraRendererDitron(TTabellaStampaECR& tabella);
 
 } // namespace variz

@@ -125,3 +125,59 @@ TEST_F(DitronTest, DriverErrorOnTheFirstLineFailsTheReceipt)
     EXPECT_EQ(Raised([&] { InviaScontrinoDitron(f, s, ComandiScontrinoDitron(f, s)); }),
               QStringLiteral("Si è verificato un errore durante il collegamento con il registratore di cassa: Carta esaurita"));
 }
+
+TEST_F(DitronTest, FiscalInvoiceSellsOnItsDepartmentsAndClosesByPayment)
+{
+    struct Caso
+    {
+        const char* nome;
+        std::function<void(TFattura1&)> prepara;
+        QStringList vendite;   // the commands after the heading
+    } casi[] = {
+        {"DepartmentZeroIsThirty",
+         [](TFattura1& f) { Linea(f, QStringLiteral("Caffè d'orzo"), 2, 1.5, 0); },
+         {QStringLiteral("VEND REP=30,QTY=2,PREZZO=1.50,DES='Caffe d orzo'"), QStringLiteral("CHIUS T=1")}},
+        {"LineWithoutQuantityAndPriceIsSoldOnceWithItsWholeDescription",
+         [](TFattura1& f) { Importo(f, QStringLiteral("Supplemento"), 4, 2); },
+         {QStringLiteral("VEND REP=2,QTY=1,PREZZO=4.00,DES='Supplemento'"), QStringLiteral("CHIUS T=1")}},
+        {"DiscountAndVouchersWithAnUnpaidPart",
+         [](TFattura1& f) {
+             Linea(f, QStringLiteral("Cena"), 1, 30, 1);
+             Importo(f, QStringLiteral("Sconto"), -2, 1);
+             f.totale = Cur(28);
+             f.totbuoni = Cur(14);
+             f.nonpagato = Cur(4);
+         },
+         {QStringLiteral("VEND REP=1,QTY=1,PREZZO=30.00,DES='Cena'"), QStringLiteral("SCONTO VALORE=2.00,SUBT,DESCR='Sconto'"),
+          QStringLiteral("CHIUS T=1,IMP=10.00"), QStringLiteral("CHIUS T=4,IMP=14.00"), QStringLiteral("CHIUS T=2")}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        TFattura1 f;
+        c.prepara(f);
+        ctx.fattura = &f;
+        const QStringList r = ComandiFatturaFiscaleDitron(ctx, s);
+        EXPECT_EQ(r.value(2), QStringLiteral("FATTURA TIPO=2,NOME1='',NOME2='',NOME3='',NOME4=''"));
+        EXPECT_EQ(Righe(r.mid(3)), Righe(c.vendite));
+    }
+}
+
+TEST_F(DitronTest, PreBillPrintsEveryLineAlignedAndTheChange)
+{
+    s.charLinea = 30;
+    TFattura1 f;
+    Linea(f, QStringLiteral("Pizza l'ortolana con funghi"), 2, 6, 1);
+    Linea(f, QStringLiteral("Pane"), 1, 0, 1);
+    f.totale = Cur(12);
+    f.pagatocontanti = Cur(20);
+    const QStringList r = ComandiProformaDitron(f, s);
+    EXPECT_EQ(Righe(r), Righe({QStringLiteral("NOFIS APRI, SOLOSCO"),
+                               QStringLiteral("NOFIS RIGA='   2 Pizza l ortolana co 12.00'"),
+                               QStringLiteral("NOFIS RIGA='   1 Pane                 0.00'"),
+                               QStringLiteral("NOFIS RIGA=' '"),
+                               QStringLiteral("NOFIS RIGA='TOTALE                   12.00',OPZ=8"),
+                               QStringLiteral("NOFIS RIGA='Pagamento contante       20.00'"),
+                               QStringLiteral("NOFIS RIGA='Resto                     8.00'"),
+                               QStringLiteral("NOFIS CHIUDI"),
+                               QStringLiteral("VIS CLI1='TOTALE', CLI2='         € 12.00'")}));
+}

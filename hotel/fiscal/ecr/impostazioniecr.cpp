@@ -65,6 +65,7 @@ TImpostazioniECR TImpostazioniECR::FromParametri(const TParametri& p)
         s.charDescr = w.GetIntParam(QStringLiteral("7Ext_Rc_CharDescr"), -1);
         s.tipoXonXoff = w.GetStringParam(QStringLiteral("7Ext_Rc_TipoXonXoff"), QStringLiteral("1"));
         s.noteFisseScontrino = w.GetStringParam(QStringLiteral("R_NoteFisseScontrino"), QString());
+        s.noteFisseProforma = w.GetStringParam(QStringLiteral("R_NoteFisseProforma"), QString());
         s.hostIp = TRCCoreRegivox::HostFromSettings(w);
         s.hostPort = TRCCoreRegivox::PortFromSettings(w);
         s.disIntestEsercente = w.GetBoolParam(QStringLiteral("7Ext_Rc_DisIntestEsercente"), false);

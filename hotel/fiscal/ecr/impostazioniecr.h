@@ -48,6 +48,7 @@ struct TImpostazioniECR
     QString tipoXonXoff = QStringLiteral("1"); // 7Ext_Rc_TipoXonXoff
     int codOmaggio = -1;                  // R_CodOmag
     QString noteFisseScontrino;           // R_NoteFisseScontrino
+    QString noteFisseProforma;            // R_NoteFisseProforma
     QString hostIp = QStringLiteral("127.0.0.1");  // 7Ext_Rc_HostIP
     int hostPort = 21928;                 // 7Ext_Rc_HostPort
     int hostTimeoutMs = -2;               // the host's reply bound (-2: the longest wait)

@@ -7,14 +7,18 @@
 
 namespace variz {
 
-namespace {
-
-// A field of a comma-separated command: no comma, no control character.
-QString Campo(const QString& testo)
+QString CampoWincor(const QString& testo)
 {
     QString s = CampoECR(testo, TCampoECR::Fisso);
     s.replace(u',', u'.');
     return s;
+}
+
+namespace {
+
+QString Campo(const QString& testo)
+{
+    return CampoWincor(testo);
 }
 
 QString Articolo(const QString& articolo)
@@ -117,6 +121,15 @@ void RegistraRendererWincor(TTabellaStampaECR& tabella)
         tabella, TECRDocumento::Scontrino, {16},
         [](TLavoroECR& job) { return ComandiScontrinoWincor(*job.fattura, *job.impostazioni); },
         [](TLavoroECR& job, const QStringList& comandi) { InviaComandiFileEseguibile(comandi, job.impostazioni->invio); });
+    const auto invia = [](TLavoroECR& job, const QStringList& comandi) {
+        InviaComandiFileEseguibile(comandi, job.impostazioni->invio);
+    };
+    RegistraRendererECR(
+        tabella, TECRDocumento::Proforma, {16},
+        [](TLavoroECR& job) { return ComandiProformaWincor(*job.fattura, *job.impostazioni); }, invia);
+    RegistraRendererECR(
+        tabella, TECRDocumento::Fattura, {16},
+        [](TLavoroECR& job) { return ComandiFatturaWincor(*job.datiFattura, *job.impostazioni); }, invia);
 }
 
 } // namespace variz

@@ -113,3 +113,36 @@ TEST_F(WincorTest, DriverRunsOnTheInputFileAndSilenceIsAConnectionFailure)
     EXPECT_TRUE(Raised([&] { StampaScontrinoECR(tabella, nullptr, f, s); })
                     .startsWith(QStringLiteral("Si è verificato un errore durante il collegamento con il registratore di cassa")));
 }
+
+TEST_F(WincorTest, PreBillAndInvoiceTextLinesAndAmounts)
+{
+    TFattura1 f;
+    Articolo(f, QStringLiteral("Camera, doppia"), 2, 617.25, 1);
+    Importo(f, QStringLiteral("Sconto"), -4.5, 1);
+    f.totale = Cur(1230);
+    const QString stelle = QStringLiteral("TXT1,") + QString(27, u'*');
+    // Label in 18 characters, amount right-aligned in 9.
+    const auto riga = [](const char* etichetta, const char* importo) {
+        return QStringLiteral("TXT1,") + QString::fromLatin1(etichetta).leftJustified(18) + QString::fromLatin1(importo).rightJustified(9);
+    };
+    EXPECT_EQ(Righe(ComandiProformaWincor(f, s)),
+              Righe({QStringLiteral("NFIS"), stelle, riga("2 Camera. doppia", "1234.50"),
+                     riga("SCONTO", "-4.50"), QStringLiteral("TXT1,' '"), QStringLiteral("TXT1,' '"),
+                     riga("TOTALE", "1230.00"), QStringLiteral("TXT1,' '"), QStringLiteral("NFIS")}));
+
+    f.num = 12;
+    f.notaCredito = true;
+    f.data = EncodeDate(2026, 5, 3);
+    f.intestaz[0] = QStringLiteral("Rossi, Mario");
+    Importo(f, QStringLiteral("Tassa"), 2, 1);
+    s.suffissoAzFattura = QStringLiteral("B");
+    ctx.fattura = &f;
+    const QStringList r = ComandiFatturaWincor(ctx, s);
+    const QString trattini = QStringLiteral("TXT1,") + QString(27, u'_');
+    EXPECT_EQ(Righe(r.mid(0, 12)),
+              Righe({QStringLiteral("NFIS"), stelle, QStringLiteral("TXT1,NC.N.12-B DEL 03-05-26"), QStringLiteral("TXT1,' '"),
+                     QStringLiteral("TXT1,SPETT.LE:"), QStringLiteral("TXT1,Rossi. Mario"), trattini, trattini, trattini,
+                     QStringLiteral("TXT1,' '"), riga("2 Camera. doppia", "1234.50"),
+                     riga("SCONTO", "-4.50")}));
+    EXPECT_EQ(r.value(12), riga("1 Tassa", "2.00")) << "a line without a price is one piece";
+}

@@ -43,6 +43,9 @@ TImpostazioniECR TImpostazioniECR::FromParametri(const TParametri& p)
     s.collegamento = RegisterProtocols::Link(p);
     s.intestazione = p.collegamenti[8].intestazione;
     s.codiceAccessoRistampa = p.regcassa_CodiceAccessoRistampa;
+    s.intestaProforme = p.intestaproforme;
+    for (size_t i = 0; i < s.intestazioneRegistratore.size(); ++i)
+        s.intestazioneRegistratore[i] = p.regcassa_intestaz[i + 1];
     if (p.regcassa_tipo == 11) {
         // Exchange files only for the protocol that uses them (a Windows path is refused).
         const TRCSendContext ctx = TRCSendContext::FromParametri(p);

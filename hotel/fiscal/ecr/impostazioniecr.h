@@ -8,6 +8,7 @@
 #include "hotel/fiscal/register/rcsendcontext.h"
 #include "hotel/settings/params/parametri.h"
 #include <QString>
+#include <array>
 
 namespace variz {
 
@@ -67,6 +68,8 @@ struct TImpostazioniECR
     int ristampaAutoTipo = -1;
     bool gestioneSplit = false;
     QString codiceAccessoRistampa = QStringLiteral("60948");   // secret: never logged
+    bool intestaProforme = true;          // HR_IntestaProforme
+    std::array<QString, 6> intestazioneRegistratore;   // the register heading, 7Ext_Rc_Intestaz1 to 6
     bool doppioTaglioNF = false;          // 7Ext_Rc_DoppioTaglioNF: RCH non-fiscal documents open with "=o/*1"
     bool rchIntestazPrintF = false;       // 7Ext_Rc_RCHIntestazPrintF: the fiscal invoice heading as "=A" commands
     bool ditronSubtender = false;         // 7Ext_Rc_DITRONSubtender: meal vouchers as a subtender key

@@ -113,20 +113,156 @@ void RecordScontrinoVexil(TVexil& v, TFattura1& f, const TImpostazioniECR& imp, 
         v.ChiudiScontrino(QStringLiteral("0"), QStringLiteral("CASSA"), QStringLiteral("1"), true);
 }
 
+namespace {
+
+// Lines by the documents' rule; returns what the lines add to the amount to pay.
+Currency RigheDocumentoVexil(TVexil& v, const TFattura1& f, bool fattura)
+{
+    Currency totale;
+    for (int i = 0; i < f.NumLinee(); ++i) {
+        const TLineaFattura1& l = f.Get(i);
+        if (l.piattoCopertoNonStampare && l.importo == Currency())
+            continue;
+        if (l.importo < Currency())
+            v.ApplicaScontoDocumento(QStringLiteral("SCONTO"), l.importo, fattura);
+        else if (l.importo > Currency())
+            v.ProformaAggiungiprodotto(l.descrizione, l.prezzo, Currency::fromDouble(l.quant));
+        else
+            v.StampaRighe(QString::number(int64_t(std::trunc(l.quant))) + u' ' + l.descrizione.mid(7));
+        totale += l.importo;
+    }
+    return totale;
+}
+
+QStringList Intestazione(const TImpostazioniECR& imp)
+{
+    return QStringList(imp.intestazioneRegistratore.begin(), imp.intestazioneRegistratore.end());
+}
+
+} // namespace
+
+void RecordProformaVexil(TVexil& v, const TFattura1& f, const TImpostazioniECR& imp)
+{
+    v.ApriCassetto();
+    if (imp.intestaProforme && !v.GetIsSetIntestaz())
+        v.ProgrammaIntestazione(Intestazione(imp));
+    v.ProformaApri();
+    Currency totale = RigheDocumentoVexil(v, f, false);
+    if (imp.progr_comande)
+        v.StampaComanda(f.progr_comanda, false);
+    if (imp.stampa_tavolo && TavoloStampabile(f.tavolo))
+        v.ProformaStampaTavolo(f.tavolo);
+    if (imp.stampa_cameriere && !f.cameriere.isEmpty())
+        v.ProformaStampaCameriere(f.cameriere);
+    if (imp.stampa_residuocard)
+        v.ProformaStampaResiduoCard(f.nomecard, f.residuoCard);
+    if (imp.stampa_nomeutente && !imp.utente.isEmpty())
+        v.ProformaStampaNomeUtente(imp.desc_nomeutente, imp.utente);
+    if (f.totbuoni != Currency()) {
+        v.ProformaChiudi(f.totbuoni, QStringLiteral("BUONI PASTO"), 5);
+        totale -= f.totbuoni;
+    }
+    if (totale > Currency())
+        v.ProformaChiudi(totale, QStringLiteral("CASSA"), 1);
+}
+
+void RecordFatturaVexil(TVexil& v, DatiFatturaECR& dati, const TImpostazioniECR& imp)
+{
+    const TFattura1& f = *dati.fattura;
+    const QString trattini = QString(32, u'-');
+    v.ApriCassetto();
+    if (!v.GetIsSetIntestaz())
+        v.ProgrammaIntestazione(Intestazione(imp));
+    v.ApriScontrino(true, false);
+    int a = 0, m = 0, g = 0;
+    DecodeDate(f.data, a, m, g);
+    v.StampaRighe(QStringLiteral("-"));
+    v.StampaRighe(QStringLiteral("%1%2%3%4 DEL %5-%6-%7")
+                      .arg(f.notaCredito ? QStringLiteral("NOTA CREDITO N.") : QStringLiteral("FATTURA N."))
+                      .arg(f.num)
+                      .arg(imp.suffissoAzFattura.isEmpty() ? QString() : u'-' + imp.suffissoAzFattura,
+                           f.suffix.isEmpty() ? QString() : u'-' + f.suffix)
+                      .arg(g, 2, 10, QLatin1Char('0'))
+                      .arg(m, 2, 10, QLatin1Char('0'))
+                      .arg(a % 100, 2, 10, QLatin1Char('0')));
+    v.StampaRighe(QStringLiteral("-"));
+    v.StampaRighe(QStringLiteral("SPETT.LE:"));
+    if (f.intestaz[0].trimmed().isEmpty()) {
+        v.StampaRighe(QStringLiteral("-"));
+        v.StampaRighe(trattini);
+    } else {
+        v.StampaRighe(f.intestaz[0]);
+    }
+    for (size_t i : {size_t(1), size_t(2)})
+        v.StampaRighe(f.intestaz[i].trimmed().isEmpty() ? trattini : f.intestaz[i]);
+    if (!f.intestaz[3].trimmed().isEmpty()) {
+        v.StampaRighe(dati.intestazPrimaDiCF);
+        v.StampaRighe(dati.intestazDaCF);
+    } else {
+        v.StampaRighe(trattini);
+    }
+    v.StampaRighe(QStringLiteral("-"));
+    v.StampaRighe(QStringLiteral("Descrizione e Importo"));
+    v.StampaRighe(QString(21, u'-'));
+    Currency totale = RigheDocumentoVexil(v, f, true);
+    v.StampaRighe(QStringLiteral("-"));
+    if (CortesiaFatturaECR(f, dati, imp, 32)) {
+        v.StampaRighe(trattini);
+        if (!dati.emailPec.trimmed().isEmpty())
+            v.StampaRighe(QStringLiteral("PEC ") + dati.emailPec);
+        if (!dati.codDestPa.trimmed().isEmpty())
+            v.StampaRighe(QStringLiteral("SdI ") + dati.codDestPa);
+        v.StampaRighe(trattini);
+        for (const QByteArray& r : dati.righeCortesia)
+            v.StampaRighe(QString::fromLatin1(r).leftJustified(32, u' ', true));
+    }
+    if (imp.progr_comande)
+        v.StampaComanda(f.progr_comanda, true);
+    std::array<TVexil::SlotIva, 3> iva;
+    for (int i = 1; i <= 3; ++i)
+        iva[size_t(i - 1)] = {f.imponibile[i], f.iva[i], f.perciva[i]};
+    if (f.totbuoni != Currency()) {
+        v.FatturaChiudi(f.totbuoni, QStringLiteral("BUONI PASTO"), 5, iva);
+        totale -= f.totbuoni;
+    }
+    if (totale > Currency())
+        v.FatturaChiudi(totale, QStringLiteral("CASSA"), 1, iva);
+}
+
 void RegistraRendererVexil(TTabellaStampaECR& tabella)
 {
+    // The builders fill a driver object without files; the send step hands their records to
+    // the workstation's.
+    const auto invia = [](TLavoroECR& job, const QStringList& record) {
+        TVexil v = VexilECR(*job.impostazioni);
+        v.CaricaRecord(record);
+        v.InviaScontrino();
+    };
+    const auto vuoto = [](const TLavoroECR& job) { return TVexil(QString(), QString(), job.impostazioni->LarghezzaDescrizione(30)); };
     RegistraRendererECR(
         tabella, TECRDocumento::Scontrino, {8},
-        [](TLavoroECR& job) {
-            TVexil v(QString(), QString(), job.impostazioni->LarghezzaDescrizione(30));
+        [vuoto](TLavoroECR& job) {
+            TVexil v = vuoto(job);
             RecordScontrinoVexil(v, *job.fattura, *job.impostazioni, *job.dati);
             return v.Record();
         },
-        [](TLavoroECR& job, const QStringList& record) {
-            TVexil v = VexilECR(*job.impostazioni);
-            v.CaricaRecord(record);
-            v.InviaScontrino();
-        });
+        invia);
+    RegistraRendererECR(
+        tabella, TECRDocumento::Proforma, {8},
+        [vuoto](TLavoroECR& job) {
+            TVexil v = vuoto(job);
+            RecordProformaVexil(v, *job.fattura, *job.impostazioni);
+            return v.Record();
+        },
+        invia);
+    RegistraRendererECR(
+        tabella, TECRDocumento::Fattura, {8},
+        [vuoto](TLavoroECR& job) {
+            TVexil v = vuoto(job);
+            RecordFatturaVexil(v, *job.datiFattura, *job.impostazioni);
+            return v.Record();
+        },
+        invia);
 }
 
 } // namespace variz

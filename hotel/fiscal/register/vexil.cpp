@@ -1,5 +1,7 @@
 #include "hotel/fiscal/register/vexil.h"
 #include "common/core/errors.h"
+#include "common/core/formatsettings.h"
+#include "common/text/rounding.h"
 #include "hotel/fiscal/register/rcdriverexchange.h"
 #include <QFile>
 #include <functional>
@@ -163,6 +165,143 @@ void TVexil::InviaScontrino()
     // A request the driver never took must not print later, unseen.
     QFile::remove(m_input);
     throw Exception(QStringLiteral("Il Registratore di cassa non risponde"));
+}
+
+} // namespace variz
+
+namespace variz {
+
+namespace {
+
+// Two decimals with a decimal comma, as the driver prints them; at most 10 characters.
+QString Importo2(Currency v, const QString& errore)
+{
+    const QString s = CurrToStrF(RoundCurrency(v, RoundNearest), FloatFormat::Fixed, 2, TFormatSettings::Italian());
+    if (s.size() > 10)
+        Errore(errore);
+    return s;
+}
+
+QString Breve(Currency v)
+{
+    return v.toString(u',');
+}
+
+} // namespace
+
+void TVexil::ApriCassetto()
+{
+    m_scontrino << QStringLiteral("13");
+}
+
+void TVexil::ProgrammaIntestazione(const QStringList& righe)
+{
+    m_intestazione.clear();
+    for (const QString& r : righe.mid(0, 6))
+        if (!r.isEmpty()) {
+            m_intestazione << r;
+            StampaRighe(r);
+        }
+}
+
+void TVexil::ProformaApri()
+{
+    ApriScontrino(true, false);
+    StampaRighe(QStringLiteral("Articolo      Euro"));
+    StampaRighe(QStringLiteral("------------------"));
+}
+
+QString TVexil::rigaImporto(const QString& descrizione, const QString& importo) const
+{
+    const QString d = descrizione.trimmed().left(std::max(0, m_caratteriDescrizione - int(importo.size()) - 1));
+    return d + QString(std::max(1, m_caratteriDescrizione - int(d.size()) - int(importo.size())), u' ') + importo;
+}
+
+void TVexil::ProformaAggiungiprodotto(const QString& descr, Currency prezzo, Currency quant)
+{
+    const QString importo =
+        Importo2(prezzo * quant, QStringLiteral("Il valore inserito come importo della prodotto non è un valore corretto."));
+    StampaRighe(rigaImporto(descr, importo));
+}
+
+void TVexil::ApplicaScontoDocumento(const QString& descr, Currency importo, bool fattura)
+{
+    const QString a =
+        Importo2(importo, QStringLiteral("Il valore inserito come importo dello sconto non è un valore corretto."));
+    Registra(QStringLiteral("VEXIL ERROR: durante l'inserimento di uno sconto all'interno %1 si è verificato il seguente "
+                            "errore:\r\n")
+                 .arg(fattura ? QStringLiteral("della fattura") : QStringLiteral("della proforma")),
+             [&] {
+                 const QString d = descr.trimmed();
+                 if (d.size() + 1 + a.size() <= m_caratteriDescrizione) {
+                     StampaRighe(rigaImporto(d, a));
+                 } else {
+                     StampaRighe(d.left(m_caratteriDescrizione));
+                     StampaRighe(QStringLiteral("->") + a.rightJustified(m_caratteriDescrizione - 2));
+                 }
+             });
+}
+
+void TVexil::StampaComanda(int comanda, bool fattura)
+{
+    StampaRighe(QStringLiteral("*"));
+    StampaRighe(QStringLiteral("*** %1 ***").arg(comanda));
+    if (fattura)
+        StampaRighe(QStringLiteral("*"));
+}
+
+void TVexil::ProformaStampaTavolo(const QString& tavolo)
+{
+    StampaRighe(QStringLiteral("*"));
+    StampaRighe(QStringLiteral("*** Tav. %1 ***").arg(tavolo));
+}
+
+void TVexil::ProformaStampaCameriere(const QString& cameriere)
+{
+    StampaRighe(QStringLiteral("*"));
+    StampaRighe(QStringLiteral("*** Cam. %1 ***").arg(cameriere));
+}
+
+void TVexil::ProformaStampaNomeUtente(const QString& descNomeUtente, const QString& nomeUtente)
+{
+    StampaRighe(QStringLiteral("*"));
+    StampaRighe(QStringLiteral("*** %1 %2 ***").arg(descNomeUtente, nomeUtente));
+}
+
+void TVexil::ProformaStampaResiduoCard(const QString& nomeCard, Currency residuo)
+{
+    StampaRighe(QStringLiteral("*"));
+    StampaRighe(QStringLiteral("*** Nom.Card. %1 ***").arg(nomeCard));
+    StampaRighe(QStringLiteral("*** Res.Card. %1 ***").arg(Breve(residuo)));
+}
+
+void TVexil::chiusura(Currency totale, const QString& descrizione, int pagamento)
+{
+    ChiudiScontrino(Breve(totale), descrizione, QString::number(pagamento), false);
+}
+
+void TVexil::ProformaChiudi(Currency totale, const QString& descrizione, int pagamento)
+{
+    const QString t = Importo2(totale, QStringLiteral("Il valore inserito come importo della proforma non è un valore valido."));
+    StampaRighe(QStringLiteral("------------------"));
+    StampaRighe(QStringLiteral("T0TALE E") + t.rightJustified(10));
+    chiusura(totale, descrizione, pagamento);
+}
+
+void TVexil::FatturaChiudi(Currency totale, const QString& descrizione, int pagamento, const std::array<SlotIva, 3>& iva)
+{
+    const QString t = Importo2(totale, QStringLiteral("Il valore inserito come importo della fattura non è un valore valido."));
+    StampaRighe(QString(m_caratteriDescrizione, u' '));
+    StampaRighe(QStringLiteral("T0TALE Euro") + QString(std::max(0, m_caratteriDescrizione - 21), u' ') + t.rightJustified(10));
+    StampaRighe(QStringLiteral("-"));
+    for (const SlotIva& s : iva) {
+        if (s.perciva == Currency())
+            continue;
+        StampaRighe(QStringLiteral("IMPONIBILE ") + Breve(s.imponibile));
+        StampaRighe(QStringLiteral("IVA(%1) %2").arg(Breve(s.perciva), Breve(s.iva)));
+    }
+    StampaRighe(QStringLiteral("-"));
+    chiusura(totale, descrizione, pagamento);
 }
 
 } // namespace variz

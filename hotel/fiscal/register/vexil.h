@@ -7,8 +7,10 @@
 // A record whose value does not fit its field is refused with the driver's "VEXIL ERROR"
 // texts. No answer within the checks raises "Il Registratore di cassa non risponde"; the
 // input is then withdrawn when the driver never took it, so it is never printed later.
+#include "common/core/currency.h"
 #include <QString>
 #include <QStringList>
+#include <array>
 
 namespace variz {
 
@@ -31,6 +33,27 @@ public:
     // Writes the records and waits for the answer; raises the message of a failure code.
     void InviaScontrino();
 
+    // The pre-bill and the invoice: printed lines of the description width, amounts with two
+    // decimals and a decimal comma, closed by a non-fiscal payment record.
+    struct SlotIva
+    {
+        Currency imponibile, iva, perciva;
+    };
+    void ApriCassetto();
+    void ProgrammaIntestazione(const QStringList& righe);   // the non-empty ones of the first six
+    bool GetIsSetIntestaz() const { return !m_intestazione.isEmpty(); }
+    void ProformaApri();
+    void ProformaAggiungiprodotto(const QString& descrizione, Currency prezzo, Currency quant);
+    // fattura: the invoice's failure text ("della fattura").
+    void ApplicaScontoDocumento(const QString& descrizione, Currency importo, bool fattura);
+    void StampaComanda(int comanda, bool fattura);
+    void ProformaStampaTavolo(const QString& tavolo);
+    void ProformaStampaCameriere(const QString& cameriere);
+    void ProformaStampaNomeUtente(const QString& descNomeUtente, const QString& nomeUtente);
+    void ProformaStampaResiduoCard(const QString& nomeCard, Currency residuo);
+    void ProformaChiudi(Currency totale, const QString& descrizione, int pagamento);
+    void FatturaChiudi(Currency totale, const QString& descrizione, int pagamento, const std::array<SlotIva, 3>& iva);
+
     const QStringList& Record() const { return m_scontrino; }
     // Records built earlier (by a driver object without files) to be sent by this one.
     void CaricaRecord(const QStringList& record) { m_scontrino = record; }
@@ -44,9 +67,13 @@ public:
 private:
     QString descrizione(const QString& testo) const;
 
+    QString rigaImporto(const QString& descrizione, const QString& importo) const;
+    void chiusura(Currency totale, const QString& descrizione, int pagamento);
+
     QString m_input, m_output;
     int m_caratteriDescrizione;
     QStringList m_scontrino;
+    QStringList m_intestazione;
 };
 
 } // namespace variz

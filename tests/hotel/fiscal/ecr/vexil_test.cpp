@@ -4,6 +4,7 @@
 #include "hotel/fiscal/ecr/vexilecr.h"
 #include "hotel/fiscal/register/vexil.h"
 #include <gtest/gtest.h>
+#include <QRegularExpression>
 #include <functional>
 
 using namespace variz;
@@ -129,5 +130,43 @@ TEST_F(VexilTest, DriverResultCodes)
         running.waitForFinished();
         EXPECT_EQ(Righe(ricevuto(output).mid(0, 2)), Righe({QStringLiteral("0 0 0 "), Vendita("1.00", "Acqua", "1")}));
         QFile::remove(output + QStringLiteral(".journal"));
+    }
+}
+
+TEST_F(VexilTest, DocumentsCloseOnWhatTheLinesAmountTo)
+{
+    const auto chiusura = [](const char* importo, const char* descr, const char* tipo) {
+        return QStringLiteral("6 ") + QString::fromLatin1(importo).leftJustified(10) + QString::fromLatin1(descr).leftJustified(36) +
+               QString::fromLatin1(tipo).leftJustified(3) + QStringLiteral("1 ");
+    };
+    struct Caso
+    {
+        const char* nome;
+        double totbuoni;
+        QStringList chiusure;
+    } casi[] = {
+        {"DiscountedPriceIsPaidAtItsAmount", 0, {chiusura("5.00", "CASSA", "1")}},
+        {"VouchersForTheWholeAmount", 5, {chiusura("5.00", "BUONI PASTO", "5")}},
+        {"VouchersAndCash", 2, {chiusura("2.00", "BUONI PASTO", "5"), chiusura("3.00", "CASSA", "1")}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        TFattura1 f;
+        Linea(f, QStringLiteral("Birra"), 2, 3, 1);
+        f.Get(0).importo = Cur(5);
+        f.totale = Cur(5);
+        f.totbuoni = Cur(c.totbuoni);
+        for (bool fattura : {false, true}) {
+            TVexil v(QString(), QString(), 30);
+            ctx.fattura = &f;
+            if (fattura)
+                RecordFatturaVexil(v, ctx, s);
+            else
+                RecordProformaVexil(v, f, s);
+            EXPECT_EQ(Righe(v.Record().filter(QRegularExpression(QStringLiteral("^6 ")))), Righe(c.chiusure)) << fattura;
+            EXPECT_TRUE(v.Record().contains(QStringLiteral("5 0 ") +
+                                            (QStringLiteral("2 Birra") + QString(19, u' ') + QStringLiteral("6,00")).leftJustified(50)))
+                << "the line shows quantity x price";
+        }
     }
 }

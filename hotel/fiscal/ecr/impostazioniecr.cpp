@@ -52,7 +52,8 @@ TImpostazioniECR TImpostazioniECR::FromParametri(const TParametri& p)
         s.fileInput = ctx.ExchangeFile(QStringLiteral("7Ext_Rc_FileInput"), QStringLiteral("Scontrino.txt"));
         s.fileOutput = ctx.ExchangeFile(QStringLiteral("7Ext_Rc_FileOutput"), QStringLiteral("Scontrino.rep"));
     }
-    if (p.regcassa_tipo == 0 || p.regcassa_tipo == 1 || p.regcassa_tipo == 8 || p.regcassa_tipo == 16)
+    if (p.regcassa_tipo == 0 || p.regcassa_tipo == 1 || p.regcassa_tipo == 3 || p.regcassa_tipo == 7 ||
+        p.regcassa_tipo == 8 || p.regcassa_tipo == 16)
         s.invio = TRCSendContext::FromParametri(p);
     s.nimbaraSyncAttivo = p.nimbaraSyncArchivi_Attivo;
     s.nimbaraScaricoDiff = p.nimbaraSyncArchivi_ScaricoMagazzinoDiff;
@@ -86,6 +87,9 @@ TImpostazioniECR TImpostazioniECR::FromParametri(const TParametri& p)
         s.ristampaAutoTipo = w.GetIntParam(QStringLiteral("7Ext_Rc_RistampaAutoTipo"), -1);
         s.doppioTaglioNF = w.GetBoolParam(QStringLiteral("7Ext_Rc_DoppioTaglioNF"), false);
         s.rchIntestazPrintF = w.GetBoolParam(QStringLiteral("7Ext_Rc_RCHIntestazPrintF"), false);
+        s.elaGestionale = w.GetBoolParam(QStringLiteral("7Ext_Rc_ELAGestionale"), false);
+        s.ela152 = w.GetBoolParam(QStringLiteral("7Ext_Rc_ELA152"), false);
+        s.elaDisplayOperatore = w.GetBoolParam(QStringLiteral("7Ext_Rc_ELADisplayOperatore"), false);
         s.ditronSubtender = w.GetBoolParam(QStringLiteral("7Ext_Rc_DITRONSubtender"), false);
         s.pagBuoniPasto = w.GetIntParam(QStringLiteral("R_Pagamenti_BuoniPasto"), -1);
         s.gestioneSplit = w.GetBoolParam(QStringLiteral("7Ext_Rc_GestioneSplit"), false);

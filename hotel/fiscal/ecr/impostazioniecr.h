@@ -72,9 +72,12 @@ struct TImpostazioniECR
     std::array<QString, 6> intestazioneRegistratore;   // the register heading, 7Ext_Rc_Intestaz1 to 6
     bool doppioTaglioNF = false;          // 7Ext_Rc_DoppioTaglioNF: RCH non-fiscal documents open with "=o/*1"
     bool rchIntestazPrintF = false;       // 7Ext_Rc_RCHIntestazPrintF: the fiscal invoice heading as "=A" commands
+    bool elaGestionale = false;           // 7Ext_Rc_ELAGestionale: the "E_" management dialect
+    bool ela152 = false;                  // 7Ext_Rc_ELA152: standard sales with their department
+    bool elaDisplayOperatore = false;     // 7Ext_Rc_ELADisplayOperatore
     bool ditronSubtender = false;         // 7Ext_Rc_DITRONSubtender: meal vouchers as a subtender key
     int pagBuoniPasto = -1;               // R_Pagamenti_BuoniPasto
-    TRCSendContext invio;                 // the driver-program protocols' files and waits (0, 1, 8, 16)
+    TRCSendContext invio;                 // the driver protocols' files and waits (0, 1, 3, 7, 8, 16)
 
     // Company settings of the prepaid cards and the take-away heading.
     int cardPrepagateGestioneFiscale = -1, cardPrepagateReparto = -1;

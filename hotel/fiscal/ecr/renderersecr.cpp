@@ -3,6 +3,7 @@
 #include "hotel/fiscal/ecr/custom.h"
 #include "hotel/fiscal/ecr/ditron.h"
 #include "hotel/fiscal/ecr/dtr.h"
+#include "hotel/fiscal/ecr/ela.h"
 #include "hotel/fiscal/ecr/iswing.h"
 #include "hotel/fiscal/ecr/micrelececr.h"
 #include "hotel/fiscal/ecr/rch.h"
@@ -28,6 +29,7 @@ void RegistraRendererECRProgramma(TTabellaStampaECR& tabella, TConsegnaScontrino
     RegistraRendererDitron(tabella);
     RegistraRendererWincor(tabella);
     RegistraRendererVexil(tabella);
+    RegistraRendererELA(tabella);
     RegisterMicrelec<TLavoroECR>(tabella, &AdattaStampaECR);
     RegisterEpsonXml<TLavoroECR>(tabella, &AdattaStampaECR, std::move(digitale), std::move(leggiMatricola));
 }

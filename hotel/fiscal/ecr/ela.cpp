@@ -1,0 +1,259 @@
+#include "hotel/fiscal/ecr/ela.h"
+#include "common/core/formatsettings.h"
+#include "common/core/variant.h"
+#include "hotel/fiscal/documents/fattura1.h"
+#include "hotel/fiscal/ecr/datiecr.h"
+#include "hotel/fiscal/ecr/regolescontrino.h"
+#include "hotel/fiscal/ecr/testiecr.h"
+#include "hotel/fiscal/register/inviacomandiela.h"
+
+namespace variz {
+
+namespace {
+
+// A length or size as the DirectIO commands carry it: one character of code 32 + n.
+QChar Lunghezza(qsizetype n)
+{
+    return QChar(char16_t(32 + n));
+}
+
+class ComandiELA
+{
+public:
+    explicit ComandiELA(const TImpostazioniECR& imp) : m_imp(imp) {}
+
+    ComandiELA& operator<<(const QString& comando)
+    {
+        m_lista << ComandoELA(comando);
+        return *this;
+    }
+    QString F(Currency v) const { return CurrToStrF(v, FloatFormat::Fixed, 2, m_imp.formato); }
+    void Stampa(const QString& testo) { *this << QStringLiteral("<PRINT><MESSAGE>%1</MESSAGE></PRINT>").arg(TestoELA(testo)); }
+    QStringList& Lista() { return m_lista; }
+
+private:
+    const TImpostazioniECR& m_imp;
+    QStringList m_lista;
+};
+
+// The cash amount: what was tendered, or the rest that the other payments leave.
+std::optional<Currency> Contanti(const TFattura1& f, const TImpostazioniECR& imp, Currency resto)
+{
+    if (f.pagatocontanti > Currency())
+        return (!imp.pagatocardsospeso && f.importocardutilizzato > Currency() && f.pagatocard == Currency())
+                   ? f.pagatocontanti + f.importocardutilizzato
+                   : f.pagatocontanti;
+    if (imp.pagatocardsospeso && f.pagatocard > Currency()) {
+        const Currency v = resto - f.totbuoni - f.pagatocard;
+        return v > Currency() ? std::optional(v) : std::nullopt;
+    }
+    const Currency v = resto - f.totbuoni - f.nonpagato;
+    return v > Currency() || f.totale == Currency() ? std::optional(v) : std::nullopt;
+}
+
+// The foot groups: standard frames each group before and after, management only before.
+void Piede(ComandiELA& c, const TFattura1& f, const TImpostazioniECR& imp, bool gestionale)
+{
+    const QString cornice = QStringLiteral("<PRINT><MESSAGE>*</MESSAGE></PRINT>");
+    const auto gruppo = [&](const std::function<void()>& righe) {
+        c << cornice;
+        righe();
+        if (!gestionale)
+            c << cornice;
+    };
+    if (imp.progr_scontrini && f.num > 0)
+        gruppo([&] {
+            c.Stampa(f.suffix.isEmpty() ? QStringLiteral("** Rif.Int.Num. %1").arg(f.num)
+                                        : QStringLiteral("** Rif.Int.Num. %1-%2").arg(f.num).arg(f.suffix));
+        });
+    if (imp.progr_comande)
+        gruppo([&] { c << QStringLiteral("<PRINT><MESSAGE>** Ord: %1</MESSAGE><ATTRIBUTE>8</ATTRIBUTE></PRINT>").arg(f.progr_comanda); });
+    if (imp.stampa_tavolo && TavoloStampabile(f.tavolo))
+        gruppo([&] { c.Stampa(QStringLiteral("** Tav: ") + f.tavolo); });
+    if (imp.stampa_cameriere && !f.cameriere.isEmpty())
+        gruppo([&] { c.Stampa(QStringLiteral("** Cam: ") + f.cameriere); });
+    if (imp.stampa_numerocard && f.numerocard != 0)
+        gruppo([&] { c.Stampa(QStringLiteral("** Numero Card: %1").arg(f.numerocard)); });
+    if (imp.stampa_residuocard && !f.note[4].trimmed().isEmpty())
+        gruppo([&] { c.Stampa(QStringLiteral("** Saldo Card: ") + c.F(f.residuoCard)); });
+    if (imp.stampa_punticard && f.punticard > 0)
+        gruppo([&] { c.Stampa(QStringLiteral("** Punti card: %1").arg(f.punticard)); });
+    if (imp.stampa_nomecard && !f.nomecard.trimmed().isEmpty()) {
+        const qsizetype sep = f.nomecard.indexOf(QStringLiteral("§"));
+        if (sep < 0) {
+            gruppo([&] { c.Stampa(QStringLiteral("** Nome card: ") + f.nomecard); });
+        } else if (gestionale) {
+            gruppo([&] { c.Stampa(QStringLiteral("** Nome card: ") + f.nomecard.left(sep)); });
+            gruppo([&] { c.Stampa(QStringLiteral("**          : ") + f.nomecard.mid(sep + 1)); });
+        } else {
+            gruppo([&] { c.Stampa(QStringLiteral("** Nome card: ") + f.nomecard.left(sep)); });
+            gruppo([&] { c.Stampa(QStringLiteral("** Nome card: ") + f.nomecard.mid(sep + 1)); });
+        }
+    }
+    if (!imp.noteFisseScontrino.isEmpty())
+        gruppo([&] { c.Stampa(imp.noteFisseScontrino); });
+    if (imp.stampa_nomeutente && !imp.utente.isEmpty())
+        gruppo([&] { c.Stampa(QStringLiteral("** %1: %2").arg(imp.desc_nomeutente, imp.utente)); });
+}
+
+} // namespace
+
+QString TestoELA(const QString& testo)
+{
+    return CampoECR(testo, TCampoECR::Tag);
+}
+
+QString ComandoELA(const QString& comando)
+{
+    return TFattura1::NormalizzaTestoECR(comando);
+}
+
+QStringList DisplayTotaleELA(Currency totale, const TImpostazioniECR& imp)
+{
+    QStringList c;
+    const QString tot = Format(QStringLiteral("TOT %7.2f"), {Variant(totale)}, imp.formato).replace(u',', u'.');
+    if (imp.protocollo == 3)
+        c << QStringLiteral("<SHOWCLIENT><ROW>1</ROW><MESSAGE>TOTALE</MESSAGE></SHOWCLIENT>")
+          << QStringLiteral("<SHOWCLIENT><ROW>2</ROW><MESSAGE>'%1'</MESSAGE></SHOWCLIENT>")
+                 .arg(Format(QStringLiteral("%16.2f"), {Variant(totale)}, imp.formato));
+    else
+        c << QStringLiteral("<SHOWCLIENT><ROW>1</ROW><MESSAGE>%1</MESSAGE></SHOWCLIENT>").arg(tot);
+    if (imp.elaDisplayOperatore)
+        c << QStringLiteral("<SHOWOPERATOR><ROW>1</ROW><MESSAGE>%1</MESSAGE></SHOWOPERATOR>").arg(tot);
+    return c;
+}
+
+QStringList ComandiScontrinoELA(const TFattura1& f, const TImpostazioniECR& imp, IDatiECR& dati)
+{
+    const bool g = imp.elaGestionale;
+    ComandiELA c(imp);
+    if (g)
+        c << QStringLiteral("<E_OPENDRAWER><DRAWER>1</DRAWER></E_OPENDRAWER>")
+          << QStringLiteral("<E_TICKETOPEN><OPTYPE>1</OPTYPE></E_TICKETOPEN>");
+    else
+        c << QStringLiteral("<OPENDRAWER><DRAWER>1</DRAWER></OPENDRAWER>") << QStringLiteral("<FISCALOPEN/>");
+
+    const bool cf = !f.FCodiceFiscale.isEmpty() && f.FCodiceFiscale != f.FPartitaIVA;
+    if (cf || !f.FPartitaIVA.isEmpty()) {
+        const QString codice = cf ? f.FCodiceFiscale : f.FPartitaIVA;
+        if (g) {
+            c << QStringLiteral("<E_FISCALCODE><FISCALCODE>%1</FISCALCODE></E_FISCALCODE>").arg(TestoELA(codice));
+        } else {
+            c.Stampa(QStringLiteral("-"));
+            c.Stampa((cf ? QStringLiteral("C.F. ") : QStringLiteral("P.I. ")) + codice);
+            if (!cf && !f.intestaz[0].isEmpty())
+                c.Stampa(f.intestaz[0]);
+            c.Stampa(QStringLiteral("-"));
+        }
+    }
+
+    const int larghezza = imp.LarghezzaDescrizione(18);
+    for (int i = 0; i < f.NumLinee(); ++i) {
+        const TLineaFattura1& l = f.Get(i);
+        if ((l.piattoCopertoNonStampare && l.importo == Currency()) || l.CodicePiatto == imp.codOmaggio)
+            continue;
+        const int reparto = l.reparto < 1 ? 1 : l.reparto;
+        const QString descr =
+            TestoELA((g ? Format(QStringLiteral("%.0fx %s"), {Variant(l.quant), Variant(l.articolo)}, imp.formato)
+                        : Format(QStringLiteral("%g  %s"), {Variant(l.quant), Variant(l.articolo)}, imp.formato))
+                         .left(larghezza));
+        if (l.importo >= Currency()) {
+            if (g)
+                c << QStringLiteral("<E_SALE><OPTYPE>1</OPTYPE><BARCODETYPE></BARCODETYPE><NUMBER>%1</NUMBER><LISTPRICE></LISTPRICE>"
+                                    "<SALETYPE>1</SALETYPE><DESCRIPTION>%2</DESCRIPTION><AMOUNT>%3</AMOUNT>"
+                                    "<QUANTITY_1></QUANTITY_1><QUANTITY_2></QUANTITY_2><QUANTITY_3></QUANTITY_3>"
+                                    "<QUANTITY_4></QUANTITY_4><M_QUANTITY></M_QUANTITY><S_QUANTITY></S_QUANTITY></E_SALE>")
+                         .arg(reparto)
+                         .arg(descr, c.F(l.importo));
+            else if (imp.ela152)
+                c << QStringLiteral("<SALESPEC><AMOUNT>%1</AMOUNT><DESCRIPTION>%2</DESCRIPTION><ID>%3</ID></SALESPEC>")
+                         .arg(c.F(l.importo), descr)
+                         .arg(reparto);
+            else
+                c << QStringLiteral("<SALE><AMOUNT>%1</AMOUNT><DESCRIPTION>%2</DESCRIPTION></SALE>").arg(c.F(l.importo), descr);
+        } else if (g) {
+            c << QStringLiteral("<E_SUBTOTAL/>")
+              << QStringLiteral("<E_DISCOUNT><P_TYPE>2</P_TYPE><NUMBER>1</NUMBER><DESCRIPTION>Sconto</DESCRIPTION>"
+                                "<AMOUNT>%1</AMOUNT></E_DISCOUNT>")
+                     .arg(c.F(-l.importo));
+        } else {
+            c << QStringLiteral("<SUBTOTAL/>")
+              << QStringLiteral("<DISCOUNT><AMOUNT>%1</AMOUNT><DESCRIPTION>''</DESCRIPTION></DISCOUNT>").arg(c.F(-l.importo));
+        }
+    }
+
+    const QString altri = TestoELA(dati.DescrizionePagamento(f.cod_AltriPag).value_or(QStringLiteral("Altri pagamenti")));
+    const QString pendenti = TestoELA(dati.DescrizionePagamento(f.cod_PagPendenti).value_or(QStringLiteral("Carta di Credito")));
+    Currency resto = f.totale;
+    if (!g) {
+        const auto pagamento = [&](Currency v, const QString& descr) {
+            c << QStringLiteral("<PAYMENT><AMOUNT>%1</AMOUNT><DESCRIPTION>%2</DESCRIPTION></PAYMENT>").arg(c.F(v), descr);
+        };
+        const auto nonPagato = [&](const QString& descr, Currency v) {
+            c << QStringLiteral("<NOPAYMENT><DESCRIPTION>%1</DESCRIPTION><AMOUNT>%2</AMOUNT></NOPAYMENT>").arg(descr, c.F(v));
+        };
+        for (auto [v, descr] : {std::pair{f.imp_ccr, QStringLiteral("Carta di Credito")}, std::pair{f.imp_AltriPag, altri},
+                                std::pair{f.imp_PagPendenti, pendenti}})
+            if (v > Currency()) {
+                pagamento(v, descr);
+                resto -= v;
+            }
+        if (f.totbuoni > Currency())
+            nonPagato(QStringLiteral("Buoni"), f.totbuoni);
+        if (imp.pagatocardsospeso && f.pagatocard > Currency())
+            nonPagato(QStringLiteral("Credito"), f.pagatocard);
+        else if (f.nonpagato > Currency())
+            nonPagato(QStringLiteral("Credito"), f.nonpagato);
+        if (const auto contanti = Contanti(f, imp, resto))
+            pagamento(*contanti, QStringLiteral("Contanti"));
+        Piede(c, f, imp, false);
+        c << QStringLiteral("<FISCALCLOSE/>");
+    } else {
+        Piede(c, f, imp, true);
+        const auto pagamento = [&](int tipo, const QString& descr, const QString& importo) {
+            c << QStringLiteral("<E_PAYMENT><P_TYPE>%1</P_TYPE><NUMBER>1</NUMBER><DESCRIPTION>%2</DESCRIPTION><AMOUNT>%3</AMOUNT></E_PAYMENT>")
+                     .arg(tipo)
+                     .arg(descr, importo);
+        };
+        for (auto [v, tipo, descr] : {std::tuple{f.imp_ccr, 4, QStringLiteral("Carta di Credito")}, std::tuple{f.imp_AltriPag, 1, altri},
+                                      std::tuple{f.imp_PagPendenti, 4, pendenti}})
+            if (v > Currency()) {
+                pagamento(tipo, descr, c.F(v));
+                resto -= v;
+            }
+        if (const auto contanti = Contanti(f, imp, resto))
+            pagamento(1, QStringLiteral("Contanti"), c.F(*contanti));
+        if (f.totbuoni > Currency())
+            pagamento(6, QStringLiteral("Buoni"), c.F(f.totbuoni));
+        if ((imp.pagatocardsospeso && f.pagatocard > Currency()) || f.nonpagato > Currency())
+            pagamento(5, QString(), QString());
+    }
+    for (const QString& d : DisplayTotaleELA(f.totale, imp))
+        c << d;
+    return c.Lista();
+}
+
+QStringList DirectIOQRCodeELA(const QString& esadecimale, int larghezza, int altezza)
+{
+    const QString w = QString::number(larghezza), h = QString::number(altezza);
+    QStringList c{QStringLiteral("#150") + Lunghezza(h.size()) + h + Lunghezza(w.size()) + w + QStringLiteral("!1")};
+    constexpr qsizetype Pezzo = 200;
+    for (qsizetype i = 0; i < esadecimale.size(); i += Pezzo) {
+        const QString pezzo = esadecimale.mid(i, Pezzo);
+        if (i + Pezzo < esadecimale.size())
+            c << QStringLiteral("#151!0") + Lunghezza(Pezzo) + pezzo;
+        else
+            c << QStringLiteral("#151!1") + Lunghezza(pezzo.size()) + pezzo;
+    }
+    return c;
+}
+
+void RegistraRendererELA(TTabellaStampaECR& tabella)
+{
+    RegistraRendererECR(
+        tabella, TECRDocumento::Scontrino, {3, 7},
+        [](TLavoroECR& job) { return ComandiScontrinoELA(*job.fattura, *job.impostazioni, *job.dati); },
+        [](TLavoroECR& job, const QStringList& comandi) { InviaComandiELA(comandi, nullptr, job.impostazioni->invio); });
+}
+
+} // namespace variz

@@ -1,8 +1,11 @@
 // The RCH receipt: the records a document gives, and the exchange with the driver program
 // (the fake): the receipt, the RT reference query with "ECRData.out", the automatic reprint.
+#include "documentfixture.h"
 #include "driverecrfixture.h"
 #include "common/core/datetime.h"
+#include "hotel/fiscal/documents/giornalestampe.h"
 #include "hotel/fiscal/ecr/rch.h"
+#include "hotel/fiscal/ecr/stampadocumentoecr.h"
 #include <gtest/gtest.h>
 #include <functional>
 
@@ -254,4 +257,79 @@ TEST_F(RchTest, InvoiceNumberLineAndFiscalInvoiceLines)
                                QStringLiteral("=R2/$400/*1,00/()"), QStringLiteral("=T2/$550/(Buoni pasto)")}))
         << "paid by vouchers: no cash";
     EXPECT_EQ(f.Get(2).prezzo, Cur(4)) << "a line without a price takes its amount";
+}
+
+namespace {
+
+// A receipt written through the document model and the print journal, printed by the
+// program's document print on the RCH driver program (the fake).
+class RchEndToEndTest : public DocumentFixture
+{
+protected:
+    QTemporaryDir dir;
+    TParamList params;
+    std::unique_ptr<TPostazione> ws;
+    TTabellaStampaECR tabella;
+    TImpostazioniECR ecr;
+};
+
+} // namespace
+
+TEST_F(RchEndToEndTest, ReceiptLeavesMovfiscWithTheRegisterNumbers)
+{
+    azi();
+    const int serieS = serie(QStringLiteral("SC"), QStringLiteral("S"), 7, QString());
+    const QString output = dir.filePath(QStringLiteral("Scontrino.out"));
+    const QString script = dir.filePath(QStringLiteral("driver.sh"));
+    QFile f(script);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("#!/bin/sh\nexec '%1' '%2' '%3' 'lines=41|OK;file=ECRData.out:Z0041'\n")
+                .arg(QStringLiteral(VARIZ_BIN_DIR "/fake_register_driver"), dir.filePath(QStringLiteral("Scontrino.inp")), output)
+                .toUtf8());
+    f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    params.SetValue(QStringLiteral("7Ext_Rc_FileExe"), script);
+    ws = std::make_unique<TPostazione>(QStringLiteral("pc"), QStringLiteral("1"), nullptr, params);
+    ecr.protocollo = 0;
+    ecr.rt = true;
+    ecr.progr_scontrini = true;
+    ecr.invio.postazione = ws.get();
+    ecr.invio.registerFolder = dir.path();
+    ecr.invio.waitMs = 5000;
+    RegistraRendererRCH(tabella);
+    TImpostazioniDocumenti imp;
+    imp.progr_scontrini = true;
+    TServiziStampaECR servizi;
+    servizi.impostazioni = [this] { return ecr; };
+    servizi.azienda = [this] { return azienda.get(); };
+    servizi.connessione = [this] { return &conn(); };
+    servizi.impostazioniDocumenti = [imp] { return imp; };
+    servizi.tabella = &tabella;
+    TStampaDocumentoECR stampa(std::move(servizi));
+
+    TFattura1 d;
+    d.tipo = tdScontrino;
+    d.scontrinoHotel = true;
+    d.sezionale = serieS;
+    d.data = EncodeDate(2026, 3, 16);
+    d.AggiungiLinea(QStringLiteral("Camera 12"), Eur(2), Eur(10), Eur(10), false, 1, {}, {});
+    d.perciva[1] = Eur(10);
+    d.imponibile[1] = Eur(1.82);
+    d.iva[1] = Eur(0.18);
+    d.totale = d.pagato = d.pagatocontanti = Eur(2);
+    TScritturaDocumento sc;
+    sc.pagamenti.push_back(Pag(11, Eur(2), QStringLiteral("Banco")));
+    TGiornaleStampe g(*azienda, conn(), imp);
+    const int codice = g.StampaEScrivi(d, sc, stampa);
+
+    QFile inviato(output + QStringLiteral(".journal"));
+    ASSERT_TRUE(inviato.open(QIODevice::ReadOnly));
+    const QByteArray testo = inviato.readAll();
+    EXPECT_TRUE(testo.contains("=R1/$200/(Camera 12)\r\n")) << testo.toStdString();
+    EXPECT_TRUE(testo.contains("=\"/(Rif.Int.Num. 7)\r\n")) << "the receipt took its series number";
+    EXPECT_TRUE(testo.contains("<</?7\r\n"));
+    EXPECT_EQ(count(QStringLiteral("MOVFISC"),
+                    QStringLiteral("CODICE = %1 AND TIPO = 'S' AND NUMERO = 7 AND SCONTRINORT = '0042-0041'").arg(codice)),
+              1);
+    EXPECT_EQ(count(QStringLiteral("GIORNALESTAMPE"), QStringLiteral("STATO = 2 AND NRSCONTRINO = 41")), 1);
 }

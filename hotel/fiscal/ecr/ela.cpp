@@ -1,5 +1,7 @@
 #include "hotel/fiscal/ecr/ela.h"
+#include "common/core/clock.h"
 #include "common/core/formatsettings.h"
+#include "common/services/qrcode.h"
 #include "common/core/variant.h"
 #include "hotel/fiscal/documents/fattura1.h"
 #include "hotel/fiscal/ecr/datiecr.h"
@@ -108,10 +110,11 @@ QString ComandoELA(const QString& comando)
     return TFattura1::NormalizzaTestoECR(comando);
 }
 
-QStringList DisplayTotaleELA(Currency totale, const TImpostazioniECR& imp)
+QStringList DisplayTotaleELA(Currency totale, const TImpostazioniECR& imp, int larghezza)
 {
     QStringList c;
-    const QString tot = Format(QStringLiteral("TOT %7.2f"), {Variant(totale)}, imp.formato).replace(u',', u'.');
+    const QString tot =
+        Format(QStringLiteral("TOT %*.2f"), {Variant(larghezza), Variant(totale)}, imp.formato).replace(u',', u'.');
     if (imp.protocollo == 3)
         c << QStringLiteral("<SHOWCLIENT><ROW>1</ROW><MESSAGE>TOTALE</MESSAGE></SHOWCLIENT>")
           << QStringLiteral("<SHOWCLIENT><ROW>2</ROW><MESSAGE>'%1'</MESSAGE></SHOWCLIENT>")
@@ -248,8 +251,327 @@ QStringList DirectIOQRCodeELA(const QString& esadecimale, int larghezza, int alt
     return c;
 }
 
+
+namespace {
+
+// The document builders' pieces: D is the description width (36 unless set).
+class DocumentoELA : public ComandiELA
+{
+public:
+    explicit DocumentoELA(const TImpostazioniECR& imp) : ComandiELA(imp), D(imp.LarghezzaDescrizione(36)), m_imp(imp) {}
+
+    const int D;
+    QString A(Currency v) const { return ImportoTestoECR(v, u','); }
+    void Vuota() { Stampa(SpaziECR(D)); }
+    void Stelle() { *this << QStringLiteral("<PRINT><MESSAGE>*</MESSAGE></PRINT>"); }
+    void Trattini() { Stampa(QString(D, u'_')); }
+    void Cassetto() { *this << QStringLiteral("<OPENDRAWER><DRAWER>1</DRAWER></OPENDRAWER>"); }
+    void Attributo8(const QString& testo)
+    {
+        *this << QStringLiteral("<PRINT><MESSAGE>%1</MESSAGE><ATTRIBUTE>8</ATTRIBUTE></PRINT>").arg(TestoELA(testo));
+    }
+    void Intestazione(const TFattura1& f)
+    {
+        for (size_t i = 0; i < 3; ++i)
+            if (f.intestaz[i].trimmed().isEmpty())
+                Trattini();
+            else
+                Stampa(f.intestaz[i]);
+    }
+    void Cortesia(const QStringList& prima, DatiFatturaECR& dati, bool stelle)
+    {
+        stelle ? Stelle() : Vuota();
+        for (const QString& r : prima)
+            Stampa(r);
+        stelle ? Stelle() : Vuota();
+        for (const QByteArray& r : dati.righeCortesia)
+            Stampa(QString::fromLatin1(r).leftJustified(D, u' ', true));
+    }
+    QStringList Fine(Currency totale)
+    {
+        for (const QString& d : DisplayTotaleELA(totale, m_imp, 6))
+            *this << d;
+        return Lista();
+    }
+    QString Articolo(const TLineaFattura1& l) const
+    {
+        return Format(QStringLiteral("%.0fx %s"), {Variant(l.quant), Variant(l.articolo)}, m_imp.formato).left(D);
+    }
+
+private:
+    const TImpostazioniECR& m_imp;
+};
+
+// The certified-mail address and recipient code of the courtesy block, when given.
+QStringList RecapitiFE(const DatiFatturaECR& dati, const QString& pec, const QString& sdi, int larghezza = 0)
+{
+    QStringList r;
+    const auto riga = [&](const QString& t) { r << (larghezza > 0 ? t.leftJustified(larghezza, u' ', true) : t); };
+    if (!dati.emailPec.trimmed().isEmpty())
+        riga(pec + dati.emailPec);
+    if (!dati.codDestPa.trimmed().isEmpty())
+        riga(sdi + dati.codDestPa);
+    return r;
+}
+
+QString Numero(const TFattura1& f, const TImpostazioniECR& imp)
+{
+    return QString::number(f.num) + (imp.suffissoAzFattura.isEmpty() ? QString() : u'-' + imp.suffissoAzFattura) +
+           (f.suffix.isEmpty() ? QString() : u'-' + f.suffix);
+}
+
+} // namespace
+
+QStringList ComandiProformaELA(const TFattura1& f, const TImpostazioniECR& imp)
+{
+    DocumentoELA c(imp);
+    c.Cassetto();
+    c << QStringLiteral("<NOFISCALOPEN/>");
+    if (!f.FPartitaIVA.isEmpty()) {
+        c.Stampa(QStringLiteral("-"));
+        c.Stampa(QStringLiteral("P.I. ") + f.FPartitaIVA);
+        if (!f.intestaz[0].isEmpty())
+            c.Stampa(f.intestaz[0]);
+        c.Stampa(QStringLiteral("-"));
+    }
+    c.Vuota();
+    for (int i = 0; i < f.NumLinee(); ++i) {
+        const TLineaFattura1& l = f.Get(i);
+        const QString a = c.A(l.importo);
+        if (l.importo > Currency()) {
+            const QString t = c.Articolo(l);
+            c.Stampa(t + SpaziECR(c.D - int(t.size()) - int(a.size()) + 6) + a);
+        } else if (l.importo < Currency()) {
+            c.Stampa(QStringLiteral("SCONTO") + SpaziECR(c.D - int(a.size())) + a);
+        }
+    }
+    if (imp.progr_comande) {
+        c.Stelle();
+        c.Attributo8(QStringLiteral("** Ord: %1").arg(f.progr_comanda));
+    }
+    if (imp.stampa_tavolo && TavoloStampabile(f.tavolo)) {
+        c.Stelle();
+        c.Attributo8(QStringLiteral("** Tav: ") + f.tavolo);
+    }
+    if (imp.stampa_cameriere && !f.cameriere.isEmpty()) {
+        c.Stelle();
+        c.Attributo8(QStringLiteral("** Cam: ") + f.cameriere);
+    }
+    if (imp.stampa_residuocard) {
+        c.Stelle();
+        c.Attributo8(QStringLiteral("** Nom.Card: ") + f.nomecard);
+        c.Attributo8(QStringLiteral("** Res.Card: ") + f.residuoCard.toString(imp.formato.DecimalSeparator));
+    }
+    if (imp.stampa_nomeutente && !imp.utente.isEmpty()) {
+        c.Stelle();
+        c.Attributo8(QStringLiteral("** %1: %2").arg(imp.desc_nomeutente, imp.utente));
+    }
+    c.Stelle();
+    const QString tot = c.A(f.totale);
+    c << QStringLiteral("<PRINT><MESSAGE>TOTALE EURO%1%2</MESSAGE><ATTRIBUTE>10</ATTRIBUTE></PRINT>")
+             .arg(SpaziECR(c.D - int(tot.size()) - 5), tot);
+    if (imp.casseAutoArrot_Attivo && f.arrotondamentoL502017 != Currency()) {
+        c.Stelle();
+        c.Attributo8(f.note[3]);
+    }
+    if (!f.replyQRCode.isEmpty()) {
+        c.Stelle();
+        c.Stelle();
+        c.Stampa(QStringLiteral("N.DOC.") + f.replyQRCode.mid(23, 5));
+        QString pubblicita = imp.qrAdText;
+        pubblicita.remove(u'\r');
+        if (!pubblicita.trimmed().isEmpty())
+            for (const QString& r : pubblicita.split(u'\n'))
+                if (!r.isEmpty())
+                    c.Stampa(r);
+        c << QStringLiteral("<_DIRECTIOCOMMAND>#119!1!1!2</_DIRECTIOCOMMAND>");
+    }
+    c << QStringLiteral("<NOFISCALCLOSE/>");
+    c.Cassetto();
+    return c.Fine(f.totale);
+}
+
+QStringList DirectIOProformaELA(const TFattura1& f, const TImpostazioniECR& imp)
+{
+    if (f.replyQRCode.isEmpty())
+        return {};
+    TQRCodeGenerator qr;
+    qr.SetModule(5);
+    QString esadecimale;
+    int w = 0, h = 0;
+    qr.GenerateQRCode(imp.qrLandingPage + f.replyQRCode, esadecimale, w, h, imp.qrDimensione, imp.qrBGImage, imp.qrTop,
+                      imp.qrLeft);
+    return DirectIOQRCodeELA(esadecimale, w, h);
+}
+
+QStringList ComandiFatturaELA(DatiFatturaECR& dati, const TImpostazioniECR& imp)
+{
+    const TFattura1& f = *dati.fattura;
+    DocumentoELA c(imp);
+    c.Cassetto();
+    if (!imp.disIntestEsercente) {
+        c.Vuota();
+        c.Stampa(imp.ragioneSociale);
+        c.Stampa(imp.indirizzo);
+        c.Stampa(imp.cap + u' ' + imp.citta);
+        if (!imp.partitaIva.trimmed().isEmpty())
+            c.Stampa(QStringLiteral("P.IVA: ") + imp.partitaIva);
+        if (!imp.codFisc.trimmed().isEmpty())
+            c.Stampa(QStringLiteral("CF: ") + imp.codFisc);
+    }
+    c.Vuota();
+    c.Stampa((f.notaCredito ? QStringLiteral("NOTA CREDITO N.") : QStringLiteral("FATTURA N.")) + Numero(f, imp));
+    int a = 0, m = 0, g = 0;
+    DecodeDate(f.data, a, m, g);
+    c.Stampa(QStringLiteral("DEL %1/%2/%3")
+                 .arg(g, 2, 10, QLatin1Char('0'))
+                 .arg(m, 2, 10, QLatin1Char('0'))
+                 .arg(a % 100, 2, 10, QLatin1Char('0')));
+    c.Vuota();
+    c.Stampa(QStringLiteral("SPETT.LE:"));
+    c.Intestazione(f);
+    if (!f.intestaz[3].trimmed().isEmpty()) {
+        c.Stampa(dati.intestazPrimaDiCF);
+        c.Stampa(dati.intestazDaCF);
+    } else {
+        c.Trattini();
+    }
+    if (CortesiaFatturaECR(f, dati, imp, c.D))
+        c.Cortesia(RecapitiFE(dati, QStringLiteral("PEC "), QStringLiteral("SdI ")), dati, false);
+    c.Vuota();
+    for (int i = 0; i < f.NumLinee(); ++i) {
+        const TLineaFattura1& l = f.Get(i);
+        if (l.piattoCopertoNonStampare && l.importo == Currency())
+            continue;
+        const QString a = c.A(l.importo);
+        if (l.importo >= Currency())
+            c.Stampa(c.Articolo(l).leftJustified(c.D) + SpaziECR(6 - int(a.size())) + a);
+        else
+            c.Stampa(QStringLiteral("SCONTO") + SpaziECR(c.D - int(a.size()) - 6) + a);
+    }
+    if (imp.progr_comande) {
+        c.Stelle();
+        c.Attributo8(QStringLiteral("** Ord: %1").arg(f.progr_comanda));
+        c.Stelle();
+    }
+    const QString tot = c.A(f.totale);
+    c << QStringLiteral("<PRINT><MESSAGE>TOTALE EURO%1%2</MESSAGE><ATTRIBUTE>10</ATTRIBUTE></PRINT>")
+             .arg(SpaziECR(c.D - int(tot.size()) - 11), tot);
+    c.Vuota();
+    const QChar sep = imp.formato.DecimalSeparator;
+    for (int i = 1; i <= 3; ++i) {
+        if (f.perciva[i] == Currency())
+            continue;
+        const QString imponibile = ImportoTestoECR(f.imponibile[i], sep), iva = ImportoTestoECR(f.iva[i], sep);
+        c.Stampa(QStringLiteral("IMPONIB.") + SpaziECR(c.D - int(imponibile.size()) - 8) + imponibile);
+        c.Stampa(QStringLiteral("IVA(%1)").arg(ImportoTestoECR(f.perciva[i], sep)) + SpaziECR(c.D - int(iva.size()) - 10) + iva);
+    }
+    for (int i = 0; i < 4; ++i)
+        c.Vuota();
+    c << QStringLiteral("<PAPERCUT/>");
+    c.Cassetto();
+    return c.Fine(f.totale);
+}
+
+QStringList ComandiFatturaFiscaleELA(DatiFatturaFiscaleECR& dati, const TImpostazioniECR& imp)
+{
+    TFattura1& f = *dati.fattura;
+    DocumentoELA c(imp);
+    const auto G = [&](const Variant& v) { return Format(QStringLiteral("%g"), {v}, imp.formato); };
+    const auto nota = [&] {
+        if (!f.FNoteFattura.isEmpty()) {
+            c.Stelle();
+            c.Stampa(f.FNoteFattura);
+            c.Stelle();
+        }
+    };
+    for (int i = 0; i < f.NumLinee(); ++i)
+        if (f.Get(i).quant == 0.0 && !(f.Get(i).piattoCopertoNonStampare && f.Get(i).importo == Currency()))
+            f.Get(i).quant = 1;
+    c.Cassetto();
+    if (!imp.elaGestionale) {
+        c << QStringLiteral("<SLIPNUMDOCINFO><ACTION>WRITE</ACTION><DOCTYPE>INVOICE</DOCTYPE><NUMDOC>%1</NUMDOC></SLIPNUMDOCINFO>").arg(f.num)
+          << QStringLiteral("<SLIPOPEN><PRINTPOST>ENABLE</PRINTPOST><DOCTYPE>LOCALINVOICE</DOCTYPE></SLIPOPEN>");
+        c.Vuota();
+        c.Stampa(QStringLiteral("Intestatario:"));
+        c.Stampa(QStringLiteral("SPETT.LE:"));
+        c.Intestazione(f);
+        if (!f.intestaz[3].trimmed().isEmpty()) {
+            c.Stampa(QStringLiteral("P.IVA: ") + dati.partitaIvaCliente);
+            c.Stampa(QStringLiteral("C.F.: ") + dati.codFiscCliente);
+        } else {
+            c.Trattini();
+        }
+        c.Vuota();
+        nota();
+        if (CortesiaFatturaECR(f, dati, imp, c.D))
+            c.Cortesia(RecapitiFE(dati, QStringLiteral("PEC: "), QStringLiteral("SdI: ")), dati, true);
+        for (int i = 0; i < f.NumLinee(); ++i) {
+            const TLineaFattura1& l = f.Get(i);
+            if (l.piattoCopertoNonStampare && l.importo == Currency())
+                continue;
+            c << QStringLiteral("<SLIPSETITEM><QUANTITY>%1</QUANTITY><AMOUNT>%2</AMOUNT></SLIPSETITEM>")
+                     .arg(G(Variant(l.quant)), G(Variant(l.importo.mulDouble(1.0 / l.quant))))
+              << QStringLiteral("<SALE><AMOUNT>%1</AMOUNT><DESCRIPTION>%2</DESCRIPTION><VATVALUE>%3</VATVALUE></SALE>")
+                     .arg(G(Variant(l.importo)), TestoELA(l.descrizione.left(c.D)), G(Variant(l.aliquota)));
+        }
+        c << QStringLiteral("<PAYMENT><AMOUNT /><DESCRIPTION /></PAYMENT>") << QStringLiteral("<SLIPCLOSE><TYPE>1</TYPE></SLIPCLOSE>");
+        return c.Fine(f.totale);
+    }
+
+    int a = 0, m = 0, g = 0;
+    DecodeDate(Date(), a, m, g);
+    const QString destinatario = !dati.partitaIvaCliente.isEmpty() ? dati.partitaIvaCliente : dati.codFiscCliente;
+    c << QStringLiteral("<E_TICKETOPEN_A><OPTYPE>21</OPTYPE><DOCNUM>%1</DOCNUM><DOCDATE>%2%3%4</DOCDATE><DOCDESCRIPTOR></DOCDESCRIPTOR>"
+                        "<NAME>%5</NAME><ADDRESS>%6</ADDRESS><CAP></CAP><CFPIDEST>%7</CFPIDEST><CFPICOOWNER></CFPICOOWNER>"
+                        "</E_TICKETOPEN_A>")
+             .arg(f.num)
+             .arg(g, 2, 10, QLatin1Char('0'))
+             .arg(m, 2, 10, QLatin1Char('0'))
+             .arg(a, 4, 10, QLatin1Char('0'))
+             .arg(TestoELA(f.intestaz[0]), TestoELA(f.intestaz[1] + u' ' + f.intestaz[2]), TestoELA(destinatario));
+    nota();
+    if (CortesiaFatturaECR(f, dati, imp, c.D))
+        c.Cortesia(RecapitiFE(dati, QStringLiteral("PEC "), QStringLiteral("SdI "), c.D), dati, true);
+    for (int i = 0; i < f.NumLinee(); ++i) {
+        const TLineaFattura1& l = f.Get(i);
+        if (l.piattoCopertoNonStampare && l.importo == Currency())
+            continue;
+        if (l.importo >= Currency())
+            c << QStringLiteral("<E_SALE_A><OPTYPE>1</OPTYPE><BARCODETYPE></BARCODETYPE><NUMBER>%1</NUMBER><LISTPRICE></LISTPRICE>"
+                                "<SALETYPE>1</SALETYPE><DESCRIPTION>%2</DESCRIPTION><AMOUNT>%3</AMOUNT>"
+                                "<QUANTITY_1>%4</QUANTITY_1><QUANTITY_2></QUANTITY_2><QUANTITY_3></QUANTITY_3><QUANTITY_4></QUANTITY_4>"
+                                "<M_QUANTITY></M_QUANTITY><S_QUANTITY></S_QUANTITY><RAEETYPE></RAEETYPE><RAEEVALUE></RAEEVALUE></E_SALE_A>")
+                     .arg(l.reparto < 1 ? 1 : l.reparto)
+                     .arg(TestoELA(l.descrizione), c.F(l.importo.mulDouble(1.0 / l.quant)), G(Variant(l.quant)));
+        else
+            c << QStringLiteral("<E_SUBTOTAL/>")
+              << QStringLiteral("<E_DISCOUNT><P_TYPE>2</P_TYPE><NUMBER>1</NUMBER><DESCRIPTION>Sconto</DESCRIPTION><AMOUNT>%1</AMOUNT></E_DISCOUNT>")
+                     .arg(c.F(-l.importo));
+    }
+    c << QStringLiteral("<E_PAYMENT><P_TYPE>1</P_TYPE><NUMBER>1</NUMBER><DESCRIPTION>Contanti</DESCRIPTION><AMOUNT>%1</AMOUNT></E_PAYMENT>")
+             .arg(c.F(f.totale));
+    return c.Fine(f.totale);
+}
+
 void RegistraRendererELA(TTabellaStampaECR& tabella)
 {
+    const auto invia = [](TLavoroECR& job, const QStringList& comandi) {
+        InviaComandiELA(comandi, nullptr, job.impostazioni->invio);
+    };
+    RegistraRendererECR(
+        tabella, TECRDocumento::Proforma, {3, 7},
+        [](TLavoroECR& job) { return ComandiProformaELA(*job.fattura, *job.impostazioni); },
+        [](TLavoroECR& job, const QStringList& comandi) {
+            const QStringList directIO = DirectIOProformaELA(*job.fattura, *job.impostazioni);
+            InviaComandiELA(comandi, directIO.isEmpty() ? nullptr : &directIO, job.impostazioni->invio);
+        });
+    RegistraRendererECR(
+        tabella, TECRDocumento::Fattura, {3, 7},
+        [](TLavoroECR& job) { return ComandiFatturaELA(*job.datiFattura, *job.impostazioni); }, invia);
+    RegistraRendererECR(
+        tabella, TECRDocumento::FatturaFiscale, {3, 7},
+        [](TLavoroECR& job) { return ComandiFatturaFiscaleELA(*job.datiFattura, *job.impostazioni); }, invia);
     RegistraRendererECR(
         tabella, TECRDocumento::Scontrino, {3, 7},
         [](TLavoroECR& job) { return ComandiScontrinoELA(*job.fattura, *job.impostazioni, *job.dati); },

@@ -108,6 +108,12 @@ TImpostazioniECR TImpostazioniECR::FromParametri(const TParametri& p)
         s.cardPrepagateBuonoMonouso = azienda->GetIntParam(QStringLiteral("R_CardPrepagate_BuonoMonouso"), -1);
         s.cardPrepagateAliquotaIva = azienda->GetIntParam(QStringLiteral("R_CardPrepagate_AliquotaIva"), -1);
         s.asportoIntestaAuto = azienda->GetBoolParam(QStringLiteral("R_AsportoIntestaAuto"), false);
+        s.qrAdText = azienda->GetStringParam(QStringLiteral("HR_Reply_QRCodeAdText"), QString());
+        s.qrBGImage = azienda->GetStringParam(QStringLiteral("HR_Reply_QRCodeBGImage"), QString());
+        s.qrLandingPage = azienda->GetStringParam(QStringLiteral("HR_Reply_QRCodeLandingPage"), QString());
+        s.qrDimensione = azienda->GetIntParam(QStringLiteral("HR_Reply_QRCodeDimensione"), 0);
+        s.qrTop = azienda->GetIntParam(QStringLiteral("HR_Reply_QRCodeTop"), 0);
+        s.qrLeft = azienda->GetIntParam(QStringLiteral("HR_Reply_QRCodeLeft"), 0);
     }
     return s;
 }

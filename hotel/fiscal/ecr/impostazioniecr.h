@@ -75,6 +75,9 @@ struct TImpostazioniECR
     bool elaGestionale = false;           // 7Ext_Rc_ELAGestionale: the "E_" management dialect
     bool ela152 = false;                  // 7Ext_Rc_ELA152: standard sales with their department
     bool elaDisplayOperatore = false;     // 7Ext_Rc_ELADisplayOperatore
+    // The ordering QR code of a pre-bill (company settings "HR_Reply_QRCode...").
+    QString qrAdText, qrBGImage, qrLandingPage;
+    int qrDimensione = 0, qrTop = 0, qrLeft = 0;
     bool ditronSubtender = false;         // 7Ext_Rc_DITRONSubtender: meal vouchers as a subtender key
     int pagBuoniPasto = -1;               // R_Pagamenti_BuoniPasto
     TRCSendContext invio;                 // the driver protocols' files and waits (0, 1, 3, 7, 8, 16)

@@ -148,3 +148,50 @@ TEST_F(ElaTest, ReceiptReachesTheControlInListOrder)
     RegisterELAControlFactory(nullptr);
     EXPECT_EQ(chiamate, comandi);
 }
+
+TEST_F(ElaTest, DocumentsInTheirOwnCommands)
+{
+    s.protocollo = 7;
+    s.charDescr = 20;
+    const QString vuota = QStringLiteral("<PRINT><MESSAGE>%1</MESSAGE></PRINT>").arg(QString(20, u' '));
+    const QString stella = QStringLiteral("<PRINT><MESSAGE>*</MESSAGE></PRINT>");
+    const QString cassetto = QStringLiteral("<OPENDRAWER><DRAWER>1</DRAWER></OPENDRAWER>");
+    const QString display = QStringLiteral("<SHOWCLIENT><ROW>1</ROW><MESSAGE>TOT   0.00</MESSAGE></SHOWCLIENT>");
+
+    TFattura1 vuoto;
+    EXPECT_EQ(Righe(ComandiProformaELA(vuoto, s)),
+              Righe({cassetto, QStringLiteral("<NOFISCALOPEN/>"), vuota, stella,
+                     QStringLiteral("<PRINT><MESSAGE>TOTALE EURO%1</MESSAGE><ATTRIBUTE>10</ATTRIBUTE></PRINT>")
+                         .arg(QStringLiteral("0,00").rightJustified(15)),
+                     QStringLiteral("<NOFISCALCLOSE/>"), cassetto, display}))
+        << "a pre-bill without lines is still complete";
+    EXPECT_TRUE(DirectIOProformaELA(vuoto, s).isEmpty());
+
+    TFattura1 qr;
+    qr.replyQRCode = QStringLiteral("ORD-0000000000000000000ABCDE99");
+    const QStringList proforma = ComandiProformaELA(qr, s);
+    EXPECT_TRUE(proforma.contains(QStringLiteral("<PRINT><MESSAGE>N.DOC.ABCDE</MESSAGE></PRINT>")));
+    EXPECT_TRUE(proforma.contains(QStringLiteral("<_DIRECTIOCOMMAND>#119!1!1!2</_DIRECTIOCOMMAND>")));
+    const QStringList directIO = DirectIOProformaELA(qr, s);
+    ASSERT_GE(directIO.size(), 2);
+    EXPECT_TRUE(directIO.first().startsWith(QStringLiteral("#150")));
+    EXPECT_TRUE(directIO.last().startsWith(QStringLiteral("#151!1")));
+
+    TFattura1 f;
+    Importo(f, QStringLiteral("Coperto e pane"), 3, 1);
+    f.Get(0).quant = 0;
+    Articolo(f, QStringLiteral("Vino"), 2, 7.5, 1);
+    f.totale = Cur(18);
+    ctx.fattura = &f;
+    const QStringList fiscale = ComandiFatturaFiscaleELA(ctx, s);
+    EXPECT_TRUE(fiscale.contains(QStringLiteral("<SLIPSETITEM><QUANTITY>1</QUANTITY><AMOUNT>3</AMOUNT></SLIPSETITEM>")));
+    EXPECT_TRUE(fiscale.contains(QStringLiteral("<SLIPSETITEM><QUANTITY>2</QUANTITY><AMOUNT>7,5</AMOUNT></SLIPSETITEM>")));
+    EXPECT_EQ(f.Get(0).quant, 1.0) << "the document keeps quantity 1";
+    EXPECT_EQ(fiscale.last(), QStringLiteral("<SHOWCLIENT><ROW>1</ROW><MESSAGE>TOT  18.00</MESSAGE></SHOWCLIENT>"));
+
+    s.elaGestionale = true;
+    const QStringList gestionale = ComandiFatturaFiscaleELA(ctx, s);
+    EXPECT_TRUE(gestionale.value(1).startsWith(QStringLiteral("<E_TICKETOPEN_A><OPTYPE>21</OPTYPE>")));
+    EXPECT_TRUE(gestionale.contains(QStringLiteral(
+        "<E_PAYMENT><P_TYPE>1</P_TYPE><NUMBER>1</NUMBER><DESCRIPTION>CONTANTI</DESCRIPTION><AMOUNT>18,00</AMOUNT></E_PAYMENT>")));
+}

@@ -181,3 +181,18 @@ TEST_F(DitronTest, PreBillPrintsEveryLineAlignedAndTheChange)
                                QStringLiteral("NOFIS CHIUDI"),
                                QStringLiteral("VIS CLI1='TOTALE', CLI2='         € 12.00'")}));
 }
+
+TEST_F(DitronTest, InputLeftByACrashedRunIsRemovedNotPrintedLater)
+{
+    const QString input = path(QStringLiteral("scontrino.inp"));
+    QFile vecchio(input);
+    ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+    vecchio.write("CLEAR\r\nCHIAVE REG\r\nVEND REP=1,PREZZO=9.00,DES='Vecchio'\r\n");
+    vecchio.close();
+    invio(300);
+    TFattura1 f;
+    Linea(f, QStringLiteral("Acqua"), 1, 1, 1);
+    EXPECT_TRUE(Raised([&] { InviaScontrinoDitron(f, s, ComandiScontrinoDitron(f, s)); })
+                    .contains(QStringLiteral("richiesta precedente")));
+    EXPECT_FALSE(QFile::exists(input)) << "a driver started afterwards finds nothing to print";
+}

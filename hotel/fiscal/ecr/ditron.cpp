@@ -5,6 +5,7 @@
 #include "common/text/textformat.h"
 #include "common/text/textsplit.h"
 #include "hotel/fiscal/documents/fattura1.h"
+#include "hotel/fiscal/ecr/couponecr.h"
 #include "hotel/fiscal/ecr/regolescontrino.h"
 #include "hotel/fiscal/ecr/righecardecr.h"
 #include "hotel/fiscal/ecr/testiecr.h"
@@ -13,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <chrono>
+#include <thread>
 
 namespace variz {
 
@@ -34,14 +37,6 @@ QString Q(const QString& testo)
 QString Msg(const QString& testo)
 {
     return QStringLiteral("PRMSG RIGA=") + Q(testo);
-}
-
-QStringList CodiciCoupon(const QString& elenco)
-{
-    QStringList codici;
-    for (const QString& voce : elenco.split(u'@'))
-        codici << voce.section(u';', 2, 2);
-    return codici;
 }
 
 const QString MessaggioRiferimenti = QStringLiteral(
@@ -148,7 +143,7 @@ QStringList ComandiScontrinoDitron(TFattura1& f, const TImpostazioniECR& imp)
         for (const QString& r : g)
             c << Msg(r);
     if (!f.elencoCoupon.isEmpty()) {
-        const QStringList codici = CodiciCoupon(f.elencoCoupon);
+        const QStringList codici = CodiciCouponECR(f.elencoCoupon);
         for (qsizetype i = 0; i < codici.size(); ++i)
             c << Msg((i == 0 ? QStringLiteral("***Coupon: ") : SpaziECR(11)) + codici[i]);
     }
@@ -346,7 +341,7 @@ void RegistraRendererDitron(TTabellaStampaECR& tabella)
         [documento](TLavoroECR& job, const QStringList& comandi) {
             documento(job, comandi);
             // The driver prints one copy before it takes the next.
-            TRCDriverExchange(QString(), 2000).Wait(2000);
+            std::this_thread::sleep_for(std::chrono::seconds(2));
         });
     RegistraRendererECR(
         tabella, TECRDocumento::FatturaFiscale, {1},

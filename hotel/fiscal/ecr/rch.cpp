@@ -3,6 +3,7 @@
 #include "common/core/errors.h"
 #include "common/text/textformat.h"
 #include "hotel/fiscal/documents/fattura1.h"
+#include "hotel/fiscal/ecr/couponecr.h"
 #include "hotel/fiscal/ecr/datiecr.h"
 #include "hotel/fiscal/ecr/regolescontrino.h"
 #include "hotel/fiscal/ecr/righecardecr.h"
@@ -61,14 +62,6 @@ bool BuonoMonouso(const TFattura1& f, const TImpostazioniECR& imp)
 {
     return (f.pagatocard > Currency() && imp.cardPrepagateGestioneFiscale == 0) ||
            (f.imp_coupon > Currency() && !f.elencoCoupon.isEmpty() && f.couponECRType == 2);
-}
-
-QStringList CodiciCoupon(const QString& elenco)
-{
-    QStringList codici;
-    for (const QString& voce : elenco.split(u'@'))
-        codici << voce.section(u';', 2, 2);
-    return codici;
 }
 
 QString CartellaUscita(const TImpostazioniECR& imp)
@@ -167,7 +160,7 @@ QStringList ComandiScontrinoRCH(TFattura1& f, const TImpostazioniECR& imp, IDati
     if (imp.stampa_nomeutente && !imp.utente.isEmpty())
         c << TestoCampo(QStringLiteral("%1: %2").arg(Campo(imp.desc_nomeutente), Campo(imp.utente)));
     if (!f.elencoCoupon.isEmpty()) {
-        const QStringList codici = CodiciCoupon(f.elencoCoupon);
+        const QStringList codici = CodiciCouponECR(f.elencoCoupon);
         if (codici.size() == 1) {
             c << TestoCampo(QStringLiteral("Coupon: ") + Campo(codici.first()));
         } else {

@@ -88,6 +88,9 @@ TEST_F(RchTest, DocumentsGiveTheirRecords)
          },
          {QStringLiteral("=K"), QStringLiteral("=\"/(Coupon: AAA"), QStringLiteral("=\"/         BBB"),
           QStringLiteral("=\"/         CCC)"), QStringLiteral("=T1/(Contanti)")}},
+        {"ShortCouponEntryPrintsWhole",
+         [](TFattura1& f, TImpostazioniECR&) { f.elencoCoupon = QStringLiteral("SCONTO10"); },
+         {QStringLiteral("=K"), QStringLiteral("=\"/(Coupon: SCONTO10)"), QStringLiteral("=T1/(Contanti)")}},
         {"TablesOfImmediateBillsAreNotPrinted",
          [](TFattura1& f, TImpostazioniECR& s) {
              s.stampa_tavolo = true;

@@ -9,7 +9,6 @@
 //   text on the first line, a Vexil result code),
 //   "file=NAME:A|B|..." also writes those lines to NAME beside the output file, before the
 //   answer (RCH "ECRData.out", Ditron "Ultimo_Sco.txt"),
-//   "exit=N" ends with exit code N,
 //   "times=N" serves N inputs one after the other, each the same way (a driver that runs
 //   on its own and takes a receipt and then a query).
 #include <QDir>
@@ -46,7 +45,7 @@ int main(int argc, char** argv)
     const QString input = QString::fromLocal8Bit(argv[1]);
     const QString output = QString::fromLocal8Bit(argv[2]);
     const QList<QByteArray> parts = QByteArray(argv[3]).split(';');
-    int times = 1, exitCode = 0;
+    int times = 1;
     QByteArray answer;
     QList<QPair<QString, QByteArray>> files;
     for (const QByteArray& mode : parts) {
@@ -70,8 +69,6 @@ int main(int argc, char** argv)
                 const QByteArray spec = mode.mid(5);
                 const int colon = int(spec.indexOf(':'));
                 files.append({QString::fromLocal8Bit(spec.left(colon)), Lines(spec.mid(colon + 1))});
-            } else if (mode.startsWith("exit=")) {
-                exitCode = mode.mid(5).toInt();
             } else if (mode.startsWith("times=")) {
                 times = mode.mid(6).toInt();
             }
@@ -103,5 +100,5 @@ int main(int argc, char** argv)
         if (!answer.isEmpty() && !WriteWhole(output, answer))
             return 1;
     }
-    return exitCode;
+    return 0;
 }

@@ -141,7 +141,7 @@ QStringList ComandiFatturaRCH(DatiFatturaECR& dati, const TImpostazioniECR& imp)
     c << T(QStringLiteral("%1%2%3 DEL %4-%5-%6")
                .arg(f.notaCredito ? QStringLiteral("NC.N.") : QStringLiteral("FAT.N."))
                .arg(f.num)
-               .arg(imp.suffissoAzFattura.isEmpty() ? QString() : u'-' + imp.suffissoAzFattura)
+               .arg(f.suffix.isEmpty() ? QString() : u'-' + f.suffix)
                .arg(g, 2, 10, QLatin1Char('0'))
                .arg(m, 2, 10, QLatin1Char('0'))
                .arg(a % 100, 2, 10, QLatin1Char('0')));

@@ -82,7 +82,7 @@ QStringList ComandiFatturaWincor(DatiFatturaECR& dati, const TImpostazioniECR& i
     c << Txt(QStringLiteral("%1%2%3 DEL %4-%5-%6")
                  .arg(f.notaCredito ? QStringLiteral("NC.N.") : QStringLiteral("FAT.N."))
                  .arg(f.num)
-                 .arg(imp.suffissoAzFattura.isEmpty() ? QString() : u'-' + imp.suffissoAzFattura)
+                 .arg(f.suffix.isEmpty() ? QString() : u'-' + f.suffix)
                  .arg(g, 2, 10, QLatin1Char('0'))
                  .arg(m, 2, 10, QLatin1Char('0'))
                  .arg(a % 100, 2, 10, QLatin1Char('0')));

@@ -241,7 +241,7 @@ TEST_F(RchTest, InvoiceNumberLineAndFiscalInvoiceLines)
         f.num = 12;
         f.notaCredito = c.notaCredito;
         f.data = EncodeDate(2026, 5, 3);
-        s.suffissoAzFattura = c.suffisso;
+        f.suffix = c.suffisso;
         ctx.fattura = &f;
         EXPECT_EQ(ComandiFatturaRCH(ctx, s).value(3), c.attesa);
     }

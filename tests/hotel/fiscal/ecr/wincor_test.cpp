@@ -135,7 +135,7 @@ TEST_F(WincorTest, PreBillAndInvoiceTextLinesAndAmounts)
     f.data = EncodeDate(2026, 5, 3);
     f.intestaz[0] = QStringLiteral("Rossi, Mario");
     Importo(f, QStringLiteral("Tassa"), 2, 1);
-    s.suffissoAzFattura = QStringLiteral("B");
+    f.suffix = QStringLiteral("B");
     ctx.fattura = &f;
     const QStringList r = ComandiFatturaWincor(ctx, s);
     const QString trattini = QStringLiteral("TXT1,") + QString(27, u'_');

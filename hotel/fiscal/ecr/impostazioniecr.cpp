@@ -43,12 +43,18 @@ TImpostazioniECR TImpostazioniECR::FromParametri(const TParametri& p)
     s.collegamento = RegisterProtocols::Link(p);
     s.intestazione = p.collegamenti[8].intestazione;
     s.codiceAccessoRistampa = p.regcassa_CodiceAccessoRistampa;
+    s.intestaProforme = p.intestaproforme;
+    for (size_t i = 0; i < s.intestazioneRegistratore.size(); ++i)
+        s.intestazioneRegistratore[i] = p.regcassa_intestaz[i + 1];
     if (p.regcassa_tipo == 11) {
         // Exchange files only for the protocol that uses them (a Windows path is refused).
         const TRCSendContext ctx = TRCSendContext::FromParametri(p);
         s.fileInput = ctx.ExchangeFile(QStringLiteral("7Ext_Rc_FileInput"), QStringLiteral("Scontrino.txt"));
         s.fileOutput = ctx.ExchangeFile(QStringLiteral("7Ext_Rc_FileOutput"), QStringLiteral("Scontrino.rep"));
     }
+    if (p.regcassa_tipo == 0 || p.regcassa_tipo == 1 || p.regcassa_tipo == 3 || p.regcassa_tipo == 7 ||
+        p.regcassa_tipo == 8 || p.regcassa_tipo == 16)
+        s.invio = TRCSendContext::FromParametri(p);
     s.nimbaraSyncAttivo = p.nimbaraSyncArchivi_Attivo;
     s.nimbaraScaricoDiff = p.nimbaraSyncArchivi_ScaricoMagazzinoDiff;
     s.nimbaraCouponScarico = p.nimbaraSyncArchivi_CouponScarico;
@@ -63,6 +69,7 @@ TImpostazioniECR TImpostazioniECR::FromParametri(const TParametri& p)
         s.charDescr = w.GetIntParam(QStringLiteral("7Ext_Rc_CharDescr"), -1);
         s.tipoXonXoff = w.GetStringParam(QStringLiteral("7Ext_Rc_TipoXonXoff"), QStringLiteral("1"));
         s.noteFisseScontrino = w.GetStringParam(QStringLiteral("R_NoteFisseScontrino"), QString());
+        s.noteFisseProforma = w.GetStringParam(QStringLiteral("R_NoteFisseProforma"), QString());
         s.hostIp = TRCCoreRegivox::HostFromSettings(w);
         s.hostPort = TRCCoreRegivox::PortFromSettings(w);
         s.disIntestEsercente = w.GetBoolParam(QStringLiteral("7Ext_Rc_DisIntestEsercente"), false);
@@ -78,6 +85,13 @@ TImpostazioniECR TImpostazioniECR::FromParametri(const TParametri& p)
         s.questionarioUrl = w.GetStringParam(QStringLiteral("7Ext_Rc_StampaQuestionarioUrl"), QString());
         s.ristampaAuto = w.GetBoolParam(QStringLiteral("7Ext_Rc_RistampaAuto"), false);
         s.ristampaAutoTipo = w.GetIntParam(QStringLiteral("7Ext_Rc_RistampaAutoTipo"), -1);
+        s.doppioTaglioNF = w.GetBoolParam(QStringLiteral("7Ext_Rc_DoppioTaglioNF"), false);
+        s.rchIntestazPrintF = w.GetBoolParam(QStringLiteral("7Ext_Rc_RCHIntestazPrintF"), false);
+        s.elaGestionale = w.GetBoolParam(QStringLiteral("7Ext_Rc_ELAGestionale"), false);
+        s.ela152 = w.GetBoolParam(QStringLiteral("7Ext_Rc_ELA152"), false);
+        s.elaDisplayOperatore = w.GetBoolParam(QStringLiteral("7Ext_Rc_ELADisplayOperatore"), false);
+        s.ditronSubtender = w.GetBoolParam(QStringLiteral("7Ext_Rc_DITRONSubtender"), false);
+        s.pagBuoniPasto = w.GetIntParam(QStringLiteral("R_Pagamenti_BuoniPasto"), -1);
         s.gestioneSplit = w.GetBoolParam(QStringLiteral("7Ext_Rc_GestioneSplit"), false);
         if (azienda->p_ConfigAzienda) {
             const TConfigAzienda& c = azienda->ConfigAzienda();
@@ -94,6 +108,12 @@ TImpostazioniECR TImpostazioniECR::FromParametri(const TParametri& p)
         s.cardPrepagateBuonoMonouso = azienda->GetIntParam(QStringLiteral("R_CardPrepagate_BuonoMonouso"), -1);
         s.cardPrepagateAliquotaIva = azienda->GetIntParam(QStringLiteral("R_CardPrepagate_AliquotaIva"), -1);
         s.asportoIntestaAuto = azienda->GetBoolParam(QStringLiteral("R_AsportoIntestaAuto"), false);
+        s.qrAdText = azienda->GetStringParam(QStringLiteral("HR_Reply_QRCodeAdText"), QString());
+        s.qrBGImage = azienda->GetStringParam(QStringLiteral("HR_Reply_QRCodeBGImage"), QString());
+        s.qrLandingPage = azienda->GetStringParam(QStringLiteral("HR_Reply_QRCodeLandingPage"), QString());
+        s.qrDimensione = azienda->GetIntParam(QStringLiteral("HR_Reply_QRCodeDimensione"), 0);
+        s.qrTop = azienda->GetIntParam(QStringLiteral("HR_Reply_QRCodeTop"), 0);
+        s.qrLeft = azienda->GetIntParam(QStringLiteral("HR_Reply_QRCodeLeft"), 0);
     }
     return s;
 }

@@ -5,8 +5,10 @@
 // them once per print from the settings object, the workstation's "7Ext_Rc_..." settings
 // and the company's; the caller adds the user and the series suffixes.
 #include "common/core/formatsettings.h"
+#include "hotel/fiscal/register/rcsendcontext.h"
 #include "hotel/settings/params/parametri.h"
 #include <QString>
+#include <array>
 
 namespace variz {
 
@@ -47,6 +49,7 @@ struct TImpostazioniECR
     QString tipoXonXoff = QStringLiteral("1"); // 7Ext_Rc_TipoXonXoff
     int codOmaggio = -1;                  // R_CodOmag
     QString noteFisseScontrino;           // R_NoteFisseScontrino
+    QString noteFisseProforma;            // R_NoteFisseProforma
     QString hostIp = QStringLiteral("127.0.0.1");  // 7Ext_Rc_HostIP
     int hostPort = 21928;                 // 7Ext_Rc_HostPort
     int hostTimeoutMs = -2;               // the host's reply bound (-2: the longest wait)
@@ -65,6 +68,19 @@ struct TImpostazioniECR
     int ristampaAutoTipo = -1;
     bool gestioneSplit = false;
     QString codiceAccessoRistampa = QStringLiteral("60948");   // secret: never logged
+    bool intestaProforme = true;          // HR_IntestaProforme
+    std::array<QString, 6> intestazioneRegistratore;   // the register heading, 7Ext_Rc_Intestaz1 to 6
+    bool doppioTaglioNF = false;          // 7Ext_Rc_DoppioTaglioNF: RCH non-fiscal documents open with "=o/*1"
+    bool rchIntestazPrintF = false;       // 7Ext_Rc_RCHIntestazPrintF: the fiscal invoice heading as "=A" commands
+    bool elaGestionale = false;           // 7Ext_Rc_ELAGestionale: the "E_" management dialect
+    bool ela152 = false;                  // 7Ext_Rc_ELA152: standard sales with their department
+    bool elaDisplayOperatore = false;     // 7Ext_Rc_ELADisplayOperatore
+    // The ordering QR code of a pre-bill (company settings "HR_Reply_QRCode...").
+    QString qrAdText, qrBGImage, qrLandingPage;
+    int qrDimensione = 0, qrTop = 0, qrLeft = 0;
+    bool ditronSubtender = false;         // 7Ext_Rc_DITRONSubtender: meal vouchers as a subtender key
+    int pagBuoniPasto = -1;               // R_Pagamenti_BuoniPasto
+    TRCSendContext invio;                 // the driver protocols' files and waits (0, 1, 3, 7, 8, 16)
 
     // Company settings of the prepaid cards and the take-away heading.
     int cardPrepagateGestioneFiscale = -1, cardPrepagateReparto = -1;

@@ -1,10 +1,15 @@
 #include "hotel/fiscal/ecr/renderersecr.h"
 #include "common/core/errors.h"
 #include "hotel/fiscal/ecr/custom.h"
+#include "hotel/fiscal/ecr/ditron.h"
 #include "hotel/fiscal/ecr/dtr.h"
+#include "hotel/fiscal/ecr/ela.h"
 #include "hotel/fiscal/ecr/iswing.h"
 #include "hotel/fiscal/ecr/micrelececr.h"
+#include "hotel/fiscal/ecr/rch.h"
 #include "hotel/fiscal/ecr/trei.h"
+#include "hotel/fiscal/ecr/vexilecr.h"
+#include "hotel/fiscal/ecr/wincor.h"
 
 namespace variz {
 
@@ -20,6 +25,11 @@ void RegistraRendererECRProgramma(TTabellaStampaECR& tabella, TConsegnaScontrino
     RegistraRenderer3I(tabella);
     RegistraRendererISwing(tabella);
     RegistraRendererDtr(tabella);
+    RegistraRendererRCH(tabella);
+    RegistraRendererDitron(tabella);
+    RegistraRendererWincor(tabella);
+    RegistraRendererVexil(tabella);
+    RegistraRendererELA(tabella);
     RegisterMicrelec<TLavoroECR>(tabella, &AdattaStampaECR);
     RegisterEpsonXml<TLavoroECR>(tabella, &AdattaStampaECR, std::move(digitale), std::move(leggiMatricola));
 }

@@ -82,8 +82,12 @@ void InviaComandiFileScambio(QStringList& commands, bool quiet, const TRCSendCon
     TRCCancelSource::Attach attach(context.cancel, exchange);
     exchange.Begin();
     exchange.RemoveFile(output);
-    if (!exchange.WaitFile(input, false))
+    if (!exchange.WaitFile(input, false)) {
+        // Left by a run that ended without withdrawing it: a driver started later must not
+        // print it unseen, before or after this one.
+        QFile::remove(input);
         RaiseErroreCollegamentoECR(QStringLiteral("il driver non ha preso in carico la richiesta precedente (driver non in funzione o bloccato)."));
+    }
     exchange.WriteLines(input, lines);
 
     QStringList answer;

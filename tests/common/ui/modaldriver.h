@@ -3,6 +3,7 @@
 // they appear, and keeps each window's title and text as it was shown. The one
 // QApplication of a test run draws off screen unless a platform was chosen.
 #include <QAbstractButton>
+#include <QEvent>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -37,7 +38,10 @@ public:
         m_timer.setInterval(5);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
         m_timer.start();
+        m_hides.driver = this;
+        qApp->installEventFilter(&m_hides);
     }
+    ~ModalDriver() { qApp->removeEventFilter(&m_hides); }
 
     void then(Action action) { m_actions.push_back(std::move(action)); }
     int pending() const { return int(m_actions.size()); }
@@ -69,9 +73,21 @@ public:
     }
 
 private:
+    // A window hidden and shown again between two polls is a new showing all the same.
+    struct HideWatch : QObject
+    {
+        ModalDriver* driver = nullptr;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Hide && o == driver->m_last.data())
+                driver->m_last = nullptr;
+            return false;
+        }
+    };
+
     void poll()
     {
-        if (m_last && !m_last->isVisible()) // a window shown again is a new showing
+        if (m_last && !m_last->isVisible())
             m_last = nullptr;
         QWidget* w = QApplication::activeModalWidget();
         if (!w || w == m_last.data() || !w->isVisible())
@@ -94,6 +110,7 @@ private:
     }
 
     QTimer m_timer;
+    HideWatch m_hides;
     QPointer<QWidget> m_last;
     std::deque<Action> m_actions;
     std::vector<Seen> m_seen;

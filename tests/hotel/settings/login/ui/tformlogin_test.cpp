@@ -151,8 +151,7 @@ TEST_F(LoginWindow, TheNumericPadTypesIntoThePasswordItRisesFrom)
     EXPECT_EQ(caption(w->OperatoreCorrente()), "Bruno");
 }
 
-// Hangs offscreen in its modal loop: not yet found why.
-TEST_F(LoginWindow, DISABLED_CancelRestoresAndWithoutCancelOnlyALoginClosesTheWindow)
+TEST_F(LoginWindow, CancelRestoresAndWithoutCancelOnlyALoginClosesTheWindow)
 {
     auto w = window();
     // A fresh window cancelled after a change: nothing current.

@@ -10,8 +10,7 @@ namespace {
 class LockManagerAuthWindow : public variz::test::LoginWindowFixture {};
 }
 
-// Hangs offscreen: not yet found why.
-TEST_F(LockManagerAuthWindow, DISABLED_AsksUntilTheCredentialsOfAnEntitledUserAreRight)
+TEST_F(LockManagerAuthWindow, AsksUntilTheCredentialsOfAnEntitledUserAreRight)
 {
     exec("UPDATE UTENTI SET GESTIONE_LOCK = 1 WHERE USERNAME = 'mario'");
     const QStringList entitled{"ADMIN", "mario"};

@@ -1,13 +1,18 @@
 #include "hotel/restaurant/engine/tables_transazione.h"
 #include "common/db/transactionbinding.h"
+#include "common/db/connection.h"
 #include "hotel/restaurant/dmrist.h"
 
 namespace variz {
 
 TTransazioneRist::TTransazioneRist(TdmRist& dm)
-    : m_tr(dm.DBAzienda())
+    : m_tr(dm.DBAzienda().defaultTransaction())
 {
-    m_tr.start();
+    // The connection's own transaction, so that statements the operations run without a
+    // transaction of their own take part too; an outer caller's one is joined, not ended.
+    m_proprietaria = !m_tr.inTransaction();
+    if (m_proprietaria)
+        m_tr.start();
     m_binding.reset(new TransactionBinding({&dm.tbTavoli, &dm.tbMovTav, &dm.tbMovTavTemp, &dm.tbPrzRist,
                                             &dm.tbPrzRistTav, &dm.tbPrzRistMov, &dm.tbPiatti, &dm.tbCPiatti},
                                            m_tr));
@@ -16,7 +21,7 @@ TTransazioneRist::TTransazioneRist(TdmRist& dm)
 TTransazioneRist::~TTransazioneRist()
 {
     m_binding.reset();
-    if (m_tr.inTransaction()) {
+    if (m_proprietaria && m_tr.inTransaction()) {
         try {
             m_tr.rollback();
         } catch (...) {
@@ -26,7 +31,8 @@ TTransazioneRist::~TTransazioneRist()
 
 void TTransazioneRist::commit()
 {
-    m_tr.commit();
+    if (m_proprietaria)
+        m_tr.commit();
 }
 
 } // namespace variz

@@ -1,7 +1,8 @@
 #pragma once
-// TTransazioneRist: the one transaction of an operation of the order engine. It starts a
-// transaction on the module's company connection and binds every dataset of the module to
-// it, so that the engine's statements and dataset writes are one unit; commit() ends it,
+// TTransazioneRist: the one transaction of an operation of the order engine. It starts the
+// company connection's own transaction (joining it when a caller already started it) and
+// binds the module's order datasets to it, so that the engine's statements and dataset
+// writes are one unit; commit() ends it,
 // and leaving the scope without commit() rolls everything back (also on an exception).
 // The engine itself never begins or ends a transaction: windows, varizctl and the
 // automation servers wrap each operation in one of these.
@@ -29,7 +30,8 @@ public:
     void commit();
 
 private:
-    Transaction m_tr;
+    Transaction& m_tr;
+    bool m_proprietaria = false;
     std::unique_ptr<TransactionBinding> m_binding;
 };
 

@@ -1,41 +1,23 @@
 #include "hotel/data/dmhotel.h"
 #include "common/db/connection.h"
 #include "common/db/dbhelpers.h"
+#include "common/db/modulenames.h"
 #include "common/db/programcontext.h"
 #include "hotel/data/cardcipher.h"
 #include "hotel/data/cardnumbers.h"
 #include "hotel/settings/params/parametri.h"
 #include "hotel/settings/params/parametriazienda.h"
 #include "common/core/errors.h"
-#include <QMutex>
-#include <set>
 
 namespace variz {
 
 namespace {
 
-QMutex namesMutex;
-std::set<int> usedNames;
-
-int takeNameNumber()
-{
-    QMutexLocker lock(&namesMutex);
-    int n = 1;
-    while (usedNames.count(n))
-        ++n;
-    usedNames.insert(n);
-    return n;
-}
-
-void releaseNameNumber(int n)
-{
-    QMutexLocker lock(&namesMutex);
-    usedNames.erase(n);
-}
+ModuleNameNumbers hotelNames;
 
 Connection& companyOf(Connection* azienda, Connection* config)
 {
-    return azienda && config ? *azienda : dbAzienda();
+    return ModuleCompanyConnection(azienda, config);
 }
 
 void table(TableDataSet& ds, const QString& name, const QString& order = QString())
@@ -119,7 +101,7 @@ TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
     , tbPacchettiPrezzi(QStringLiteral("tbPacchettiPrezzi"), *m_dbAzienda)
     , cdsNaturaPag(QStringLiteral("cdsNaturaPag"))
 {
-    m_nameNumber = takeNameNumber();
+    m_nameNumber = hotelNames.take();
     m_name = QStringLiteral("dmHotel%1").arg(m_nameNumber);
     try {
         table(tbClienti, QStringLiteral("CLIENTI"));
@@ -201,7 +183,7 @@ TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
         cdsNaturaPag.first();
         readTassaSoggiornoExtra();
     } catch (...) {
-        releaseNameNumber(m_nameNumber);
+        hotelNames.release(m_nameNumber);
         throw;
     }
 }
@@ -217,7 +199,7 @@ TdmHotel::~TdmHotel()
         } catch (...) {
         }
     }
-    releaseNameNumber(m_nameNumber);
+    hotelNames.release(m_nameNumber);
 }
 
 void TdmHotel::readTassaSoggiornoExtra()

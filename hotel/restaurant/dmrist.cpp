@@ -2,41 +2,23 @@
 #include "common/core/errors.h"
 #include "common/db/connection.h"
 #include "common/db/dbhelpers.h"
+#include "common/db/modulenames.h"
 #include "common/db/programcontext.h"
 #include <QDebug>
 #include "hotel/fiscal/register/ethecrinfo.h"
 #include "hotel/restaurant/engine/scontrinocomanda.h"
 #include "hotel/settings/params/parametri.h"
 #include "hotel/settings/params/parametriazienda.h"
-#include <QMutex>
-#include <set>
 
 namespace variz {
 
 namespace {
 
-QMutex namesMutex;
-std::set<int> usedNames;
-
-int takeNameNumber()
-{
-    QMutexLocker lock(&namesMutex);
-    int n = 1;
-    while (usedNames.count(n))
-        ++n;
-    usedNames.insert(n);
-    return n;
-}
-
-void releaseNameNumber(int n)
-{
-    QMutexLocker lock(&namesMutex);
-    usedNames.erase(n);
-}
+ModuleNameNumbers ristNames;
 
 Connection& companyOf(Connection* azienda, Connection* config)
 {
-    return azienda && config ? *azienda : dbAzienda();
+    return ModuleCompanyConnection(azienda, config);
 }
 
 Connection* configOf(Connection* azienda, Connection* config)
@@ -150,7 +132,7 @@ TdmRist::TdmRist(Connection* dbAzienda, Connection* dbConfig)
       tbDeviceDestinations(QStringLiteral("tbDeviceDestinations"), *FDBAzienda),
       tbFavPagesDeviceDestinationEx(QStringLiteral("tbFavPagesDeviceDestinationEx"), *FDBAzienda)
 {
-    FNameNumber = takeNameNumber();
+    FNameNumber = ristNames.take();
     FName = QStringLiteral("dmRist%1").arg(FNameNumber);
     try {
         DescriviDataSet();
@@ -162,7 +144,7 @@ TdmRist::TdmRist(Connection* dbAzienda, Connection* dbConfig)
         FMaxCPiattiCode = SQLValueDefConn(*FDBAzienda, QStringLiteral("SELECT MAX(CODICE) FROM CPIATTI"),
                                           Variant(0), true).toInt();
     } catch (...) {
-        releaseNameNumber(FNameNumber);
+        ristNames.release(FNameNumber);
         throw;
     }
     RiempiListe();
@@ -172,7 +154,7 @@ TdmRist::~TdmRist()
 {
     for (DbDataSet* ds : DataSetDatabase())
         ds->close();
-    releaseNameNumber(FNameNumber);
+    ristNames.release(FNameNumber);
 }
 
 void TdmRist::RiempiListe()

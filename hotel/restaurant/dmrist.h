@@ -17,6 +17,7 @@
 #include "common/db/transaction.h"
 #include <vector>
 #include <QString>
+#include <functional>
 #include <cstdint>
 #include <memory>
 
@@ -442,6 +443,9 @@ private:
     void filtraMovPrenotaz(int codpre);
     void bloccaTavolo(int& tavolo);
     void bloccaPrenotazione(int codpre);
+    // Takes the row of TAVOLI or PRZRIST that verificaLibera checks free and names, retrying
+    // while another workstation's lock of the row is not committed yet.
+    void bloccaRiga(const QString& tabella, const std::function<int()>& verificaLibera, const QString& inApertura);
     bool isTavoloContoImmed(int tavolo) const;
     int copertoDiOra(TDateTime ora) const;
     void chiudiPrenotazionePrecedente(int tavolo);

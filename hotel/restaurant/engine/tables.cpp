@@ -14,6 +14,7 @@
 #include "hotel/settings/params/parametriazienda.h"
 #include <QSet>
 #include <QThread>
+#include <functional>
 #include <set>
 
 namespace variz {
@@ -182,41 +183,30 @@ void TdmRist::verifica_tavolo_libero(int& tavolo, bool principale)
 // it commits the check refuses with its name, and if it rolls back the table is taken.
 void TdmRist::bloccaTavolo(int& tavolo)
 {
-    for (int tentativo = 1;; ++tentativo) {
-        verifica_tavolo_libero(tavolo, true);
-        try {
-            Statement st(DBAzienda(),
-                         QStringLiteral("UPDATE TAVOLI SET LOCKEDBY = :UTENTE, LOCKOWNER = :PROPRIETARIO\n"
-                                        "WHERE CODICE = :CODICE AND LOCKEDBY IS NULL"),
-                         &trTavoli());
-            st.setParam(QStringLiteral("UTENTE"), utenteBlocco());
-            st.setParam(QStringLiteral("PROPRIETARIO"), proprietarioBlocco());
-            st.setParam(QStringLiteral("CODICE"), tavolo);
-            st.execute();
-            if (st.rowsAffected() == 1)
-                return;
-        } catch (const EDatabaseError& e) {
-            if (!e.isLockConflict() || tentativo >= kTentativi)
-                throw;
-        }
-        if (tentativo >= kTentativi)
-            throw Exception(QStringLiteral("Il tavolo %1 è in apertura su un'altra postazione").arg(tavolo));
-        QThread::msleep(kAttesaMs);
-    }
+    bloccaRiga(QStringLiteral("TAVOLI"), [&] { verifica_tavolo_libero(tavolo, true); return tavolo; },
+               QStringLiteral("Il tavolo %1 è in apertura su un'altra postazione"));
 }
 
 void TdmRist::bloccaPrenotazione(int codpre)
 {
+    bloccaRiga(QStringLiteral("PRZRIST"), [&] { verifica_prenotazione_libera(codpre); return codpre; },
+               QStringLiteral("La prenotazione %1 è in apertura su un'altra postazione"));
+}
+
+void TdmRist::bloccaRiga(const QString& tabella, const std::function<int()>& verificaLibera,
+                         const QString& inApertura)
+{
     for (int tentativo = 1;; ++tentativo) {
-        verifica_prenotazione_libera(codpre);
+        const int codice = verificaLibera();
         try {
             Statement st(DBAzienda(),
-                         QStringLiteral("UPDATE PRZRIST SET LOCKEDBY = :UTENTE, LOCKOWNER = :PROPRIETARIO\n"
-                                        "WHERE CODICE = :CODICE AND LOCKEDBY IS NULL"),
+                         QStringLiteral("UPDATE %1 SET LOCKEDBY = :UTENTE, LOCKOWNER = :PROPRIETARIO\n"
+                                        "WHERE CODICE = :CODICE AND LOCKEDBY IS NULL")
+                             .arg(tabella),
                          &trTavoli());
             st.setParam(QStringLiteral("UTENTE"), utenteBlocco());
             st.setParam(QStringLiteral("PROPRIETARIO"), proprietarioBlocco());
-            st.setParam(QStringLiteral("CODICE"), codpre);
+            st.setParam(QStringLiteral("CODICE"), codice);
             st.execute();
             if (st.rowsAffected() == 1)
                 return;
@@ -225,7 +215,7 @@ void TdmRist::bloccaPrenotazione(int codpre)
                 throw;
         }
         if (tentativo >= kTentativi)
-            throw Exception(QStringLiteral("La prenotazione %1 è in apertura su un'altra postazione").arg(codpre));
+            throw Exception(inApertura.arg(codice));
         QThread::msleep(kAttesaMs);
     }
 }

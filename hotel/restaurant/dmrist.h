@@ -471,6 +471,10 @@ private:
     Variant valore(const QString& sql, const SqlParamMap& params);
     std::vector<QMap<QString, Variant>> righe(const QString& sql, const SqlParamMap& params = {});
     QMap<QString, Variant> rigaTavolo();
+    // Remembers the line just written as the one the next variation, menu component or mix
+    // part links to.
+    void ricordaUltimaRiga(int id, bool variazione, bool nonStampare, bool libera, const QMap<QString, Variant>& piatto,
+                           bool mix, bool isCompPMix);
     void destinazioniPiatto(int piatto, int tavolo, int dest[6]);
     void controllaTavoloAperto();
     void controllaPrenotazioneAperta();

@@ -73,26 +73,8 @@ void TdmRist::aggiungi_movimento_prenotaz(int piatto, const QString& descrizione
     const bool mix = ParAzBool("R_AbilitaPiattiMIX", false);
     if (mix && isCompPMix && FUltimoPMix > 0)
         r["IDPIATTOMIX"] = FUltimoPMix;
-    QStringList colonne = r.keys();
-    QStringList marker;
-    for (const auto& c : colonne)
-        marker << u':' + c;
-    ExecSQLConn(
-        DBAzienda(),
-        QStringLiteral("INSERT INTO PRZRISTMOV (%1) VALUES (%2)").arg(colonne.join(u','), marker.join(u',')),
-        r, 0);
-    if (!variazione) {
-        FUltimoPiatto = id;
-        FUltimoNonStampare = nonStampare ? QStringLiteral("S") : QString();
-    }
-    if (!libera && IsS(p.value("MENU")))
-        FUltimoMenu = id;
-    if (mix) {
-        if (!libera && IntOf(p.value("MODPIATTIMIX")) > 0 && IntOf(p.value("NUMPIATTIMIX")) > 0)
-            FUltimoPMix = id;
-        else if (!isCompPMix)
-            FUltimoPMix = 0;
-    }
+    inserisci(DBAzienda(), QStringLiteral("PRZRISTMOV"), r);
+    ricordaUltimaRiga(id, variazione, nonStampare, libera, p, mix, isCompPMix);
     if (!libera && ParAzBool("R_AbilitaGiacenzaPiatti", false) && quant != 0)
         AggiornaGiacenzaPiatto(piatto, -quant);
 }

@@ -31,20 +31,6 @@ template <typename F> void passo(const char* operazione, const char* nome, F&& f
     }
 }
 
-void inserisci(Connection& conn, const QString& tabella, const QMap<QString, Variant>& valori)
-{
-    QStringList colonne, marker;
-    SqlParamMap params;
-    for (auto it = valori.begin(); it != valori.end(); ++it) {
-        colonne << it.key();
-        marker << u':' + it.key();
-        params.insert(it.key(), it.value());
-    }
-    ExecSQLConn(
-        conn,
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabella, colonne.join(u','), marker.join(u',')),
-        params, 0);
-}
 
 bool unitaPesata(const QString& unmis)
 {
@@ -60,6 +46,38 @@ QString oraTavolo(const Variant& v)
 }
 
 } // namespace
+
+void inserisci(Connection& conn, const QString& tabella, const QMap<QString, Variant>& valori)
+{
+    QStringList colonne, marker;
+    SqlParamMap params;
+    for (auto it = valori.begin(); it != valori.end(); ++it) {
+        colonne << it.key();
+        marker << u':' + it.key();
+        params.insert(it.key(), it.value());
+    }
+    ExecSQLConn(
+        conn,
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabella, colonne.join(u','), marker.join(u',')),
+        params, 0);
+}
+
+void TdmRist::ricordaUltimaRiga(int id, bool variazione, bool nonStampare, bool libera,
+                                const QMap<QString, Variant>& piatto, bool mix, bool isCompPMix)
+{
+    if (!variazione) {
+        FUltimoPiatto = id;
+        FUltimoNonStampare = nonStampare ? QStringLiteral("S") : QString();
+    }
+    if (!libera && IsS(piatto.value("MENU")))
+        FUltimoMenu = id;
+    if (mix) {
+        if (!libera && IntOf(piatto.value("MODPIATTIMIX")) > 0 && IntOf(piatto.value("NUMPIATTIMIX")) > 0)
+            FUltimoPMix = id;
+        else if (!isCompPMix)
+            FUltimoPMix = 0;
+    }
+}
 
 void TdmRist::CheckPrezzoListino(Currency prezzo, double quant, bool componenteMenu)
 {
@@ -279,18 +297,7 @@ int TdmRist::aggiungi_movimento(int piatto, const QString& descrizione, double q
         inserisci(DBAzienda(), movTavTmp ? QStringLiteral("MOVTAV_TEMP") : QStringLiteral("MOVTAV"), r);
     });
 
-    if (!variazione) {
-        FUltimoPiatto = id;
-        FUltimoNonStampare = nonStampare ? QStringLiteral("S") : QString();
-    }
-    if (!libera && IsS(p.value("MENU")))
-        FUltimoMenu = id;
-    if (mix) {
-        if (!libera && IntOf(p.value("MODPIATTIMIX")) > 0 && IntOf(p.value("NUMPIATTIMIX")) > 0)
-            FUltimoPMix = id;
-        else if (!isCompPMix)
-            FUltimoPMix = 0;
-    }
+    ricordaUltimaRiga(id, variazione, nonStampare, libera, p, mix, isCompPMix);
     if (!movTavTmp && aggiornaGiacenza && !libera && ParAzBool("R_AbilitaGiacenzaPiatti", false) &&
         quant != 0)
         AggiornaGiacenzaPiatto(piatto, -quant);

@@ -4,9 +4,15 @@
 // read leniently (null as 0 or empty).
 #include "common/core/variant.h"
 #include "hotel/settings/params/parametriazienda.h"
+#include <QMap>
 #include <QString>
 
 namespace variz {
+
+class Connection;
+
+// Inserts one row of the given columns, every value a bound parameter.
+void inserisci(Connection& conn, const QString& tabella, const QMap<QString, Variant>& valori);
 
 inline bool ParAzBool(const char* key, bool def)
 {

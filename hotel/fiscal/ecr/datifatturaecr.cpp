@@ -89,4 +89,17 @@ void PreparaDatiFatturaFiscaleECR(Connection* conn, DatiFatturaFiscaleECR& dati)
         static_cast<TDatiFEAgenzia&>(dati) = DatiFEAgenzia(*conn, dati.fattura->cod_agenzia);
 }
 
+QString TitoloFatturaECR(const TFattura1& fattura)
+{
+    int a = 0, m = 0, g = 0;
+    DecodeDate(fattura.data, a, m, g);
+    return QStringLiteral("%1%2%3 DEL %4-%5-%6")
+        .arg(fattura.notaCredito ? QStringLiteral("NC.N.") : QStringLiteral("FAT.N."))
+        .arg(fattura.num)
+        .arg(fattura.suffix.isEmpty() ? QString() : u'-' + fattura.suffix)
+        .arg(g, 2, 10, QLatin1Char('0'))
+        .arg(m, 2, 10, QLatin1Char('0'))
+        .arg(a % 100, 2, 10, QLatin1Char('0'));
+}
+
 } // namespace variz

@@ -48,6 +48,10 @@ TDatiFEAgenzia DatiFEAgenzia(Connection& conn, int codice);
 // notice wrapped at larghezza.
 bool CortesiaFatturaECR(const TFattura1& fattura, DatiFatturaECR& dati, const TImpostazioniECR& imp, int larghezza);
 
+// The title line of an invoice text on a register: "FAT.N.15-A DEL 03-05-26", a credit note
+// "NC.N.12-B DEL 03-05-26" (no dash without a suffix).
+QString TitoloFatturaECR(const TFattura1& fattura);
+
 // Fill the contexts from their document (fattura and copie already set); without a
 // connection the agency is not looked up.
 void PreparaDatiFatturaECR(Connection* conn, DatiFatturaECR& dati);

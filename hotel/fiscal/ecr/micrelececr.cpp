@@ -467,11 +467,7 @@ QStringList ComandiFatturaMicrelec(const TFattura1& doc, const TImpostazioniECR&
             c << testo(QStringLiteral("CF: ") + s.codFisc);
         c << QStringLiteral("w/1/1/");
     }
-    const QString suffisso = doc.suffix.isEmpty() ? QString() : u'-' + doc.suffix;
-    c << testo(QStringLiteral("%1%2%3 DEL %4")
-                   .arg(doc.notaCredito ? QStringLiteral("NC.N.") : QStringLiteral("FAT.N."))
-                   .arg(doc.num)
-                   .arg(suffisso, FormatDateTime(QStringLiteral("dd-mm-yy"), doc.data, TFormatSettings::Italian())));
+    c << testo(TitoloFatturaECR(doc));
     c << QStringLiteral("w/1/1/") << testo(QStringLiteral("SPETT.LE:"));
     const QString vuota(20, u'_');
     for (int n = 0; n < 3; ++n)

@@ -136,15 +136,7 @@ QStringList ComandiFatturaRCH(DatiFatturaECR& dati, const TImpostazioniECR& imp)
     TFattura1& f = *dati.fattura;
     QStringList c = Apertura(imp);
     c << T(Stelle);
-    int a = 0, m = 0, g = 0;
-    DecodeDate(f.data, a, m, g);
-    c << T(QStringLiteral("%1%2%3 DEL %4-%5-%6")
-               .arg(f.notaCredito ? QStringLiteral("NC.N.") : QStringLiteral("FAT.N."))
-               .arg(f.num)
-               .arg(f.suffix.isEmpty() ? QString() : u'-' + f.suffix)
-               .arg(g, 2, 10, QLatin1Char('0'))
-               .arg(m, 2, 10, QLatin1Char('0'))
-               .arg(a % 100, 2, 10, QLatin1Char('0')));
+    c << T(TitoloFatturaECR(f));
     c << Vuota() << T(QStringLiteral("SPETT.LE:"));
     for (size_t i = 0; i < 3; ++i)
         c << T(Intestazione(f.intestaz[i]));

@@ -77,15 +77,7 @@ QStringList ComandiFatturaWincor(DatiFatturaECR& dati, const TImpostazioniECR& i
     TFattura1& f = *dati.fattura;
     const int w = Larghezza(imp);
     QStringList c{QStringLiteral("NFIS"), Txt(QString(w, u'*'))};
-    int a = 0, m = 0, g = 0;
-    DecodeDate(f.data, a, m, g);
-    c << Txt(QStringLiteral("%1%2%3 DEL %4-%5-%6")
-                 .arg(f.notaCredito ? QStringLiteral("NC.N.") : QStringLiteral("FAT.N."))
-                 .arg(f.num)
-                 .arg(f.suffix.isEmpty() ? QString() : u'-' + f.suffix)
-                 .arg(g, 2, 10, QLatin1Char('0'))
-                 .arg(m, 2, 10, QLatin1Char('0'))
-                 .arg(a % 100, 2, 10, QLatin1Char('0')));
+    c << Txt(TitoloFatturaECR(f));
     c << Vuota << Txt(QStringLiteral("SPETT.LE:"));
     for (size_t i = 0; i < 3; ++i)
         c << Txt(f.intestaz[i].trimmed().isEmpty() ? QString(w, u'_') : f.intestaz[i]);

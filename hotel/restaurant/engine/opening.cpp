@@ -60,36 +60,21 @@ int TdmRist::copertoDiOra(TDateTime ora) const
 
 Currency TdmRist::prezzoPiatto(int piatto, int listino)
 {
-    Statement st(DBAzienda(), QStringLiteral("SELECT PREZZO FROM LISTINIPIATTI WHERE CODICEPIATTO = :PIATTO AND CODICELISTINO = :LISTINO"),
-                 &trTavoli());
-    st.setParam(QStringLiteral("PIATTO"), piatto);
-    st.setParam(QStringLiteral("LISTINO"), listino <= 0 ? 1 : listino);
-    st.execute();
-    return st.hasRow() && !st.field(0).isNull() ? Importo(st.field(0)) : Currency();
+    return getPrezzo(piatto, listino <= 0 ? 1 : listino);
 }
 
 void TdmRist::aggiungiRigaApertura(int tavolo, int piatto, double quant, Currency prezzo, const QString& descrizione,
                                    TDateTime ora, int64_t idPrzTLR, const QString& externalId)
 {
-    // Lines posted for the kitchen never (print type 1), course 0, stock as the dish has it.
-    Statement st(DBAzienda(),
-                 QStringLiteral("INSERT INTO MOVTAV (TAVOLO, PIATTO, PREZZO, DESCRIZIONE, QUANT, TIPOSTAMPA, SEQ, UNMIS,\n"
-                                "  NONSTAMPARE, DESTINAZ1, DESTINAZ2, DESTINAZ3, DESTINAZ4, DESTINAZ5, DESTINAZ6,\n"
-                                "  DATAORACOMANDA, IDPRZTLR, EXTERNALID, PRIORITARIO, OMAGGIO, DELIVERECTORDERSTATUS)\n"
-                                "SELECT :TAVOLO, :PIATTO, :PREZZO, :DESCRIZIONE, :QUANT, 1, 0, P.UNMIS, P.NONSTAMPARE,\n"
-                                "  P.DESTINAZ1, P.DESTINAZ2, P.DESTINAZ3, P.DESTINAZ4, P.DESTINAZ5, P.DESTINAZ6,\n"
-                                "  :ORA, :IDPRZTLR, :EXTERNALID, 0, 0, -1\n"
-                                "FROM RDB$DATABASE LEFT JOIN PIATTI P ON P.CODICE = :PIATTO"),
-                 &trTavoli());
-    st.setParam(QStringLiteral("TAVOLO"), tavolo);
-    st.setParam(QStringLiteral("PIATTO"), piatto);
-    st.setParam(QStringLiteral("PREZZO"), prezzo);
-    st.setParam(QStringLiteral("DESCRIZIONE"), descrizione.left(80));
-    st.setParam(QStringLiteral("QUANT"), quant);
-    st.setParam(QStringLiteral("ORA"), Variant::fromDateTime(ora));
-    st.setParam(QStringLiteral("IDPRZTLR"), idPrzTLR ? Variant(idPrzTLR) : Variant::null());
-    st.setParam(QStringLiteral("EXTERNALID"), externalId.isEmpty() ? Variant::null() : Variant(externalId));
-    st.execute();
+    // A line of the table being opened, never printed in the kitchen, course 0, stock moved.
+    Q_ASSERT(tavolo == FTavoloCorrente);
+    (void)tavolo;
+    TRigaOpzioni opzioni;
+    opzioni.idPrzTLR = idPrzTLR;
+    opzioni.externalId = externalId;
+    opzioni.deliverectOrderStatus = -1;
+    aggiungi_movimento(piatto, descrizione, quant, 0, prezzo, 1, QStringLiteral("0"), 0, false, {}, {}, ora, &opzioni,
+                       true, false);
 }
 
 void TdmRist::apri_tavolo(int& tavolo, int cameriere, int listino, int codpre, bool walkInTLR, bool caricaPrenotazioni,

@@ -185,6 +185,9 @@ void TdmRist::bloccaTavolo(int& tavolo)
 {
     bloccaRiga(QStringLiteral("TAVOLI"), [&] { verifica_tavolo_libero(tavolo, true); return tavolo; },
                QStringLiteral("Il tavolo %1 è in apertura su un'altra postazione"));
+    // The module's row shows the lock just taken: the operations on the open table check it.
+    tbTavoli.refresh();
+    tbTavoli.locate(QStringLiteral("CODICE"), {Variant(tavolo)});
 }
 
 void TdmRist::bloccaPrenotazione(int codpre)

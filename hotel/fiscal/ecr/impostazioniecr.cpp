@@ -62,6 +62,7 @@ TImpostazioniECR TImpostazioniECR::FromParametri(const TParametri& p)
         s.saltaLineeAZero = w.GetBoolParam(QStringLiteral("7Ext_Rc_SaltaLineeAZero"), false);
         s.charDescr = w.GetIntParam(QStringLiteral("7Ext_Rc_CharDescr"), -1);
         s.tipoXonXoff = w.GetStringParam(QStringLiteral("7Ext_Rc_TipoXonXoff"), QStringLiteral("1"));
+        s.ritardoComandiMs = w.GetIntParam(QStringLiteral("7Ext_Rc_Delay"), 0);
         s.noteFisseScontrino = w.GetStringParam(QStringLiteral("R_NoteFisseScontrino"), QString());
         s.hostIp = TRCCoreRegivox::HostFromSettings(w);
         s.hostPort = TRCCoreRegivox::PortFromSettings(w);

@@ -45,6 +45,7 @@ struct TImpostazioniECR
     int charDescr = -1;                   // 7Ext_Rc_CharDescr; -1 not set
     int charLinea = -1;                   // 7Ext_Rc_CharLinea; -1 takes the protocol's default
     QString tipoXonXoff = QStringLiteral("1"); // 7Ext_Rc_TipoXonXoff
+    int ritardoComandiMs = 0;             // 7Ext_Rc_Delay: pause after each command of a line without answers
     int codOmaggio = -1;                  // R_CodOmag
     QString noteFisseScontrino;           // R_NoteFisseScontrino
     QString hostIp = QStringLiteral("127.0.0.1");  // 7Ext_Rc_HostIP

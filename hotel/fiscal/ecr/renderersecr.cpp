@@ -4,7 +4,9 @@
 #include "hotel/fiscal/ecr/dtr.h"
 #include "hotel/fiscal/ecr/iswing.h"
 #include "hotel/fiscal/ecr/micrelececr.h"
+#include "hotel/fiscal/ecr/sweda.h"
 #include "hotel/fiscal/ecr/trei.h"
+#include "hotel/fiscal/ecr/xonxoff.h"
 
 namespace variz {
 
@@ -20,6 +22,8 @@ void RegistraRendererECRProgramma(TTabellaStampaECR& tabella, TConsegnaScontrino
     RegistraRenderer3I(tabella);
     RegistraRendererISwing(tabella);
     RegistraRendererDtr(tabella);
+    RegistraRendererSweda(tabella);
+    RegistraRendererXonXoff(tabella);
     RegisterMicrelec<TLavoroECR>(tabella, &AdattaStampaECR);
     RegisterEpsonXml<TLavoroECR>(tabella, &AdattaStampaECR, std::move(digitale), std::move(leggiMatricola));
 }

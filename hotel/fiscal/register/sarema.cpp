@@ -19,7 +19,11 @@ bool TSarema::Send(const QString& text)
 
 void InviaComandiSarema(const QStringList& commands, const TRCSendContext& context)
 {
-    const int delay = context.IntParam(QStringLiteral("7Ext_Rc_Delay"), 0);
+    InviaComandiSarema(commands, context, context.IntParam(QStringLiteral("7Ext_Rc_Delay"), 0));
+}
+
+void InviaComandiSarema(const QStringList& commands, const TRCSendContext& context, int delay)
+{
     const TCollegamento& l = context.link;
     TSarema sarema(l.port, l.baud, l.databits, l.parity, l.stopbits);
     OpenSerialSender(sarema, context, [&] {

@@ -22,5 +22,7 @@ public:
 
 // Sends each command, pausing "7Ext_Rc_Delay" milliseconds after each when above 0.
 void InviaComandiSarema(const QStringList& commands, const TRCSendContext& context);
+// The same with the pause given by the caller (the settings already read).
+void InviaComandiSarema(const QStringList& commands, const TRCSendContext& context, int delayMs);
 
 } // namespace variz

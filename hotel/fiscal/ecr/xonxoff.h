@@ -1,0 +1,23 @@
+#pragma once
+// The Xon-Xoff register (protocol 5, a serial line without answers, sent through
+// TSarema): the receipt in the five command variants of "7Ext_Rc_TipoXonXoff" as a pure
+// builder and its send step. Quoted commands carry a text between double quotes and a
+// suffix ("@" a printed line, "...R" a sale); numeric commands carry amounts in cents.
+#include "hotel/fiscal/ecr/stampaecr.h"
+#include <QStringList>
+
+namespace variz {
+
+class TFattura1;
+
+// The variant of the settings; a value that is not a whole number raises before anything
+// is built.
+int VarianteXonXoff(const TImpostazioniECR& imp);
+
+// The receipt commands. In RT mode writes caparraMultiuso, accontoMultiuso and
+// scontoAPagare into the document. Empty when no line has an amount (nothing is sent).
+QStringList ComandiScontrinoXonXoff(TFattura1& fattura, const TImpostazioniECR& imp);
+
+void RegistraRendererXonXoff(TTabellaStampaECR& tabella);
+
+} // namespace variz

@@ -2,6 +2,7 @@
 #include "common/core/errors.h"
 #include "common/core/formatsettings.h"
 #include "hotel/fiscal/documents/fattura1.h"
+#include "hotel/fiscal/ecr/documenti3i.h"
 #include "hotel/fiscal/ecr/regolescontrino.h"
 #include "hotel/fiscal/ecr/righecardecr.h"
 #include "hotel/fiscal/ecr/scontrinovirgolette.h"
@@ -372,6 +373,200 @@ QStringList ComandiScontrinoXonXoff(TFattura1& f, const TImpostazioniECR& imp)
     return vendite ? s.c : QStringList();
 }
 
+QStringList ComandiProformaXonXoff(const TFattura1& f, const TImpostazioniECR& imp)
+{
+    const auto marcata = [](const QString& t) { return Msg(TFattura1::NormalizzaTestoECR(t)); };
+    QStringList c{QStringLiteral("a"), QStringLiteral("j"), Msg({}), Msg({}), Msg({})};
+    RigheVociTesto3I(c, f, imp);
+    if (!f.note[0].isEmpty()) {
+        const QString regola = Msg(QString(imp.charLinea > 0 ? imp.charLinea : 30, u'_'));
+        c << regola << marcata(f.note[0]) << regola;
+    }
+    if (imp.progr_comande)
+        c << marcata(QStringLiteral("*** Ord: %1 ***").arg(f.progr_comanda));
+    if (imp.stampa_tavolo && TavoloStampabile(f.tavolo))
+        c << marcata(QStringLiteral("*** Tav: %1 ***").arg(f.tavolo));
+    if (imp.stampa_cameriere && !f.cameriere.isEmpty())
+        c << marcata(QStringLiteral("*** Cam: %1 ***").arg(f.cameriere));
+    if (imp.stampa_residuocard)
+        c << marcata(QStringLiteral("*** Nom.Card: %1 ***").arg(f.nomecard))
+          << marcata(QStringLiteral("*** Res.Card: %1 ***").arg(CurrToStr(f.residuoCard, imp.formato)));
+    if (imp.stampa_nomeutente && !imp.utente.isEmpty())
+        c << marcata(QStringLiteral("*** %1: %2 ***").arg(imp.desc_nomeutente, imp.utente));
+    c << Msg({}) << RigaImportoTesto3I(QStringLiteral("T0TALE"), f.totale, imp);
+    if (imp.casseAutoArrot_Attivo && f.arrotondamentoL502017 != Currency())
+        c << marcata(f.note[3]);
+    c << QStringLiteral("J");
+    return c;
+}
+
+QStringList ComandiFatturaXonXoff(DatiFatturaECR& dati, const TImpostazioniECR& imp)
+{
+    TDialettoTesti3I d;
+    d.separatoreSerie = u'/';
+    d.cortesiaChiusa = true;
+    return ComandiFattura3I(dati, imp, d);
+}
+
+namespace {
+
+const QString Regola30(30, u'_');
+
+// The fiscal invoice of one variant: the texts are cleared as the register prints them.
+struct FatturaFiscale
+{
+    DatiFatturaFiscaleECR& dati;
+    TFattura1& f;
+    int variante;
+    QStringList c;
+
+    static QString Pulito(const QString& t) { return u'"' + TSarema::ClearString(t) + u'"'; }
+    void riga38(const QString& t) { c << Pulito(t) + QStringLiteral("@38F"); }
+    // A printed line of the variant: "@38F" lines in 1, 2 and 5, "@" lines in 3.
+    void riga(const QString& t)
+    {
+        if (variante == 3)
+            c << Pulito(t) + u'@';
+        else
+            riga38(t);
+    }
+    // Variant 4 prints some texts as they are; they still cannot end their quotes.
+    void testo4(const QString& t) { c << Q(t) + u'@'; }
+
+    QString n(int cifre) const { return QString::number(f.num).rightJustified(cifre, u'0'); }
+
+    void apertura()
+    {
+        if (variante == 1)
+            c << QStringLiteral("9F");
+        if (variante == 3)
+            c << QStringLiteral("190F") << QStringLiteral("a") << u'"' + n(5) + QStringLiteral("\"19F");
+        else if (variante == 4)
+            c << QStringLiteral("a") << u'"' + n(4) + QStringLiteral("\"@") << QStringLiteral("99F");
+        else
+            c << QStringLiteral("a");
+    }
+
+    void intestazione()
+    {
+        for (int i = 0; i < 3; ++i) {
+            const QString& r = f.intestaz[size_t(i)];
+            const bool vuota = r.trimmed().isEmpty();
+            if (variante == 3)
+                c << Pulito(vuota ? Regola30 : r) + QString::number(192 + i) + u'F';
+            else if (variante == 4 && !vuota)
+                testo4(r);
+            else
+                riga38(vuota ? Regola30 : r);
+        }
+        const auto senza = [](QString s, const QString& via) { return s.remove(via).trimmed(); };
+        const QString& piva = dati.partitaIvaCliente;
+        const QString& cf = dati.codFiscCliente;
+        const bool quarta = !f.intestaz[3].trimmed().isEmpty();
+        if (variante == 3) {
+            QString t = Regola30;
+            if (quarta && !piva.isEmpty())
+                t = senza(piva, QStringLiteral("P. IVA: "));
+            else if (quarta && !cf.isEmpty())
+                t = senza(senza(cf, QStringLiteral("P. IVA: ")), QStringLiteral("CF: "));
+            c << Pulito(t) + QStringLiteral("195F");
+        } else if (variante == 4 && quarta && !piva.isEmpty()) {
+            testo4(QStringLiteral("P. IVA: ") + piva);
+        } else if (variante == 4 && quarta && !cf.isEmpty()) {
+            testo4(cf);
+        } else if (quarta && !piva.isEmpty()) {
+            riga38(variante == 2   ? senza(piva, QStringLiteral("P. IVA: "))
+                   : variante == 5 ? piva + QStringLiteral("     ")
+                                   : piva);
+        } else {
+            riga38(quarta && !cf.isEmpty() ? cf : Regola30);
+        }
+        if (variante == 1 || variante == 2)
+            c << u'"' + n(5) + QStringLiteral("\"101M");
+        else if (variante == 5)
+            c << QStringLiteral("00000101M");
+        else if (variante == 4)
+            c << QStringLiteral("937F");
+    }
+
+    void articolo(const QString& descrizione, double quant, Currency prezzo, int reparto)
+    {
+        const int64_t cent = CentesimiECR(prezzo);
+        if (cent > 0) {
+            TFormatSettings punto = TFormatSettings::Italian();
+            punto.DecimalSeparator = u'.';
+            const QString q = Format(QStringLiteral("%.2f"), {Variant(Currency::fromDouble(quant).toDouble())}, punto);
+            c << Pulito(descrizione) + q + u'*' + QString::number(cent) + u'H' + QString::number(reparto) + u'R';
+        } else if (cent < 0) {
+            c << u'=' + QString::number(-cent) + QStringLiteral("H4M");
+        }
+    }
+
+    void linee()
+    {
+        for (int i = 0; i < f.NumLinee(); ++i) {
+            TLineaFattura1& l = f.Get(i);
+            if (l.piattoCopertoNonStampare && l.importo == Currency())
+                continue;
+            const int rep = l.reparto == 0 ? 1 : l.reparto;
+            if (l.quant == 0 && l.prezzo == Currency() && l.importo != Currency()) {
+                l.quant = 1;
+                l.prezzo = l.importo;
+            } else if (variante == 3 && l.quant == 0) {
+                l.quant = 1;
+            }
+            if (l.prezzo == Currency() && l.importo != Currency())
+                articolo(l.articolo, 1, l.importo, rep);   // never dropped, never multiplied
+            else
+                articolo(l.articolo, l.quant, l.prezzo, rep);
+        }
+    }
+
+    void cortesia(const TImpostazioniECR& imp)
+    {
+        if (!CortesiaFatturaECR(f, dati, imp, 30))
+            return;
+        const bool sdi = !dati.codDestPa.trimmed().isEmpty();
+        if (variante == 4) {
+            riga38(Regola30);
+            if (sdi)
+                testo4(QStringLiteral("SdI ") + dati.codDestPa);
+            riga38(Regola30);
+        } else {
+            riga(Regola30);
+            if (variante != 3 && !dati.emailPec.trimmed().isEmpty())
+                riga(QStringLiteral("PEC ") + dati.emailPec);
+            if (sdi)
+                riga(QStringLiteral("SdI ") + dati.codDestPa);
+            riga(Regola30);
+        }
+        for (const QByteArray& r : dati.righeCortesia) {
+            const QString t = CampoFissoECR(TSarema::ClearString(QString::fromLatin1(r)), 30);
+            if (variante == 4)
+                riga38(t);
+            else
+                riga(t);
+        }
+    }
+};
+
+} // namespace
+
+QStringList ComandiFatturaFiscaleXonXoff(DatiFatturaFiscaleECR& dati, const TImpostazioniECR& imp)
+{
+    const int variante = VarianteXonXoff(imp);
+    if (variante < 1 || variante > 5)
+        throw Exception(QStringLiteral("Impossibile stampare fattura fiscale!\r\nVerificare le impostazioni del registro "
+                                       "di cassa e selezionare un protocollo esteso valido!"));
+    FatturaFiscale ff{dati, *dati.fattura, variante, {}};
+    ff.apertura();
+    ff.intestazione();
+    ff.linee();
+    ff.cortesia(imp);
+    ff.c << QStringLiteral("1T");
+    return ff.c;
+}
+
 namespace {
 
 void InviaComandiXonXoff(TLavoroECR& job, const QStringList& comandi)
@@ -384,6 +579,14 @@ void InviaComandiXonXoff(TLavoroECR& job, const QStringList& comandi)
     InviaComandiSarema(comandi, ctx, job.impostazioni->ritardoComandiMs);
 }
 
+// The fiscal invoice goes out without the pause between commands.
+void InviaFatturaFiscaleXonXoff(TLavoroECR& job, const QStringList& comandi)
+{
+    TRCSendContext ctx;
+    ctx.link = job.impostazioni->collegamento;
+    InviaComandiSarema(comandi, ctx, 0);
+}
+
 } // namespace
 
 void RegistraRendererXonXoff(TTabellaStampaECR& tabella)
@@ -391,6 +594,16 @@ void RegistraRendererXonXoff(TTabellaStampaECR& tabella)
     RegistraRendererECR(
         tabella, TECRDocumento::Scontrino, {5},
         [](TLavoroECR& job) { return ComandiScontrinoXonXoff(*job.fattura, *job.impostazioni); }, &InviaComandiXonXoff);
+    RegistraRendererECR(
+        tabella, TECRDocumento::Proforma, {5},
+        [](TLavoroECR& job) { return ComandiProformaXonXoff(*job.fattura, *job.impostazioni); }, &InviaComandiXonXoff);
+    RegistraRendererECR(
+        tabella, TECRDocumento::Fattura, {5},
+        [](TLavoroECR& job) { return ComandiFatturaXonXoff(*job.datiFattura, *job.impostazioni); }, &InviaComandiXonXoff);
+    RegistraRendererECR(
+        tabella, TECRDocumento::FatturaFiscale, {5},
+        [](TLavoroECR& job) { return ComandiFatturaFiscaleXonXoff(*job.datiFattura, *job.impostazioni); },
+        &InviaFatturaFiscaleXonXoff);
 }
 
 } // namespace variz

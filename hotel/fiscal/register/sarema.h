@@ -18,6 +18,11 @@ public:
     // False when the port is not open.
     bool Send(const QString& text);
     void Wait(int ms) const { Pause(ms); }
+
+    // A text as the register prints it inside quotes: capitals, accented letters to their
+    // base letters, the double quote to an apostrophe, control characters to blanks, any
+    // other character outside printable ASCII left out.
+    static QString ClearString(const QString& text);
 };
 
 // Sends each command, pausing "7Ext_Rc_Delay" milliseconds after each when above 0.

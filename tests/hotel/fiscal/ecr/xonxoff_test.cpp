@@ -4,7 +4,9 @@
 #include "ecrtestutil.h"
 #include "hotel/fiscal/documents/fattura1.h"
 #include "hotel/fiscal/ecr/xonxoff.h"
+#include "common/core/datetime.h"
 #include "ptyregister.h"
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace variz;
@@ -167,4 +169,95 @@ TEST_F(XonXoffTest, TheReceiptGoesOutAsPlainBytesWithoutTerminators)
         Documento(f, {Riga("PANE", 1, 2.5, 1)});
     StampaScontrinoECR(tabella, nullptr, f, s);
     EXPECT_EQ(pty.readBytes(100, 500), QByteArray("\"  1 PANE\"250H1R1T"));
+}
+
+TEST_F(XonXoffTest, TheFiscalInvoiceOpensNumbersAndHeadsAsTheVariantWants)
+{
+    struct Case
+    {
+        QString variante;
+        QStringList testa;   // the commands up to the first sale
+    };
+    const QString u = QStringLiteral("\"") + QString(30, u'_') + QStringLiteral("\"");
+    const Case cases[] = {
+        {"1", {"9F", "a", "\"ROSSI SRL\"@38F", u + "@38F", u + "@38F", "\"12345678901\"@38F", "\"00007\"101M"}},
+        {"2", {"a", "\"ROSSI SRL\"@38F", u + "@38F", u + "@38F", "\"12345678901\"@38F", "\"00007\"101M"}},
+        {"5", {"a", "\"ROSSI SRL\"@38F", u + "@38F", u + "@38F", "\"12345678901     \"@38F", "00000101M"}},
+        {"3", {"190F", "a", "\"00007\"19F", "\"ROSSI SRL\"192F", u + "193F", u + "194F", "\"12345678901\"195F"}},
+        {"4", {"a", "\"0007\"@", "99F", "\"Rossi Srl\"@", u + "@38F", u + "@38F", "\"P. IVA: 12345678901\"@", "937F"}},
+    };
+    for (const Case& c : cases) {
+        s.tipoXonXoff = c.variante;
+        TFattura1 f;
+        Documento(f, {Riga("PIZZA", 2, 8.505, 0)});
+        f.num = 7;
+        f.intestaz[0] = QStringLiteral("Rossi Srl");
+        f.intestaz[3] = QStringLiteral("P. IVA: 12345678901");
+        ctx.fattura = &f;
+        ctx.partitaIvaCliente = QStringLiteral("12345678901");
+        const QStringList cmd = ComandiFatturaFiscaleXonXoff(ctx, s);
+        EXPECT_EQ(cmd.mid(0, c.testa.size()), c.testa) << c.variante.toStdString();
+        // Truncated cents, quantity with a point, department 0 sold on 1.
+        EXPECT_EQ(cmd.mid(c.testa.size()), (QStringList{"\"PIZZA\"2.00*850H1R", "1T"})) << c.variante.toStdString();
+    }
+    s.tipoXonXoff = QStringLiteral("6");
+    TFattura1 f;
+    ctx.fattura = &f;
+    EXPECT_TRUE(Raised([&] { ComandiFatturaFiscaleXonXoff(ctx, s); }).startsWith(QStringLiteral("Impossibile stampare fattura fiscale!")));
+}
+
+TEST_F(XonXoffTest, FiscalInvoiceLinesWithoutPriceKeepTheirAmount)
+{
+    struct Case
+    {
+        QString variante;
+        double quant, prezzo, importo;
+        QString comando;       // empty: nothing sent for the line
+        double quantDopo, prezzoDopo;
+    };
+    const Case cases[] = {
+        {"1", 0, 0, 7.5, "\"CENA\"1.00*750H1R", 1, 7.5},
+        {"1", 2, 0, 7.5, "\"CENA\"1.00*750H1R", 2, 0},
+        {"3", 2, 0, 7.5, "\"CENA\"1.00*750H1R", 2, 0},
+        {"3", 0, 4, 4, "\"CENA\"1.00*400H1R", 1, 4},
+        {"2", 0, 4, 4, "\"CENA\"0.00*400H1R", 0, 4},
+        {"1", 1, -5, -5, "=500H4M", 1, -5},
+        {"1", 1, 0, 0, "", 1, 0},
+    };
+    for (const Case& c : cases) {
+        s.tipoXonXoff = c.variante;
+        TLineaFattura1 l = Riga("Cena", c.quant, c.prezzo, 1);
+        l.importo = C(c.importo);
+        TFattura1 f;
+        Documento(f, {l});
+        ctx.fattura = &f;
+        const QStringList cmd = ComandiFatturaFiscaleXonXoff(ctx, s).filter(QRegularExpression("R$|H4M$"));
+        EXPECT_EQ(cmd, c.comando.isEmpty() ? QStringList() : QStringList{c.comando}) << c.variante.toStdString();
+        EXPECT_EQ(f.Get(0).quant, c.quantDopo);
+        EXPECT_EQ(f.Get(0).prezzo, C(c.prezzoDopo));
+    }
+}
+
+TEST_F(XonXoffTest, TextDocumentsArePrintedLinesBetweenTheOpeningAndJ)
+{
+    TFattura1 f;
+    Documento(f, {Riga("Pizza \"Diavola\"", 2, 8.5, 1), Riga("Sconto", 1, -2, 1)});
+    f.num = 15;
+    f.suffix = QStringLiteral("B");
+    f.data = EncodeDate(2026, 3, 3);
+    s.suffissoAzFattura = QStringLiteral("A");
+    s.disIntestEsercente = true;
+    s.stampa_tavolo = true;
+    f.tavolo = QStringLiteral("IMMEDIATO");
+    ctx.fattura = &f;
+    const QStringList fattura = ComandiFatturaXonXoff(ctx, s);
+    ASSERT_EQ(fattura.size(), 26);
+    EXPECT_EQ(fattura.last(), QStringLiteral("J"));
+    EXPECT_EQ(fattura[5], QStringLiteral("\"FATTURA N.15/A/B DEL 03/03/26\"@"));
+    EXPECT_TRUE(fattura.contains(QStringLiteral("\" 2X PIZZA 'DIAVOLA'        17,00\"@")));
+
+    const QStringList proforma = ComandiProformaXonXoff(f, s);
+    EXPECT_EQ(proforma, (QStringList{"a", "j", "\"\"@", "\"\"@", "\"\"@", "\" 2X PIZZA 'DIAVOLA'        17,00\"@",
+                                     "\"SCONTO                     -2,00\"@", "\"\"@",
+                                     "\"T0TALE                     15,00\"@", "J"}));
 }

@@ -37,12 +37,26 @@ std::optional<QString> TDatiECRDatabase::DescrizionePagamento(int idTipoPagament
     return testo(QStringLiteral("SELECT DESCRIZIONE FROM TIPIPAGAMENTO WHERE ID = :ID"), idTipoPagamento);
 }
 
-std::optional<int> TDatiECRDatabase::NaturaPagamento(int idTipoPagamento)
+namespace {
+
+std::optional<int> InteroPagamento(Connection& conn, const QString& sql, int idTipoPagamento)
 {
-    const Variant v = Valore(m_conn, QStringLiteral("SELECT NATURA FROM TIPIPAGAMENTO WHERE ID = :ID"), idTipoPagamento);
+    const Variant v = Valore(conn, sql, idTipoPagamento);
     if (v.isNullOrUnassigned())
         return std::nullopt;
     return v.toInt();
+}
+
+} // namespace
+
+std::optional<int> TDatiECRDatabase::NaturaPagamento(int idTipoPagamento)
+{
+    return InteroPagamento(m_conn, QStringLiteral("SELECT NATURA FROM TIPIPAGAMENTO WHERE ID = :ID"), idTipoPagamento);
+}
+
+std::optional<int> TDatiECRDatabase::SubTenderPagamento(int idTipoPagamento)
+{
+    return InteroPagamento(m_conn, QStringLiteral("SELECT SUBTENDERCC FROM TIPIPAGAMENTO WHERE ID = :ID"), idTipoPagamento);
 }
 
 double TDatiECRDatabase::AliquotaReparto(int reparto)

@@ -21,6 +21,7 @@ TImpostazioniECR TImpostazioniECR::FromParametri(const TParametri& p)
     s.progr_scontrini = p.progr_scontrini;
     s.progr_comande = p.progr_comande;
     s.stampa_tavolo = p.stampa_tavolo;
+    s.stampaCodiceBarre = p.stampa_codiceBarre;
     s.stampa_cameriere = p.stampa_cameriere;
     s.stampa_nomeutente = p.stampa_nomeutente;
     s.stampa_residuocard = p.stampa_residuocard;
@@ -79,6 +80,9 @@ TImpostazioniECR TImpostazioniECR::FromParametri(const TParametri& p)
         s.questionarioUrl = w.GetStringParam(QStringLiteral("7Ext_Rc_StampaQuestionarioUrl"), QString());
         s.ristampaAuto = w.GetBoolParam(QStringLiteral("7Ext_Rc_RistampaAuto"), false);
         s.ristampaAutoTipo = w.GetIntParam(QStringLiteral("7Ext_Rc_RistampaAutoTipo"), -1);
+        s.epsonFP90 = w.GetBoolParam(QStringLiteral("7Ext_Rc_EpsonFP90"), false);
+        s.larghezzaEpsonFP = w.GetIntParam(QStringLiteral("7Ext_Rc_EpsonFPMaxChr"), 40);
+        s.settore = w.GetIntParam(QStringLiteral("HR_Settore"), -1);
         s.gestioneSplit = w.GetBoolParam(QStringLiteral("7Ext_Rc_GestioneSplit"), false);
         if (azienda->p_ConfigAzienda) {
             const TConfigAzienda& c = azienda->ConfigAzienda();

@@ -2,6 +2,7 @@
 #include "common/core/errors.h"
 #include "hotel/fiscal/ecr/custom.h"
 #include "hotel/fiscal/ecr/dtr.h"
+#include "hotel/fiscal/ecr/epsonfp.h"
 #include "hotel/fiscal/ecr/iswing.h"
 #include "hotel/fiscal/ecr/micrelececr.h"
 #include "hotel/fiscal/ecr/sweda.h"
@@ -24,6 +25,7 @@ void RegistraRendererECRProgramma(TTabellaStampaECR& tabella, TConsegnaScontrino
     RegistraRendererDtr(tabella);
     RegistraRendererSweda(tabella);
     RegistraRendererXonXoff(tabella);
+    RegistraRendererEpsonFP(tabella);
     RegisterMicrelec<TLavoroECR>(tabella, &AdattaStampaECR);
     RegisterEpsonXml<TLavoroECR>(tabella, &AdattaStampaECR, std::move(digitale), std::move(leggiMatricola));
 }

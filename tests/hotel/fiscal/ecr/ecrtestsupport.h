@@ -40,7 +40,7 @@ class DatiECRFissi : public IDatiECR
 {
 public:
     std::map<int, QString> salesType, codiceCR, descrizione;
-    std::map<int, int> natura;
+    std::map<int, int> natura, subTender;
     std::map<int, double> aliquotaReparto;
     std::map<int, Currency> aliquotaId;
 
@@ -48,6 +48,7 @@ public:
     std::optional<QString> CodiceRegistratore(int id) override { return find(codiceCR, id); }
     std::optional<QString> DescrizionePagamento(int id) override { return find(descrizione, id); }
     std::optional<int> NaturaPagamento(int id) override { return find(natura, id); }
+    std::optional<int> SubTenderPagamento(int id) override { return find(subTender, id); }
     double AliquotaReparto(int r) override { return find(aliquotaReparto, r).value_or(0.0); }
     Currency AliquotaDaId(int id) override { return find(aliquotaId, id).value_or(Currency()); }
     int NuovoCodiceMovFisc() override { return ++codiceMovFisc; }

@@ -4,6 +4,7 @@
 #include "hotel/fiscal/ecr/dtr.h"
 #include "hotel/fiscal/ecr/epsonfp.h"
 #include "hotel/fiscal/ecr/iswing.h"
+#include "hotel/fiscal/ecr/macchi.h"
 #include "hotel/fiscal/ecr/micrelececr.h"
 #include "hotel/fiscal/ecr/sweda.h"
 #include "hotel/fiscal/ecr/trei.h"
@@ -26,6 +27,7 @@ void RegistraRendererECRProgramma(TTabellaStampaECR& tabella, TConsegnaScontrino
     RegistraRendererSweda(tabella);
     RegistraRendererXonXoff(tabella);
     RegistraRendererEpsonFP(tabella);
+    RegistraRendererItalianaMacchi(tabella);
     RegisterMicrelec<TLavoroECR>(tabella, &AdattaStampaECR);
     RegisterEpsonXml<TLavoroECR>(tabella, &AdattaStampaECR, std::move(digitale), std::move(leggiMatricola));
 }

@@ -76,6 +76,15 @@ Currency TDatiECRDatabase::AliquotaDaId(int idAliquotaIva)
     return v.isNullOrUnassigned() ? Currency() : v.toCurrency();
 }
 
+std::optional<int> TDatiECRDatabase::IdAliquota(Currency aliquota)
+{
+    const Variant v = SQLValueConn(m_conn, QStringLiteral("SELECT FIRST 1 ID FROM ALIQUOTEIVA WHERE ALIQUOTA = :A ORDER BY ID"),
+                                   SqlParamMap{{QStringLiteral("A"), Variant(aliquota)}});
+    if (v.isNullOrUnassigned())
+        return std::nullopt;
+    return v.toInt();
+}
+
 int TDatiECRVuoti::NuovoCodiceMovFisc()
 {
     throw Exception(QStringLiteral("Nessun archivio aperto: impossibile numerare il movimento fiscale."));

@@ -29,6 +29,8 @@ public:
     virtual double AliquotaReparto(int reparto) = 0;
     // The rate of an ALIQUOTEIVA id; 0 for none.
     virtual Currency AliquotaDaId(int idAliquotaIva) = 0;
+    // The ALIQUOTEIVA id of a rate; nothing for no row or null.
+    virtual std::optional<int> IdAliquota(Currency aliquota) = 0;
     // The next MOVFISC code (its generator; consumed even when the print fails later).
     virtual int NuovoCodiceMovFisc() = 0;
 };
@@ -45,6 +47,7 @@ public:
     std::optional<int> SubTenderPagamento(int) override { return std::nullopt; }
     double AliquotaReparto(int) override { return 0; }
     Currency AliquotaDaId(int) override { return Currency(); }
+    std::optional<int> IdAliquota(Currency) override { return std::nullopt; }
     int NuovoCodiceMovFisc() override;
 };
 
@@ -59,6 +62,7 @@ public:
     std::optional<int> SubTenderPagamento(int idTipoPagamento) override;
     double AliquotaReparto(int reparto) override;
     Currency AliquotaDaId(int idAliquotaIva) override;
+    std::optional<int> IdAliquota(Currency aliquota) override;
     int NuovoCodiceMovFisc() override;
 
 private:

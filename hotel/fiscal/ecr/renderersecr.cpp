@@ -7,6 +7,7 @@
 #include "hotel/fiscal/ecr/macchi.h"
 #include "hotel/fiscal/ecr/micrelececr.h"
 #include "hotel/fiscal/ecr/sweda.h"
+#include "hotel/fiscal/ecr/tmt801.h"
 #include "hotel/fiscal/ecr/trei.h"
 #include "hotel/fiscal/ecr/xonxoff.h"
 
@@ -28,6 +29,7 @@ void RegistraRendererECRProgramma(TTabellaStampaECR& tabella, TConsegnaScontrino
     RegistraRendererXonXoff(tabella);
     RegistraRendererEpsonFP(tabella);
     RegistraRendererItalianaMacchi(tabella);
+    RegistraRendererTMT801FV(tabella);
     RegisterMicrelec<TLavoroECR>(tabella, &AdattaStampaECR);
     RegisterEpsonXml<TLavoroECR>(tabella, &AdattaStampaECR, std::move(digitale), std::move(leggiMatricola));
 }

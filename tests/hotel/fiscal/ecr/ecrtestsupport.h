@@ -51,6 +51,13 @@ public:
     std::optional<int> SubTenderPagamento(int id) override { return find(subTender, id); }
     double AliquotaReparto(int r) override { return find(aliquotaReparto, r).value_or(0.0); }
     Currency AliquotaDaId(int id) override { return find(aliquotaId, id).value_or(Currency()); }
+    std::optional<int> IdAliquota(Currency a) override
+    {
+        for (const auto& [id, v] : aliquotaId)
+            if (v == a)
+                return id;
+        return std::nullopt;
+    }
     int NuovoCodiceMovFisc() override { return ++codiceMovFisc; }
     int codiceMovFisc = 0;
 

@@ -37,12 +37,26 @@ std::optional<QString> TDatiECRDatabase::DescrizionePagamento(int idTipoPagament
     return testo(QStringLiteral("SELECT DESCRIZIONE FROM TIPIPAGAMENTO WHERE ID = :ID"), idTipoPagamento);
 }
 
-std::optional<int> TDatiECRDatabase::NaturaPagamento(int idTipoPagamento)
+namespace {
+
+std::optional<int> InteroPagamento(Connection& conn, const QString& sql, int idTipoPagamento)
 {
-    const Variant v = Valore(m_conn, QStringLiteral("SELECT NATURA FROM TIPIPAGAMENTO WHERE ID = :ID"), idTipoPagamento);
+    const Variant v = Valore(conn, sql, idTipoPagamento);
     if (v.isNullOrUnassigned())
         return std::nullopt;
     return v.toInt();
+}
+
+} // namespace
+
+std::optional<int> TDatiECRDatabase::NaturaPagamento(int idTipoPagamento)
+{
+    return InteroPagamento(m_conn, QStringLiteral("SELECT NATURA FROM TIPIPAGAMENTO WHERE ID = :ID"), idTipoPagamento);
+}
+
+std::optional<int> TDatiECRDatabase::SubTenderPagamento(int idTipoPagamento)
+{
+    return InteroPagamento(m_conn, QStringLiteral("SELECT SUBTENDERCC FROM TIPIPAGAMENTO WHERE ID = :ID"), idTipoPagamento);
 }
 
 double TDatiECRDatabase::AliquotaReparto(int reparto)
@@ -60,6 +74,15 @@ Currency TDatiECRDatabase::AliquotaDaId(int idAliquotaIva)
 {
     const Variant v = Valore(m_conn, QStringLiteral("SELECT ALIQUOTA FROM ALIQUOTEIVA WHERE ID = :ID"), idAliquotaIva);
     return v.isNullOrUnassigned() ? Currency() : v.toCurrency();
+}
+
+std::optional<int> TDatiECRDatabase::IdAliquota(Currency aliquota)
+{
+    const Variant v = SQLValueConn(m_conn, QStringLiteral("SELECT FIRST 1 ID FROM ALIQUOTEIVA WHERE ALIQUOTA = :A ORDER BY ID"),
+                                   SqlParamMap{{QStringLiteral("A"), Variant(aliquota)}});
+    if (v.isNullOrUnassigned())
+        return std::nullopt;
+    return v.toInt();
 }
 
 int TDatiECRVuoti::NuovoCodiceMovFisc()

@@ -23,10 +23,14 @@ public:
     virtual std::optional<QString> DescrizionePagamento(int idTipoPagamento) = 0;
     // NATURA of the payment type; nothing for no row or null.
     virtual std::optional<int> NaturaPagamento(int idTipoPagamento) = 0;
+    // SUBTENDERCC of the payment type (the printer's sub-tender); nothing for no row or null.
+    virtual std::optional<int> SubTenderPagamento(int idTipoPagamento) = 0;
     // The VAT rate (percent) of the department's dishes; 0 for none.
     virtual double AliquotaReparto(int reparto) = 0;
     // The rate of an ALIQUOTEIVA id; 0 for none.
     virtual Currency AliquotaDaId(int idAliquotaIva) = 0;
+    // The ALIQUOTEIVA id of a rate; nothing for no row or null.
+    virtual std::optional<int> IdAliquota(Currency aliquota) = 0;
     // The next MOVFISC code (its generator; consumed even when the print fails later).
     virtual int NuovoCodiceMovFisc() = 0;
 };
@@ -40,8 +44,10 @@ public:
     std::optional<QString> CodiceRegistratore(int) override { return std::nullopt; }
     std::optional<QString> DescrizionePagamento(int) override { return std::nullopt; }
     std::optional<int> NaturaPagamento(int) override { return std::nullopt; }
+    std::optional<int> SubTenderPagamento(int) override { return std::nullopt; }
     double AliquotaReparto(int) override { return 0; }
     Currency AliquotaDaId(int) override { return Currency(); }
+    std::optional<int> IdAliquota(Currency) override { return std::nullopt; }
     int NuovoCodiceMovFisc() override;
 };
 
@@ -53,8 +59,10 @@ public:
     std::optional<QString> CodiceRegistratore(int idTipoPagamento) override;
     std::optional<QString> DescrizionePagamento(int idTipoPagamento) override;
     std::optional<int> NaturaPagamento(int idTipoPagamento) override;
+    std::optional<int> SubTenderPagamento(int idTipoPagamento) override;
     double AliquotaReparto(int reparto) override;
     Currency AliquotaDaId(int idAliquotaIva) override;
+    std::optional<int> IdAliquota(Currency aliquota) override;
     int NuovoCodiceMovFisc() override;
 
 private:

@@ -35,14 +35,15 @@ QString Importo2n(Currency c, const TImpostazioniECR& imp)
     return CurrToStrF(c, FloatFormat::Number, 2, imp.formato);
 }
 
-QString Etichetta(const QString& etichetta, Currency importo, const TImpostazioniECR& imp)
+} // namespace
+
+QString RigaImportoTesto3I(const QString& etichetta, Currency importo, const TImpostazioniECR& imp)
 {
     const QString v = Importo2n(importo, imp);
     return Testo(etichetta + SpaziECR(Larghezza - int(etichetta.size()) - int(v.size())) + v);
 }
 
-// The item and discount lines: lines with amount 0 are left out.
-void Linee(QStringList& c, const TFattura1& f, const TImpostazioniECR& imp)
+void RigheVociTesto3I(QStringList& c, const TFattura1& f, const TImpostazioniECR& imp)
 {
     for (int i = 0; i < f.NumLinee(); ++i) {
         const TLineaFattura1& l = f.Get(i);
@@ -62,6 +63,8 @@ void Linee(QStringList& c, const TFattura1& f, const TImpostazioniECR& imp)
     }
 }
 
+namespace {
+
 QString Regola(QChar ch, int n = Larghezza)
 {
     return Testo(QString(n, ch));
@@ -75,7 +78,7 @@ void Trailer(QStringList& c, const TFattura1& f, const TImpostazioniECR& imp)
 
 // The e-invoice courtesy block, wrapped at width into righeCortesia.
 template <class Dati>
-void Cortesia(QStringList& c, Dati& dati, const TImpostazioniECR& imp, int larghezza, bool fiscale)
+void Cortesia(QStringList& c, Dati& dati, const TImpostazioniECR& imp, int larghezza, bool fiscale, bool chiusa = false)
 {
     if (!CortesiaFatturaECR(*dati.fattura, dati, imp, larghezza))
         return;
@@ -85,6 +88,10 @@ void Cortesia(QStringList& c, Dati& dati, const TImpostazioniECR& imp, int largh
         if (sdi)
             c << Testo(QStringLiteral("SdI ") + dati.codDestPa);
         c << Regola(u'_', larghezza);
+    } else if (chiusa) {
+        c << Vuota();
+        if (sdi)
+            c << Testo(QStringLiteral("SdI ") + dati.codDestPa) << Vuota();
     } else {
         c << Vuota();
         if (sdi)
@@ -92,7 +99,10 @@ void Cortesia(QStringList& c, Dati& dati, const TImpostazioniECR& imp, int largh
         c << Vuota();
     }
     for (const QByteArray& r : dati.righeCortesia)
-        c << Testo(CampoFissoECR(QString::fromLatin1(r), larghezza));
+        c << Testo(CampoFissoECR(chiusa ? TFattura1::NormalizzaTestoECR(QString::fromLatin1(r)) : QString::fromLatin1(r),
+                                 larghezza));
+    if (chiusa)
+        c << Vuota();
 }
 
 } // namespace
@@ -139,7 +149,7 @@ void Riempi(QStringList& c)
 QStringList ComandiProforma3I(const TFattura1& f, const TImpostazioniECR& imp, const TDialettoTesti3I& d)
 {
     QStringList c = Apertura(d);
-    Linee(c, f, imp);
+    RigheVociTesto3I(c, f, imp);
     if (d.proformaCompleta && !f.note[0].isEmpty())
         c << Regola(u'_') << Marcata(f.note[0]) << Regola(u'_');
     Trailer(c, f, imp);
@@ -149,12 +159,12 @@ QStringList ComandiProforma3I(const TFattura1& f, const TImpostazioniECR& imp, c
         c << Vuota() << Marcata(QStringLiteral("*** Cam: %1 ***").arg(f.cameriere));
     if (imp.stampa_nomeutente && !imp.utente.isEmpty())
         c << Vuota() << Marcata(QStringLiteral("*** %1: %2 ***").arg(imp.desc_nomeutente, imp.utente));
-    c << Vuota() << Etichetta(QStringLiteral("T0TALE"), f.totale, imp);
+    c << Vuota() << RigaImportoTesto3I(QStringLiteral("T0TALE"), f.totale, imp);
     if (d.proformaCompleta && imp.casseAutoArrot_Attivo && f.arrotondamentoL502017 != Currency())
         c << Vuota() << Marcata(f.note[3]);
     if (d.proformaCompleta && f.pagatocontanti != Currency() && f.pagatocontanti > f.totale + f.arrotondamentoL502017)
-        c << Etichetta(QStringLiteral("Pagamento contante"), f.pagatocontanti, imp)
-          << Etichetta(QStringLiteral("Resto"), f.pagatocontanti - f.totale - f.arrotondamentoL502017, imp);
+        c << RigaImportoTesto3I(QStringLiteral("Pagamento contante"), f.pagatocontanti, imp)
+          << RigaImportoTesto3I(QStringLiteral("Resto"), f.pagatocontanti - f.totale - f.arrotondamentoL502017, imp);
     if (d.riempiProforma)
         Riempi(c);
     c << QStringLiteral("J");
@@ -186,13 +196,13 @@ QStringList ComandiFattura3I(DatiFatturaECR& dati, const TImpostazioniECR& imp, 
     else
         c << Testo(dati.intestazPrimaDiCF) << Testo(dati.intestazDaCF);
     c << Vuota();
-    Linee(c, f, imp);
-    Cortesia(c, dati, imp, Larghezza, false);
+    RigheVociTesto3I(c, f, imp);
+    Cortesia(c, dati, imp, Larghezza, false, d.cortesiaChiusa);
     if (imp.progr_comande) {
         Trailer(c, f, imp);
         c << Vuota();
     }
-    c << Vuota() << Etichetta(QStringLiteral("T0TALE"), f.totale, imp) << Vuota();
+    c << Vuota() << RigaImportoTesto3I(QStringLiteral("T0TALE"), f.totale, imp) << Vuota();
     const QChar sep = imp.formato.DecimalSeparator;
     for (int i = 1; i <= 3; ++i) {
         if (f.perciva[i] == Currency())

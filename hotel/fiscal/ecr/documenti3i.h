@@ -31,9 +31,16 @@ struct TDialettoTesti3I
     bool proformaCompleta = true;   // notes, rounding, cash and change
     bool riempiProforma = false;    // to 25 lines
     bool riempiFattura = true;      // to 25 lines; else five empty lines
+    bool cortesiaChiusa = false;    // the courtesy notice closed by an empty line (Xon-Xoff)
 };
 
 TDialettoTesti3I DialettoTestiISwing();
+
+// The item lines of these text documents (the Xon-Xoff ones too): quantity, article and
+// amount right-aligned in 32 characters, "SCONTO" for a discount; lines of 0 left out.
+void RigheVociTesto3I(QStringList& comandi, const TFattura1& fattura, const TImpostazioniECR& imp);
+// A label and its amount right-aligned in 32 characters ("T0TALE ... 12,50").
+QString RigaImportoTesto3I(const QString& etichetta, Currency importo, const TImpostazioniECR& imp);
 
 QStringList ComandiProforma3I(const TFattura1& fattura, const TImpostazioniECR& imp, const TDialettoTesti3I& dialetto = {});
 QStringList ComandiFattura3I(DatiFatturaECR& dati, const TImpostazioniECR& imp, const TDialettoTesti3I& dialetto = {});

@@ -21,6 +21,7 @@ TImpostazioniECR TImpostazioniECR::FromParametri(const TParametri& p)
     s.progr_scontrini = p.progr_scontrini;
     s.progr_comande = p.progr_comande;
     s.stampa_tavolo = p.stampa_tavolo;
+    s.stampaCodiceBarre = p.stampa_codiceBarre;
     s.stampa_cameriere = p.stampa_cameriere;
     s.stampa_nomeutente = p.stampa_nomeutente;
     s.stampa_residuocard = p.stampa_residuocard;
@@ -68,6 +69,7 @@ TImpostazioniECR TImpostazioniECR::FromParametri(const TParametri& p)
         s.saltaLineeAZero = w.GetBoolParam(QStringLiteral("7Ext_Rc_SaltaLineeAZero"), false);
         s.charDescr = w.GetIntParam(QStringLiteral("7Ext_Rc_CharDescr"), -1);
         s.tipoXonXoff = w.GetStringParam(QStringLiteral("7Ext_Rc_TipoXonXoff"), QStringLiteral("1"));
+        s.ritardoComandiMs = w.GetIntParam(QStringLiteral("7Ext_Rc_Delay"), 0);
         s.noteFisseScontrino = w.GetStringParam(QStringLiteral("R_NoteFisseScontrino"), QString());
         s.noteFisseProforma = w.GetStringParam(QStringLiteral("R_NoteFisseProforma"), QString());
         s.hostIp = TRCCoreRegivox::HostFromSettings(w);
@@ -92,6 +94,9 @@ TImpostazioniECR TImpostazioniECR::FromParametri(const TParametri& p)
         s.elaDisplayOperatore = w.GetBoolParam(QStringLiteral("7Ext_Rc_ELADisplayOperatore"), false);
         s.ditronSubtender = w.GetBoolParam(QStringLiteral("7Ext_Rc_DITRONSubtender"), false);
         s.pagBuoniPasto = w.GetIntParam(QStringLiteral("R_Pagamenti_BuoniPasto"), -1);
+        s.epsonFP90 = w.GetBoolParam(QStringLiteral("7Ext_Rc_EpsonFP90"), false);
+        s.larghezzaEpsonFP = w.GetIntParam(QStringLiteral("7Ext_Rc_EpsonFPMaxChr"), 40);
+        s.settore = w.GetIntParam(QStringLiteral("HR_Settore"), -1);
         s.gestioneSplit = w.GetBoolParam(QStringLiteral("7Ext_Rc_GestioneSplit"), false);
         if (azienda->p_ConfigAzienda) {
             const TConfigAzienda& c = azienda->ConfigAzienda();

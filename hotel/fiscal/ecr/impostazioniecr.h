@@ -47,6 +47,11 @@ struct TImpostazioniECR
     int charDescr = -1;                   // 7Ext_Rc_CharDescr; -1 not set
     int charLinea = -1;                   // 7Ext_Rc_CharLinea; -1 takes the protocol's default
     QString tipoXonXoff = QStringLiteral("1"); // 7Ext_Rc_TipoXonXoff
+    bool epsonFP90 = false;               // 7Ext_Rc_EpsonFP90: the FP-90 sale commands
+    int larghezzaEpsonFP = 40;            // 7Ext_Rc_EpsonFPMaxChr: the documents' line width
+    bool stampaCodiceBarre = false;       // R_StampaCodiceBarre
+    int settore = -1;                     // HR_Settore: the sector in the receipt barcode
+    int ritardoComandiMs = 0;             // 7Ext_Rc_Delay: pause after each command of a line without answers
     int codOmaggio = -1;                  // R_CodOmag
     QString noteFisseScontrino;           // R_NoteFisseScontrino
     QString noteFisseProforma;            // R_NoteFisseProforma

@@ -92,6 +92,7 @@ struct EpsonStatus
 {
     QString text;      // empty: the command is done
     bool offLine = false;
+    bool reset = false;   // the printer is reset, then the command is sent again
 };
 
 EpsonStatus classifyEpson(int code)
@@ -101,7 +102,11 @@ EpsonStatus classifyEpson(int code)
     case 3: return {QStringLiteral("Stampante off-line (coperchio aperto o carta esaurita)!"), true};
     case 7: case 29:
         return {QStringLiteral("Errore hardware della stampante (codice %1)!").arg(code), false};
-    case 8: case 11: case 12: case 15: case 17: case 18: case 22: case 26:
+    case 17:
+        return {QStringLiteral("Inviati dati errati alla stampante (codice errore %1)!\r\nVerrà inviato il comando di reset "
+                               "stampante. Premere Ok per proseguire.").arg(code),
+                true, true};
+    case 8: case 11: case 12: case 15: case 18: case 22: case 26:
         return {QStringLiteral("Inviati comandi errati alla stampante (codice errore %1)!").arg(code), false};
     case 9: case 10: case 13: case 16: case 19: case 20: case 21: case 23: case 24: case 25: case 27: case 30:
         return {QStringLiteral("Inviati dati errati alla stampante (codice errore %1)!").arg(code), false};
@@ -140,6 +145,14 @@ void InviaComandoEpsonFP(TRCCoreEpsonFP& link, int flag, int command, const QByt
         const EpsonStatus status = classifyEpson(CodiceErroreEpsonFP(link.FLastReply));
         if (status.text.isEmpty())
             return;
+        if (status.reset) {
+            // Data the printer could not take: after the user's OK the printer is reset
+            // (its own answer checked the same way) and the command goes again.
+            if (Prompts().messageDlg(status.text, MsgDlgType::Warning, mbOK | mbCancel) != mrOk)
+                throw Exception(status.text + firstError);
+            InviaComandoEpsonFP(link, 1, 88, "01", form);
+            continue;
+        }
         if (status.offLine) {
             wasOffLine = true;
             // The loop has no end of its own: the user (or the unattended policy, which

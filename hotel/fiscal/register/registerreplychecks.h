@@ -46,7 +46,9 @@ enum class TEpsonFPForm { Stampa, AvvioApplicazione };
 
 // One serial Epson command (flag digit, command number, data) with the status check. An
 // off-line printer (off, cover open, paper out) is reported through the prompt service with
-// OK to send the command again and Annulla to give up; other errors raise the form's text.
+// OK to send the command again and Annulla to give up; code 17 (data the printer could not
+// take) asks the same way, resets the printer (1, 88, "01") and sends the command again;
+// other errors raise the form's text.
 void InviaComandoEpsonFP(TRCCoreEpsonFP& link, int flag, int command, const QByteArray& data,
                          TEpsonFPForm form);
 

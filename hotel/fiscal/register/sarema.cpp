@@ -17,9 +17,30 @@ bool TSarema::Send(const QString& text)
     return true;
 }
 
+QString TSarema::ClearString(const QString& text)
+{
+    const QString base = text.normalized(QString::NormalizationForm_D).toUpper();
+    QString out;
+    out.reserve(base.size());
+    for (QChar c : base) {
+        const char16_t u = c.unicode();
+        if (u == u'"')
+            out += u'\'';
+        else if (u < 0x20 || u == 0x7F)
+            out += u' ';
+        else if (u < 0x7F)
+            out += c;
+    }
+    return out;
+}
+
 void InviaComandiSarema(const QStringList& commands, const TRCSendContext& context)
 {
-    const int delay = context.IntParam(QStringLiteral("7Ext_Rc_Delay"), 0);
+    InviaComandiSarema(commands, context, context.IntParam(QStringLiteral("7Ext_Rc_Delay"), 0));
+}
+
+void InviaComandiSarema(const QStringList& commands, const TRCSendContext& context, int delay)
+{
     const TCollegamento& l = context.link;
     TSarema sarema(l.port, l.baud, l.databits, l.parity, l.stopbits);
     OpenSerialSender(sarema, context, [&] {

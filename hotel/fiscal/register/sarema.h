@@ -18,9 +18,16 @@ public:
     // False when the port is not open.
     bool Send(const QString& text);
     void Wait(int ms) const { Pause(ms); }
+
+    // A text as the register prints it inside quotes: capitals, accented letters to their
+    // base letters, the double quote to an apostrophe, control characters to blanks, any
+    // other character outside printable ASCII left out.
+    static QString ClearString(const QString& text);
 };
 
 // Sends each command, pausing "7Ext_Rc_Delay" milliseconds after each when above 0.
 void InviaComandiSarema(const QStringList& commands, const TRCSendContext& context);
+// The same with the pause given by the caller (the settings already read).
+void InviaComandiSarema(const QStringList& commands, const TRCSendContext& context, int delayMs);
 
 } // namespace variz

@@ -40,7 +40,7 @@ class DatiECRFissi : public IDatiECR
 {
 public:
     std::map<int, QString> salesType, codiceCR, descrizione;
-    std::map<int, int> natura;
+    std::map<int, int> natura, subTender;
     std::map<int, double> aliquotaReparto;
     std::map<int, Currency> aliquotaId;
 
@@ -48,8 +48,16 @@ public:
     std::optional<QString> CodiceRegistratore(int id) override { return find(codiceCR, id); }
     std::optional<QString> DescrizionePagamento(int id) override { return find(descrizione, id); }
     std::optional<int> NaturaPagamento(int id) override { return find(natura, id); }
+    std::optional<int> SubTenderPagamento(int id) override { return find(subTender, id); }
     double AliquotaReparto(int r) override { return find(aliquotaReparto, r).value_or(0.0); }
     Currency AliquotaDaId(int id) override { return find(aliquotaId, id).value_or(Currency()); }
+    std::optional<int> IdAliquota(Currency a) override
+    {
+        for (const auto& [id, v] : aliquotaId)
+            if (v == a)
+                return id;
+        return std::nullopt;
+    }
     int NuovoCodiceMovFisc() override { return ++codiceMovFisc; }
     int codiceMovFisc = 0;
 

@@ -8,6 +8,7 @@
 #include "hotel/fiscal/register/rccoreepsonfp.h"
 #include "hotel/fiscal/register/rccoremicrelecregivox.h"
 #include "hotel/fiscal/register/registerreplychecks.h"
+#include "epsonprinter.h"
 #include "ptyregister.h"
 #include <gtest/gtest.h>
 #include <thread>
@@ -136,47 +137,6 @@ TEST(CustomSerialCheck, OnlyA12ByteErrFrameWithACodeAboveZeroRaises)
     }
 }
 
-namespace {
-
-QByteArray epsonError(const char code[2])
-{
-    return QByteArray("\x02" "00E" "ERR" "00") + QByteArray(code, 2) + QByteArray("00\x03");
-}
-
-// Plays an Epson printer: acknowledges each command and answers it with the next scripted
-// frame (an empty one: no answer at all). Keeps the frames it received.
-struct EpsonPrinter
-{
-    PtyRegister pty;
-    QList<QByteArray> answers;
-    QList<QByteArray> frames;
-    std::thread thread;
-
-    void start()
-    {
-        thread = std::thread([this] {
-            for (const QByteArray& answer : answers) {
-                const QByteArray frame = pty.readFrame(5000);
-                if (frame.isEmpty())
-                    return;
-                frames << frame;
-                pty.write("\x06");
-                if (!answer.isEmpty()) {
-                    pty.write(answer);
-                    pty.readFrame();   // the link's ACK
-                }
-            }
-        });
-    }
-    ~EpsonPrinter()
-    {
-        if (thread.joinable())
-            thread.join();
-    }
-};
-
-} // namespace
-
 TEST(EpsonStatusCheck, CodesOfTheAnswer)
 {
     struct Case
@@ -244,6 +204,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {mrOk, mrOk},
                   QStringLiteral("Inviati dati errati alla stampante (codice errore 9)!\r\nImpossibile proseguire con l'avvio dell'applicazione."), 3},
         EpsonCase{"CoverOpenThenDone", TEpsonFPForm::Stampa, {epsonError("03"), epsonError("01")}, {mrOk}, {}, 2},
+        // Data refused: after OK the printer is reset, then the command goes again.
+        EpsonCase{"RefusedDataResetsAndResends", TEpsonFPForm::Stampa, {epsonError("17"), epsonError("00"), epsonError("00")},
+                  {mrOk}, {}, 3},
+        EpsonCase{"RefusedDataCancelled", TEpsonFPForm::Stampa, {epsonError("17")}, {mrCancel},
+                  QStringLiteral("Inviati dati errati alla stampante (codice errore 17)!\r\nVerrà inviato il comando di reset "
+                                 "stampante. Premere Ok per proseguire.\r\nImpossibile effettuare la stampa."), 1},
         // The loop has a way out: Annulla gives up with the first-error text.
         EpsonCase{"CancelledByTheUser", TEpsonFPForm::Stampa, {epsonError("03")}, {mrCancel},
                   QStringLiteral("Stampante off-line (coperchio aperto o carta esaurita)!\r\nImpossibile effettuare la stampa."), 1}),

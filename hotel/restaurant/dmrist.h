@@ -449,7 +449,9 @@ private:
     bool isTavoloContoImmed(int tavolo) const;
     int copertoDiOra(TDateTime ora) const;
     void chiudiPrenotazionePrecedente(int tavolo);
-    void collegaPrenotazioneDovuta(int tavolo, bool caricaPrenotazioni);
+    void collegaPrenotazioneDovuta(int tavolo, bool caricaPrenotazioni, bool walkInTLR);
+    void registraWalkIn(int tavolo);
+    void servizioEsterno(const char* servizio, const std::function<void()>& chiamata);
     void intestazioneAsporto(int tavolo, int codpre, const QString& posizione);
     // Cover and booked-dish lines posted at opening; the one place that writes them.
     void aggiungiRigaApertura(int tavolo, int piatto, double quant, Currency prezzo,

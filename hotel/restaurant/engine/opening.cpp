@@ -4,6 +4,8 @@
 #include "common/core/errors.h"
 #include "common/db/connection.h"
 #include "common/db/cursor.h"
+#include "common/db/dbhelpers.h"
+#include "common/db/programcontext.h"
 #include "common/db/statement.h"
 #include "common/services/listinotavolo.h"
 #include "hotel/restaurant/dmrist.h"
@@ -80,7 +82,6 @@ void TdmRist::aggiungiRigaApertura(int tavolo, int piatto, double quant, Currenc
 void TdmRist::apri_tavolo(int& tavolo, int cameriere, int listino, int codpre, bool walkInTLR, bool caricaPrenotazioni,
                           const QString& note)
 {
-    (void)walkInTLR; // the walk-in reservation is the table-booking service's hook
     bloccaTavolo(tavolo);
     filtraMovTav(tavolo);
 
@@ -122,7 +123,7 @@ void TdmRist::apri_tavolo(int& tavolo, int cameriere, int listino, int codpre, b
     FTavoloCorrente = tavolo;
 
     if (tavolo >= 0 && !isTavoloContoImmed(tavolo))
-        collegaPrenotazioneDovuta(tavolo, caricaPrenotazioni);
+        collegaPrenotazioneDovuta(tavolo, caricaPrenotazioni, walkInTLR);
 
     FScontrinoComanda = std::make_unique<TScontrinoComanda>();
     posizionaTavolo(tavolo);
@@ -134,6 +135,27 @@ void TdmRist::apri_tavolo(int& tavolo, int cameriere, int listino, int codpre, b
     else
         FIntestazioneComanda.FDescrizioneTavolo = posizione;
     filtraMovTav(tavolo);
+
+    // A pay-at-table order already under way is told the table is open again.
+    if (AziendaBool(QStringLiteral("R_QodeUp_Attivo"), false) && gestioneQodeUp) {
+        Statement q(DBAzienda(), QStringLiteral("SELECT STATOQODEUP, ORDINEQODEUP FROM TAVOLI WHERE CODICE = :CODICE"),
+                    &trTavoli());
+        q.setParam(QStringLiteral("CODICE"), tavolo);
+        q.execute();
+        const QString ordine = Testo(q.field(1));
+        if (Intero(q.field(0)) != 0 && !ordine.isEmpty())
+            servizioEsterno("QodeUp", [&] { QodeUp_Webhook_UpdateOrder(ordine, Currency(), Currency(), Currency(), {}, false); });
+    }
+}
+
+// An outside service's failure is logged and never fails the table operation.
+void TdmRist::servizioEsterno(const char* servizio, const std::function<void()>& chiamata)
+{
+    try {
+        chiamata();
+    } catch (const Exception& e) {
+        WriteLog(QStringLiteral("%1: %2").arg(QLatin1String(servizio), e.message()), true);
+    }
 }
 
 // A table freed without "R_LiberaTavolo" keeps its reservation (LCORRENTE -1); taking it
@@ -149,13 +171,19 @@ void TdmRist::chiudiPrenotazionePrecedente(int tavolo)
     if (st.field(0).isNull() || Intero(st.field(0)) != -1 || st.field(1).isNull() || Intero64(st.field(1)) == 0)
         return;
     const Variant idPrzTLR = st.field(1);
+    UpdateReservationTLR(Intero64(idPrzTLR), 8); // a refusal is logged; the reservation ends here all the same
     eseguiSql(QStringLiteral("UPDATE PRZRIST SET DATAFINE = :ADESSO WHERE TIPO = 3 AND IDPRZTLR = :ID"),
               {{QStringLiteral("ADESSO"), Variant::fromDateTime(Now())}, {QStringLiteral("ID"), idPrzTLR}});
+    Statement ext(DBAzienda(), QStringLiteral("SELECT EXTERNALID FROM TAVOLI WHERE CODICE = :CODICE"), &trTavoli());
+    ext.setParam(QStringLiteral("CODICE"), tavolo);
+    ext.execute();
+    if (!Testo(ext.field(0)).isEmpty())
+        servizioEsterno("TheFork", [&] { TheForkUpdateOrderStatus(Intero64(idPrzTLR), QStringLiteral("CLOSED"), QStringLiteral("STMOVTAV")); });
     eseguiSql(QStringLiteral("UPDATE TAVOLI SET EXTERNALID = NULL, IDPRZTLR = NULL WHERE CODICE = :CODICE"),
               {{QStringLiteral("CODICE"), tavolo}});
 }
 
-void TdmRist::collegaPrenotazioneDovuta(int tavolo, bool caricaPrenotazioni)
+void TdmRist::collegaPrenotazioneDovuta(int tavolo, bool caricaPrenotazioni, bool walkInTLR)
 {
     const bool tablora = AziendaBool(QStringLiteral("HR_Tablora_Attivo"), false);
     const TDateTime adesso = Now();
@@ -184,8 +212,11 @@ void TdmRist::collegaPrenotazioneDovuta(int tavolo, bool caricaPrenotazioni)
     cur.setParam(QStringLiteral("SOLO"), soloServizio ? 1 : 0);
     cur.setParam(QStringLiteral("IDPRZTLR"), idTavolo);
     cur.open();
-    if (cur.eof())
-        return; // a walk-in reservation is the table-booking service's hook
+    if (cur.eof()) {
+        if (tablora && idTavolo == 0 && walkInTLR)
+            registraWalkIn(tavolo);
+        return;
+    }
     const int codice = Intero(cur.field(0));
     const Variant codcli = cur.field(1);
     const int persone = Intero(cur.field(2));
@@ -258,6 +289,39 @@ void TdmRist::collegaPrenotazioneDovuta(int tavolo, bool caricaPrenotazioni)
     piatti.close();
     for (const Riga& r : righe)
         aggiungiRigaApertura(tavolo, r.piatto, r.quant, r.prezzo, r.descrizione, ora, idPrzTLR, extId);
+
+    const bool postate = SQLCountConn(DBAzienda(), QStringLiteral("MOVTAV"), QStringLiteral("TAVOLO = %1").arg(tavolo)) > 0;
+    if (tablora && postate) {
+        UpdateReservationTLR(idPrzTLR, 5); // seated; a refusal is logged
+        if (!extId.isEmpty())
+            servizioEsterno("TheFork", [&] { TheForkOpenOrder(idPrzTLR, extId); });
+    }
+}
+
+// A walk-in at a table of the booking service: registered there with the table's seats and
+// note, its resources the table and the tables joined to it; the id it hands back (0 when
+// it registered nothing) is kept on the table.
+void TdmRist::registraWalkIn(int tavolo)
+{
+    Statement t(DBAzienda(),
+                QStringLiteral("SELECT POSIZIONE, POSTI, NOTEMAPPA, TAVTEMP, NO_EXPORT_KIOSKRA, TAVPRINCCONTOSEP\n"
+                               "FROM TAVOLI WHERE CODICE = :CODICE"),
+                &trTavoli());
+    t.setParam(QStringLiteral("CODICE"), tavolo);
+    t.execute();
+    if (Testo(t.field(3)) == u"S" || Testo(t.field(4)) == u"S" || !t.field(5).isNull())
+        return;
+    QStringList risorse{Testo(t.field(0))};
+    Cursor uniti(DBAzienda(), QStringLiteral("SELECT POSIZIONE FROM TAVOLI WHERE TAVPRINC = :CODICE ORDER BY CODICE"),
+                 &trTavoli());
+    uniti.setParam(QStringLiteral("CODICE"), tavolo);
+    for (uniti.open(); !uniti.eof(); uniti.next())
+        risorse << Testo(uniti.field(0));
+    uniti.close();
+    int64_t id = 0;
+    ClientPostReservationTLR(Intero(t.field(1)), Testo(t.field(2)), risorse, id);
+    eseguiSql(QStringLiteral("UPDATE TAVOLI SET IDPRZTLR = :ID WHERE CODICE = :CODICE"),
+              {{QStringLiteral("ID"), id == 0 ? Variant::null() : Variant(id)}, {QStringLiteral("CODICE"), tavolo}});
 }
 
 void TdmRist::intestazioneAsporto(int tavolo, int codpre, const QString& posizione)

@@ -163,6 +163,8 @@ public:
     void collega_tavolo(int principale, int secondario);
     // Detaches a joined table; doCheck false: tbTavoli already stands on it.
     void scollega_tavolo(int tavolo, bool doCheck);
+    // Tells the table-booking service the tables of the main table's reservation.
+    void updateTablesReservationTLR(int principale);
 
     // The user whose name the locks record; empty: the logged-in user.
     void ImpostaUtente(const QString& nome) { FNomeUtente = nome; }
@@ -451,6 +453,8 @@ private:
     void chiudiPrenotazionePrecedente(int tavolo);
     void collegaPrenotazioneDovuta(int tavolo, bool caricaPrenotazioni, bool walkInTLR);
     void registraWalkIn(int tavolo);
+    // The main table's position, then those of the tables joined to it by code.
+    QStringList posizioniTavoloUnito(int principale);
     void servizioEsterno(const char* servizio, const std::function<void()>& chiamata);
     void intestazioneAsporto(int tavolo, int codpre, const QString& posizione);
     // Cover and booked-dish lines posted at opening; the one place that writes them.

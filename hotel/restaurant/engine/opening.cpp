@@ -311,15 +311,8 @@ void TdmRist::registraWalkIn(int tavolo)
     t.execute();
     if (Testo(t.field(3)) == u"S" || Testo(t.field(4)) == u"S" || !t.field(5).isNull())
         return;
-    QStringList risorse{Testo(t.field(0))};
-    Cursor uniti(DBAzienda(), QStringLiteral("SELECT POSIZIONE FROM TAVOLI WHERE TAVPRINC = :CODICE ORDER BY CODICE"),
-                 &trTavoli());
-    uniti.setParam(QStringLiteral("CODICE"), tavolo);
-    for (uniti.open(); !uniti.eof(); uniti.next())
-        risorse << Testo(uniti.field(0));
-    uniti.close();
     int64_t id = 0;
-    ClientPostReservationTLR(Intero(t.field(1)), Testo(t.field(2)), risorse, id);
+    ClientPostReservationTLR(Intero(t.field(1)), Testo(t.field(2)), posizioniTavoloUnito(tavolo), id);
     eseguiSql(QStringLiteral("UPDATE TAVOLI SET IDPRZTLR = :ID WHERE CODICE = :CODICE"),
               {{QStringLiteral("ID"), id == 0 ? Variant::null() : Variant(id)}, {QStringLiteral("CODICE"), tavolo}});
 }

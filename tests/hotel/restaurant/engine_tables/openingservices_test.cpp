@@ -106,4 +106,17 @@ TEST_F(OpeningServicesTest, AReservationLeftOnAFreedTableEndsWhenTheTableIsTaken
               QStringLiteral("0/-"));
 }
 
+TEST_F(OpeningServicesTest, JoiningAndDetachingTellTheServiceTheMainTablesSet)
+{
+    impostazioni({{QStringLiteral("HR_Tablora_Attivo"), QStringLiteral("si")}}, {});
+    sql("UPDATE TAVOLI SET IDPRZTLR = 900, NOTEMAPPA = 'cena' WHERE CODICE = 2");
+    auto dm = modulo();
+    esegui(*dm, [&] { dm->collega_tavolo(2, 4); });
+    esegui(*dm, [&] { dm->collega_tavolo(2, 3); });
+    esegui(*dm, [&] { dm->scollega_tavolo(4, true); });
+    esegui(*dm, [&] { dm->collega_tavolo(5, 1); }); // no reservation on 5: nothing to tell
+    EXPECT_EQ(calls, QStringList({QStringLiteral("post 4 [cena] T2,T4"), QStringLiteral("post 4 [cena] T2,T3,T4"),
+                                  QStringLiteral("post 4 [cena] T2,T3")}));
+}
+
 } // namespace

@@ -251,6 +251,54 @@ void TManutenzionePrenotazioni::AddScontoStoAddebiti(int codVoce, const QString&
              m_imp.motivazioneStorniObbligatoria && idMotivazStorno > 0 ? Variant(idMotivazStorno) : Variant::null()}});
 }
 
+void TManutenzionePrenotazioni::cambia_trattamento(int idAddebito, const QString& nuovoTratt)
+{
+    // The presences columns of the day totals, one per board treatment.
+    static const QStringList trattamenti = {QStringLiteral("AP"), QStringLiteral("PC"), QStringLiteral("MP"),
+                                            QStringLiteral("BB"), QStringLiteral("PN")};
+    Cursor c(m_tr.connection(), QStringLiteral("SELECT DATA, TRATT, PAX, DATAFINEPACCHETTO FROM ADDEBITI WHERE ID = :ID"), &m_tr);
+    c.setParam(QStringLiteral("ID"), idAddebito);
+    c.open();
+    if (c.eof())
+        throw Exception(QStringLiteral("Addebito %1 non trovato.").arg(idAddebito));
+    const QString vecchio = c.field(1).isNull() ? QString() : c.field(1).toString().trimmed();
+    for (const QString& t : {vecchio, nuovoTratt})
+        if (!trattamenti.contains(t))
+            throw Exception(QStringLiteral("Trattamento %1 sconosciuto.").arg(t));
+    const int pax = c.field(2).isNull() ? 0 : c.field(2).toInt();
+    const int primo = int(DateOf(c.field(0).toDateTime()));
+    // A package charge moves its persons on every day of the package.
+    const int fine = c.field(3).isNull() ? primo + 1 : std::max(primo + 1, int(DateOf(c.field(3).toDateTime())));
+    const QString sql = QStringLiteral("UPDATE TOTGIORN SET PRESENZE%1 = COALESCE(PRESENZE%1, 0) - :N, "
+                                       "PRESENZE%2 = COALESCE(PRESENZE%2, 0) + :N WHERE DATA = :D")
+                            .arg(vecchio, nuovoTratt);
+    if (Esegui(m_tr, sql, {{QStringLiteral("N"), pax}, {QStringLiteral("D"), giorno(primo)}}) == 0)
+        return;   // no totals on the charge's day: nothing moves
+    for (int g = primo + 1; g < fine; ++g)
+        Esegui(m_tr, sql, {{QStringLiteral("N"), pax}, {QStringLiteral("D"), giorno(g)}});
+}
+
+void TManutenzionePrenotazioni::posiziona_totgiorn(TDateTime d)
+{
+    static const char* const importi[] = {
+        "RICEVUTE",   "FATTURE",    "CASSAFATRIC", "SOSPCAPARRE", "SCONTI",     "CAPARREDETRATTE", "COMMISSIONICCR",
+        "ALTREENTRATE", "TOTALEAP", "TOTALEPC",    "TOTALEMP",    "TOTALEBB",   "TOTALEPN",        "SCONTOAP",
+        "SCONTOPC",   "SCONTOMP",   "SCONTOBB",    "SCONTOPN",    "PRESENZEAP", "PRESENZEPC",      "PRESENZEMP",
+        "PRESENZEBB", "PRESENZEPN", "ARRIVI",      "PARTENZE",    "CAMEREOCC",  "COLAZIONI",       "PASTI",
+        "RICEMESSE",  "FATTEMESSE", "EXSOSP",      "TESSERE",     "CAUZIONI",   "SCONTRINI",       "CARDPREPAGATE",
+        "SOSPESICARD"};
+    QStringList colonne, zeri;
+    for (const char* c : importi) {
+        colonne << QLatin1String(c);
+        zeri << QStringLiteral("0");
+    }
+    Esegui(m_tr,
+           QStringLiteral("INSERT INTO TOTGIORN (DATA, DEFINITIVA, %1) SELECT CAST(:D AS DATE), ' ', %2 FROM RDB$DATABASE "
+                          "WHERE NOT EXISTS (SELECT 1 FROM TOTGIORN WHERE DATA = :D)")
+               .arg(colonne.join(QStringLiteral(", ")), zeri.join(QStringLiteral(", "))),
+           {{QStringLiteral("D"), giorno(d)}});
+}
+
 void TManutenzionePrenotazioni::add_totvoc(TDateTime d, int voce, Currency totale, Currency sconto, Currency diversi)
 {
     const SqlParamMap p{{QStringLiteral("D"), giorno(d)},

@@ -52,6 +52,12 @@ public:
     void AddScontoStoAddebiti(int codVoce, const QString& trattamento, Currency totaleSconto, int idMotivazStorno,
                               const QString& nominativo = {}, const QString& descrizione = {}, int idcentroricavo = -1,
                               int idsegmercato = -1, int idcanalevendita = -1, int camera = -1, int prodotto = -1);
+    // Moves the persons of charge idAddebito from its board treatment to nuovoTratt in the
+    // day totals of its date (and of every further day of a package); days without a
+    // TOTGIORN row are passed by. An unknown treatment is refused. The charge is not changed.
+    void cambia_trattamento(int idAddebito, const QString& nuovoTratt);
+    // Makes sure the TOTGIORN row of day d exists (not definitive, every amount 0).
+    void posiziona_totgiorn(TDateTime d);
     // Adds the amounts (those not 0) to the TOTVOC row of the day and heading, creating it.
     void add_totvoc(TDateTime d, int voce, Currency totale, Currency sconto, Currency diversi);
     // True when data of that date may still be changed (no definitive TOTGIORN row).

@@ -173,6 +173,32 @@ TEST_F(ManutenzioneTest, AReservationWithoutRoomsIsNeverStoredNorEmptiedOnSave)
     EXPECT_EQ(count(QStringLiteral("PRENOTAZ")), prima);
 }
 
+TEST_F(ManutenzioneTest, AChangeOfBoardMovesThePersonsOfEveryDayWithTotals)
+{
+    // A package from the 2nd to the 5th; totals exist on the 2nd and the 4th.
+    const int id = addebito(40, 1, 0, 300);
+    exec(QStringLiteral("UPDATE ADDEBITI SET PAX = 2, DATAFINEPACCHETTO = '2024-03-05' WHERE ID = %1").arg(id));
+    const int senzaTotali = addebito(40, 1, 0, 80);
+    exec(QStringLiteral("UPDATE ADDEBITI SET PAX = 2, DATA = '2024-03-03' WHERE ID = %1").arg(senzaTotali));
+    inTransazione([&](TManutenzionePrenotazioni& m) {
+        m.posiziona_totgiorn(giorno(2024, 3, 2));
+        m.posiziona_totgiorn(giorno(2024, 3, 4));
+        m.posiziona_totgiorn(giorno(2024, 3, 4));   // already there
+    });
+    EXPECT_EQ(count(QStringLiteral("TOTGIORN"), QStringLiteral("DEFINITIVA = ' ' AND RICEVUTE = 0 AND SOSPESICARD = 0")), 2);
+    exec(QStringLiteral("UPDATE TOTGIORN SET PRESENZEMP = 5"));
+    inTransazione([&](TManutenzionePrenotazioni& m) {
+        m.cambia_trattamento(id, QStringLiteral("BB"));
+        m.cambia_trattamento(senzaTotali, QStringLiteral("BB"));   // its day has no totals
+    });
+    EXPECT_EQ(valore(QStringLiteral("SELECT LIST(EXTRACT(DAY FROM DATA) || ':' || PRESENZEMP || '/' || PRESENZEBB, ' ') "
+                                    "FROM TOTGIORN")),
+              QStringLiteral("2:3/2 4:3/2"));
+    Transaction tr(conn());
+    tr.start();
+    EXPECT_THROW(TManutenzionePrenotazioni(tr, imp).cambia_trattamento(id, QStringLiteral("XX")), Exception);
+}
+
 TEST_F(ManutenzioneTest, QuestionsBeforeAChange)
 {
     Transaction tr(conn());

@@ -121,7 +121,8 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
          {}},
         {{QStringLiteral("checkin"), QStringLiteral("20")}, QStringLiteral("Check in effettuato: prenotazione 20\n")},
         {{QStringLiteral("sql"), QStringLiteral("SELECT PRES FROM PRENOTAZ WHERE CODICE = 20")}, QStringLiteral("S")},
-        {{QStringLiteral("checkin-undo"), QStringLiteral("20")}, QStringLiteral("Check in annullato: prenotazione 20\n")},
+        {{QStringLiteral("checkin-undo"), QStringLiteral("20"), QStringLiteral("--config"), config},
+         QStringLiteral("Check in annullato: prenotazione 20\n")},
         // Not stored yet: the key's default, as the program would use it.
         {{QStringLiteral("setting-get"), QStringLiteral("HR_TentativiSQL")}, QStringLiteral("-1\n")},
         {{QStringLiteral("setting-get"), QStringLiteral("HR_Sfondo")}, QStringLiteral("si\n")},

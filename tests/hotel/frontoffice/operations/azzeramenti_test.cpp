@@ -1,7 +1,10 @@
 // Archive resets: what a year's reset clears and keeps, the complete reset, the history of
 // daily totals, and the caller's transaction that a rollback restores.
 #include "common/db/transaction.h"
+#include "common/core/errors.h"
 #include "hotel/frontoffice/operations/azzeramenti.h"
+#include "hotel/settings/company/aziendamaintenance.h"
+#include "hotel/settings/company/aziendamaintenanceservices.h"
 #include "manutenzionefixture.h"
 #include <gtest/gtest.h>
 
@@ -43,6 +46,12 @@ protected:
         exec(QStringLiteral("INSERT INTO TOTVOC (DATA, CODVOCE, TOTALE, TRATTAMENTO) VALUES ('2023-06-01', 1, 30, 'MP')"));
         exec(QStringLiteral("INSERT INTO TOTVOC (DATA, CODVOCE, TOTALE, TRATTAMENTO) VALUES ('2023-06-01', 1, 20, 'BB')"));
         exec(QStringLiteral("INSERT INTO TOTVOC (DATA, CODVOCE, TOTALE, TRATTAMENTO) VALUES ('2024-02-01', 2, 5, '')"));
+    }
+
+    void TearDown() override
+    {
+        SetAziendaMaintenanceServices({});
+        ManutenzioneFixture::TearDown();
     }
 
     void pagamento(int movfisc, const char* data, const char* scadenza, const char* pagato)
@@ -108,6 +117,29 @@ TEST_F(AzzeramentiTest, ARolledBackResetLeavesEverything)
     EXPECT_EQ(count(QStringLiteral("MOVFISC")), 4);
     EXPECT_EQ(count(QStringLiteral("PUBSIC")), 2);
     EXPECT_EQ(count(QStringLiteral("STOTOTVOC")), 0);
+}
+
+TEST_F(AzzeramentiTest, TheCompanyMaintenanceRunsThemInItsOneTransaction)
+{
+    TAziendaMaintenanceServices servizi;
+    servizi.hotelResets = [] { return std::make_unique<TAzzeramentiArchivi>(); };
+    SetAziendaMaintenanceServices(servizi);
+    ExecSQLConn(config(), QStringLiteral("UPDATE OR INSERT INTO AZIENDE (NOME) VALUES ('AZIENDA') MATCHING (NOME)"), -1);
+    TParametriAzienda::Options options;
+    options.postazione = QStringLiteral("POSTAZIONE1");
+    options.allowEmpty = true;
+    store = std::make_unique<TParametriAzienda>(QStringLiteral("AZIENDA"), config(), options);
+    TAziendaMaintenance manutenzione(makeAzienda());
+
+    // A failure midway (the history of daily totals) leaves every archive as it was.
+    failInserts(QStringLiteral("STOTOTVOC"));
+    EXPECT_THROW(manutenzione.Azzera_Contab(nullptr, 2023), Exception);
+    repairInserts();
+    EXPECT_EQ(count(QStringLiteral("MOVFISC")), 4);
+    EXPECT_EQ(count(QStringLiteral("MOVPAG")), 5);
+
+    manutenzione.Azzera_Contab(nullptr, 2023);
+    EXPECT_EQ(elenco(QStringLiteral("SELECT CODICE X FROM MOVFISC ORDER BY CODICE")), QStringLiteral("11 12 13"));
 }
 
 } // namespace

@@ -83,6 +83,15 @@ void TCheckIn::log(const char* testo, const Prenotazione& p)
                                           FormatDateTime(fs.ShortDateFormat, p.partenza, fs)));
 }
 
+void TCheckIn::aggiornaModulo(const Prenotazione& p)
+{
+    DataSet& pren = m_dm.tbPrenotaz;
+    if (p.inModifica || !pren.isOpen() || pren.isEditing())
+        return;
+    pren.refresh();
+    pren.locate(QStringLiteral("CODICE"), {Variant(p.codice)});
+}
+
 void TCheckIn::assegna_camere(int codicePrenotazione)
 {
     const Prenotazione p = posiziona(codicePrenotazione);
@@ -140,6 +149,7 @@ void TCheckIn::assegna_camere(int codicePrenotazione)
     }
     Esegui(tr, QStringLiteral("UPDATE CAMERE SET STATO = 1 WHERE NUMERO IN (SELECT CODCAM FROM CAMPRE WHERE CODPRE = :C)"), pre);
     tr.commit();
+    aggiornaModulo(p);
 
     log("Effettuato checkin del cliente %1, arrivo %2, partenza %3", p);
 
@@ -203,6 +213,7 @@ void TCheckIn::annullaAssegna_Camere(int codicePrenotazione)
         manutenzione.cancella_addebito(id, true, true, m_imp.motivazioneStorniAnnullaCheckIn,
                                        QStringLiteral("Annullato Check in"));
     tr.commit();
+    aggiornaModulo(p);
 
     log("Annullato Check in del cliente %1, arrivo %2, partenza %3", p);
 }

@@ -5,7 +5,7 @@
 // company connection; the log line and the room-control messages follow the commit, so a
 // failed step leaves the reservation, its rooms and its charges as they were and tells no
 // one. A reservation that the module's tbPrenotaz is editing gets its check-in fields on the
-// edited row, which the caller stores.
+// edited row, which the caller stores; otherwise an open tbPrenotaz is read again.
 #include "hotel/frontoffice/operations/manutenzione.h"
 
 namespace variz {
@@ -50,6 +50,9 @@ private:
     Prenotazione posiziona(int codice);
     TBuildingAutomationManager* automazione() const;
     void log(const char* testo, const Prenotazione& p);
+    // After the commit: the module's reservation table, when it shows rows and is not being
+    // edited, reads them again and stands on the reservation.
+    void aggiornaModulo(const Prenotazione& p);
 
     TdmHotel& m_dm;
     TImpostazioniCheckIn m_imp;

@@ -21,7 +21,7 @@ TServiziStoricoPresenze& services()
 
 } // namespace
 
-const TServiziStoricoPresenze& ServiziStoricoPresenze()
+TServiziStoricoPresenze ServiziStoricoPresenze()
 {
     std::lock_guard lock(servicesLock());
     return services();

@@ -25,7 +25,8 @@ struct TServiziStoricoPresenze
     std::function<bool(int virtualKey)> tastoPremuto;
 };
 
-const TServiziStoricoPresenze& ServiziStoricoPresenze();
+// A copy: a registration may change while a caller holds it.
+TServiziStoricoPresenze ServiziStoricoPresenze();
 void SetServiziStoricoPresenze(TServiziStoricoPresenze servizi);
 
 class TStoricoPrenotazioni

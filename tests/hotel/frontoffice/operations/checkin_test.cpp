@@ -70,6 +70,10 @@ TEST_F(CheckInTest, CheckInMarksTheReservationAndItsRoomsAndLogsAfterwards)
     };
     exec(QStringLiteral("INSERT INTO STATOPRENOTAZ (CODICE, COLORE) VALUES (2, 255)"));
     exec(QStringLiteral("INSERT INTO STATOPRENOTAZ (CODICE, COLORE) VALUES (3, 0)"));
+    // A window showing the guest's reservations.
+    dm->tbClienti.open();
+    ASSERT_TRUE(dm->tbClienti.locate(QStringLiteral("CODICE"), {Variant(3)}));
+    dm->tbPrenotaz.open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.statoDefault);
         exec(QStringLiteral("UPDATE PRENOTAZ SET PRES = ' ', STATO = NULL, COLORE = 77 WHERE CODICE = 20"));
@@ -78,6 +82,7 @@ TEST_F(CheckInTest, CheckInMarksTheReservationAndItsRoomsAndLogsAfterwards)
         imp.statoPrenotazDefaultCheckin = c.statoDefault;
         checkin().assegna_camere(20);
         EXPECT_EQ(valore(QStringLiteral("SELECT PRES FROM PRENOTAZ WHERE CODICE = 20")), QStringLiteral("S"));
+        EXPECT_EQ(dm->tbPrenotaz[QStringLiteral("PRES")].value().toString(), QStringLiteral("S"));
         EXPECT_EQ(valore(QStringLiteral("SELECT STATO FROM PRENOTAZ WHERE CODICE = 20")), QLatin1String(c.stato));
         EXPECT_EQ(valore(QStringLiteral("SELECT COLORE FROM PRENOTAZ WHERE CODICE = 20")), QLatin1String(c.colore));
         EXPECT_EQ(valore(QStringLiteral("SELECT STATO FROM CAMERE WHERE NUMERO = 101")), QStringLiteral("1"));

@@ -112,6 +112,17 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
         {{QStringLiteral("table-free"), QStringLiteral("5")}, QStringLiteral("Tavolo 5 liberato.\n")},
         {{QStringLiteral("bookings-expire"), QStringLiteral("6")}, QStringLiteral("Prenotazioni scadute eliminate: 0\n")},
         {{QStringLiteral("restaurant-reset")}, QStringLiteral("Azzeramento giornaliero del ristorante eseguito.\n")},
+        // A reservation with its room: checked in, and the check-in taken back.
+        {{QStringLiteral("sql"), QStringLiteral("INSERT INTO PRENOTAZ (CODICE, ARRIVO, PARTENZA, WEBCHECKOUT_PAYMENTAUTHORIZED) "
+                                                "VALUES (20, '2024-03-01', '2024-03-05', ' ')")},
+         {}},
+        {{QStringLiteral("sql"), QStringLiteral("INSERT INTO CAMPRE (CODPRE, CODCAM, ARRIVO, PARTENZA) VALUES (20, 101, "
+                                                "'2024-03-01', '2024-03-05')")},
+         {}},
+        {{QStringLiteral("checkin"), QStringLiteral("20")}, QStringLiteral("Check in effettuato: prenotazione 20\n")},
+        {{QStringLiteral("sql"), QStringLiteral("SELECT PRES FROM PRENOTAZ WHERE CODICE = 20")}, QStringLiteral("S")},
+        {{QStringLiteral("checkin-undo"), QStringLiteral("20"), QStringLiteral("--config"), config},
+         QStringLiteral("Check in annullato: prenotazione 20\n")},
         // Not stored yet: the key's default, as the program would use it.
         {{QStringLiteral("setting-get"), QStringLiteral("HR_TentativiSQL")}, QStringLiteral("-1\n")},
         {{QStringLiteral("setting-get"), QStringLiteral("HR_Sfondo")}, QStringLiteral("si\n")},
@@ -286,7 +297,8 @@ TEST_F(DefaultDatabasesCtl, HelpNamesTheDatabaseEachCommandOpensByDefault)
                              "timed-lists"})
         EXPECT_TRUE(cfg.contains(QLatin1String(name))) << name << "\n" << r;
     for (const char* name : {"series-list", "series-next", "locks-list", "locks-remove", "sql", "cards-reseal", "cards-align",
-                             "ingredients", "table-free", "tables-unlock", "restaurant-reset", "bookings-expire"})
+                             "ingredients", "table-free", "tables-unlock", "restaurant-reset", "bookings-expire",
+                             "checkin", "checkin-undo"})
         EXPECT_TRUE(az.contains(QLatin1String(name))) << name << "\n" << r;
 }
 

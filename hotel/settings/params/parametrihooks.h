@@ -27,10 +27,26 @@ public:
 };
 
 // The program-wide building-automation manager (created once, kept for the program's life).
+// The front office tells it about arrivals, room changes and key copies; a manager that
+// drives no room-control system keeps the defaults, which do nothing.
 class TBuildingAutomationManager
 {
 public:
     virtual ~TBuildingAutomationManager() = default;
+    // arrivo, partenza: day dates as TDateTime (days from 30 December 1899).
+    virtual void CheckIn(int roomNumber, int idCliente, const QString& firstName, const QString& name,
+                         const QString& language, const QString& tit, double arrivo, double partenza, int persons)
+    {
+        (void)roomNumber, (void)idCliente, (void)firstName, (void)name, (void)language, (void)tit, (void)arrivo,
+            (void)partenza, (void)persons;
+    }
+    virtual void RoomChange(int oldRoomNumber, int newRoomNumber, int idCliente)
+    {
+        (void)oldRoomNumber, (void)newRoomNumber, (void)idCliente;
+    }
+    // -1: status unknown.
+    virtual int RoomStatus(int roomNumber) { return (void)roomNumber, -1; }
+    virtual void DuplicateKey(int roomNumber, int idCliente) { (void)roomNumber, (void)idCliente; }
 };
 
 // The tourist-tax object the settings object holds. The fiscal layer's calculator derives

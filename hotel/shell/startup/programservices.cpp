@@ -9,6 +9,7 @@
 #include "hotel/fiscal/ecr/scontrinodigitale.h"
 #include "hotel/fiscal/ecr/stampadocumentoecr.h"
 #include "hotel/fiscal/paper/stampadocumentocarta.h"
+#include "hotel/frontoffice/operations/azzeramenti.h"
 #include "hotel/settings/company/azienda.h"
 #include "hotel/fiscal/touristtax/tassasoggiornoholder.h"
 #include "hotel/settings/company/aziendamaintenanceservices.h"
@@ -41,6 +42,7 @@ struct State
     bool tassaSoggiorno = false;
     bool serviceSettings = false;
     bool registerHostLink = false;
+    bool hotelResets = false;
     bool priceListSource = false;
     std::unique_ptr<TStampaDocumentoFile> stampaTesto;
     std::unique_ptr<TStampaDocumentoCarta> stampaCarta;
@@ -112,6 +114,12 @@ void shutdownLocked(State& s)
         SetAziendaMaintenanceServices(std::move(services));
         s.registerHostLink = false;
     }
+    if (s.hotelResets) {
+        TAziendaMaintenanceServices services = AziendaMaintenanceServices();
+        services.hotelResets = nullptr;
+        SetAziendaMaintenanceServices(std::move(services));
+        s.hotelResets = false;
+    }
     if (s.serviceSettings) {
         SetCreditSafeAccountSource({});
         SetListiniATempoSettings(nullptr);
@@ -160,8 +168,15 @@ void initLocked(State& s, const TProgramServicesOptions& options)
 
     TAziendaMaintenanceServices services = AziendaMaintenanceServices();
     services.registerHostLink = [] { return std::make_unique<TRegivoxHostLink>(); };
+    // The hotel's archive resets remove reservations as the program's settings say.
+    services.hotelResets = []() -> std::unique_ptr<THotelArchiveResets> {
+        const TParametri* p = Parametri();
+        return std::make_unique<TAzzeramentiArchivi>(p ? TImpostazioniManutenzione::FromParametri(*p)
+                                                       : TImpostazioniManutenzione());
+    };
     SetAziendaMaintenanceServices(std::move(services));
     s.registerHostLink = true;
+    s.hotelResets = true;
 
     SetPriceListSourceFactory([] { return std::make_unique<TdmHotel>(); });
     s.priceListSource = true;

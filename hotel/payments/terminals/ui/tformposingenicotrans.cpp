@@ -12,6 +12,7 @@ TformPOSIngenicoTrans::TformPOSIngenicoTrans(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Operazione POS"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
+    setMinimumWidth(420);
     auto* l = new QVBoxLayout(this);
     lblOperazione = new QLabel(QStringLiteral("Transazione POS in corso..."), this);
     QFont f = lblOperazione->font();

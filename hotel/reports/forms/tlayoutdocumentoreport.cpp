@@ -13,7 +13,7 @@ std::unique_ptr<TrptFattura> TLayoutDocumentoReport::Form(const TFattura& d) con
     std::unique_ptr<TrptFattura> form;
     if (d.tipo == tdProforma)
         form = std::make_unique<TrptProforma>(imp, d.codPrenotazione, d.FDataCheckOut);
-    else if (d.tipo == tdFattura && (d.fattura_agenzia || d.tipocliente == tcAgenzia))
+    else if (d.tipo == tdFattura && d.fattura_agenzia)
         form = std::make_unique<TrptFatturaAgenzia>(imp);
     else
         form = std::make_unique<TrptFattura>(imp);

@@ -140,6 +140,11 @@ void TfrmReportPreview::Mostra(ReportDocument pagine, TrptBase* report, const QS
     Prompts().setBusy(true);
 }
 
+void TfrmReportPreview::Anteprima(TrptBase& report, QWidget* parent)
+{
+    Mostra(report.Prepare(), &report, report.DocumentName(), parent);
+}
+
 void TfrmReportPreview::pvPageAvailable()
 {
     lblMaxPages->setText(QStringLiteral("di %1").arg(PageCount()));

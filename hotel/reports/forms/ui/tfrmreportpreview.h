@@ -29,6 +29,8 @@ public:
     // Shows the pages until the window is closed (the report engine's preview call); the
     // busy state is off meanwhile.
     static void Mostra(ReportDocument pagine, TrptBase* report, const QString& titolo, QWidget* parent = nullptr);
+    // The preview of a report form: its pages, printed again through it.
+    static void Anteprima(TrptBase& report, QWidget* parent = nullptr);
 
     void SetPage(int p);
     void SetZoom(int z);

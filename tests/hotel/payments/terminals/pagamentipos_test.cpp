@@ -1,10 +1,12 @@
 // The card payments of a document: which row is charged, what the user is told, the void
 // of the document's own charge and the receipts printed.
 #include "common/core/prompt.h"
+#include "common/db/dbhelpers.h"
 #include "common/printing/stampatestolibero.h"
 #include "hotel/payments/terminals/impostazionipos.h"
 #include "hotel/payments/terminals/ioperazionepos.h"
 #include "hotel/payments/terminals/pagamentipos.h"
+#include "hotel/settings/schema/schemafixture.h"
 #include <gtest/gtest.h>
 
 using namespace variz;
@@ -176,6 +178,25 @@ TEST_F(PagamentiPOSTest, ReceiptsArePrintedAsTheSettingsAsk)
         for (const QStringList& s : r.stampe)
             EXPECT_EQ(s, (QStringList{"RIGA 1", "RIGA 2", ""}));
     }
+}
+
+} // namespace
+
+namespace {
+
+class TipiPagamentoPOSTest : public variz::test::CompanyDbFixture {};
+
+TEST_F(TipiPagamentoPOSTest, OnlyTypesMarkedForTheTerminalGoToIt)
+{
+    for (const char* sql : {"INSERT INTO TIPIPAGAMENTO (ID, DESCRIZIONE, TIPO, OBSOLETO, SATISPAY, ATTIVAPOS) "
+                            "VALUES (5, 'Bancomat', 'P', ' ', ' ', 'S')",
+                            "INSERT INTO TIPIPAGAMENTO (ID, DESCRIZIONE, TIPO, OBSOLETO, SATISPAY, ATTIVAPOS) "
+                            "VALUES (6, 'Contanti', 'P', ' ', ' ', ' ')"})
+        ExecSQLConn(conn(), QString::fromLatin1(sql), -1);
+    const TTipoSuPOS suPOS = TipiPagamentoPOS(conn());
+    EXPECT_TRUE(suPOS(5));
+    EXPECT_FALSE(suPOS(6));
+    EXPECT_FALSE(suPOS(99)) << "no row: not on the terminal";
 }
 
 } // namespace

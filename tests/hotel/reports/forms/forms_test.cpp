@@ -163,6 +163,31 @@ TEST_F(FormsTest, AFourthVatRateAndAFifthHeadingLineArePrinted)
         EXPECT_TRUE(t.contains(QString::fromUtf8(atteso))) << atteso;
 }
 
+TEST_F(FormsTest, EachKindGetsItsFormAndColumns)
+{
+    struct Caso { TTipoDocumento tipo; bool agenzia; QStringList attesi; };
+    for (const Caso& c : {Caso{tdFattura, false, {"Fattura N. 3", "Descrizione", "Importo", "Sig. Bianchi"}},
+                          Caso{tdFattura, true, {"Nominativo", "Voucher", "Arr.", "Part.", "Pax", "V-778", "10/03/25", "2"}},
+                          Caso{tdProforma, false, {"Proforma", "Data", "10/03/25", "Camera"}},
+                          Caso{tdRicevuta, false, {"Ricevuta fiscale N. 3"}}}) {
+        TFattura1 d;
+        d.tipo = c.tipo;
+        d.num = 3;
+        d.fattura_agenzia = c.agenzia;
+        d.AggiungiLinea(QStringLiteral("Sig. Bianchi"), Eur(200), Eur(10), Eur(10), false, 1, {}, {});
+        TLineaFattura1& l = d.Get(0);
+        l.voucher = QStringLiteral("V-778");
+        l.arrivo = l.giorno = EncodeDate(2025, 3, 10);
+        l.partenza = EncodeDate(2025, 3, 12);
+        l.pax = 2;
+        l.voce = QStringLiteral("Camera");
+        TLayoutDocumentoReport layout([this] { return impostazioni(); });
+        const QString t = Testi(layout.Pagine(d));
+        for (const QString& atteso : c.attesi)
+            EXPECT_TRUE(t.contains(atteso)) << atteso.toStdString() << " in " << t.toStdString();
+    }
+}
+
 TEST_F(FormsTest, TheRateDetailCountsDaysUpToTheCheckOutAndShowsOneDiscount)
 {
     periodiTariffa();

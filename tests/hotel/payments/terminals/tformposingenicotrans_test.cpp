@@ -2,6 +2,8 @@
 // its own painting, and ends with OK or Cancel and the error text.
 #include "fakeingenico.h"
 #include "hotel/payments/terminals/ui/tformposingenicotrans.h"
+#include "hotel/payments/terminals/ui/tformsmactransaction.h"
+#include <QPushButton>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -83,6 +85,32 @@ TEST(FormPOSIngenicoTrans, AWindowShownWithoutAnOperationClosesWithCancel)
     TformPOSIngenicoTrans w;
     EXPECT_EQ(w.exec(), int(QDialog::Rejected));
     EXPECT_EQ(w.OperationType(), toNonSpecificata);
+}
+
+TEST(FormSMACTransaction, TheTwoButtonsSendTheCompanyCodeWithOrWithoutCard)
+{
+    App();
+    const QByteArray risposta = "000000010y00" "00000" "00001250" "00000000" "00004000" "00";
+    for (bool conCard : {true, false}) {
+        F fake({F::leggi(14), F::scrivi(TIngenicoEth::AckPdu()), F::leggi(26), F::scrivi(TIngenicoEth::AckPdu()),
+                F::scrivi(TIngenicoEth::BuildPdu(risposta)), F::leggi(3)});
+        TformSMACTransaction w;
+        w.Imposta(Impostazioni(fake.porta()));
+        w.SetAmount(Currency::fromRaw(125000));
+        QTimer::singleShot(50, &w, [&] {
+            if (conCard) {
+                QDir().mkpath(QStringLiteral(VARIZ_BIN_DIR "/../screenshots"));
+                w.grab().save(QStringLiteral(VARIZ_BIN_DIR "/../screenshots/tformsmactransaction.png"));
+            }
+            (conCard ? w.btnConCard : w.btnSenzaCard)->click();
+        });
+        EXPECT_EQ(w.exec(), int(QDialog::Accepted)) << w.ReturnPOSData().toStdString();
+        EXPECT_EQ(fake.ricevuti(), TIngenicoEth::BuildPdu("000000010E0")
+                                       + TIngenicoEth::BuildPdu(QByteArray("000000010y") + (conCard ? "F1" : "F0")
+                                                                + "00001250978")
+                                       + TIngenicoEth::AckPdu());
+        EXPECT_EQ(w.TakeSMACResult()->Balance, Currency::fromUnits(40));
+    }
 }
 
 } // namespace

@@ -59,8 +59,9 @@ protected:
         return i;
     }
 
-    // An invoice of 100.00 at 10 % and 50.00 at 22 % to customer 3, written.
-    int scriviFattura()
+    // An invoice of 100.00 at 10 % and 50.00 at 22 % to customer 3, written; stampa (when
+    // given) is the form's first print, made as the caller makes it after the write.
+    int scriviFattura(const std::function<void(const TFattura&)>& stampa = {})
     {
         azi();
         TScelteDocumento s;
@@ -87,6 +88,8 @@ protected:
         d.AggiungiLinea(QStringLiteral("Ristorante"), Eur(61), Eur(22), Eur(22), false, 2, {}, {});
         const int codice = sc.Scrivi(tx, d);
         tx.Commit();
+        if (stampa)
+            stampa(d);
         return codice;
     }
 
@@ -109,7 +112,6 @@ protected:
 
 TEST_F(FormsTest, AnInvoicePrintsItsVatDetailAndTotalAndPrintsTheSameAfterReadingItBack)
 {
-    const int codice = scriviFattura();
     TRegistroLayoutDocumenti registro;
     TFormDocumenti forms([this] { return impostazioni(); }, &registro);
     ILayoutDocumento* layout = registro.Layout(tdFattura);
@@ -118,14 +120,14 @@ TEST_F(FormsTest, AnInvoicePrintsItsVatDetailAndTotalAndPrintsTheSameAfterReadin
     EXPECT_EQ(registro.Layout(tdScontrino), nullptr);
 
     QTemporaryDir dir;
-    const auto pdf = [&](const QString& nome) {
-        const auto d = LeggiDocumento(conn(), codice);
-        TReportDocumento report(*layout, *d);
+    const auto pdf = [&](const TFattura& d, const QString& nome) {
+        TReportDocumento report(*layout, d);
         const QString path = dir.filePath(nome);
         EsportaReportPdf(path, &report);
         return PdfText(path);
     };
-    const QString prima = pdf(QStringLiteral("prima.pdf"));
+    QString prima;
+    const int codice = scriviFattura([&](const TFattura& d) { prima = pdf(d, QStringLiteral("prima.pdf")); });
     EXPECT_TRUE(prima.contains(QStringLiteral("Fattura N. 42/A")));
     EXPECT_TRUE(prima.contains(QStringLiteral("Dettaglio IVA")));
     EXPECT_TRUE(prima.contains(QRegularExpression(QStringLiteral("100,00 €\\s+10\\s+10,00 €"))));
@@ -133,7 +135,17 @@ TEST_F(FormsTest, AnInvoicePrintsItsVatDetailAndTotalAndPrintsTheSameAfterReadin
     EXPECT_TRUE(prima.contains(QRegularExpression(QStringLiteral("Totale\\s+171,00 €"))));
     EXPECT_TRUE(prima.contains(QStringLiteral("Hotel Belvedere")));
     EXPECT_FALSE(prima.contains(QStringLiteral("Segue -->"))) << "one page: nothing follows";
-    EXPECT_EQ(pdf(QStringLiteral("seconda.pdf")), prima);
+    // Printed again from the tables: the same document body, now with the customer's heading
+    // and the payments as stored (the first print shows those the issue window gave it);
+    // and every reprint is the same.
+    const QString ristampa = pdf(*LeggiDocumento(conn(), codice), QStringLiteral("seconda.pdf"));
+    const auto corpo = [](const QString& t) {
+        return t.mid(t.indexOf(QStringLiteral("Descrizione"))).section(QStringLiteral("Contanti"), 0, 0).simplified();
+    };
+    EXPECT_EQ(corpo(ristampa).toStdString(), corpo(prima).toStdString());
+    EXPECT_TRUE(ristampa.contains(QStringLiteral("Rossi Mario")));
+    EXPECT_TRUE(ristampa.contains(QStringLiteral("Contanti 171,00 €")));
+    EXPECT_EQ(pdf(*LeggiDocumento(conn(), codice), QStringLiteral("terza.pdf")), ristampa);
 
     // One page for a person to look at.
     const QString cartella = QStringLiteral(VARIZ_BIN_DIR "/../screenshots");

@@ -3,6 +3,8 @@
 #include "ctlfixture.h"
 #include "common/net/fakesmtpserver.h"
 #include "hotel/fiscal/register/fakeregisterhost.h"
+#include "hotel/payments/terminals/fakeingenico.h"
+#include "hotel/payments/terminals/tingenicoeth.h"
 #include "hotel/settings/params/secretcodecaesgcm.h"
 #include <QRegularExpression>
 #include <set>
@@ -78,6 +80,12 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
         ASSERT_TRUE(d.open(QIODevice::WriteOnly));
         d.write(R"({"sources": {"Righe": [{"VOCE": "Camera", "IMPORTO": 1000}, {"VOCE": "Bar", "IMPORTO": 234.5}]}})");
     }
+    // The workstation's card terminal, answering one day closure.
+    using Terminale = FakeIngenico;
+    Terminale terminale({Terminale::leggi(14), Terminale::scrivi(TIngenicoEth::AckPdu()), Terminale::leggi(26),
+                         Terminale::scrivi(TIngenicoEth::AckPdu() +
+                                           TIngenicoEth::BuildPdu("000000010C00" "0000000000012550" "0000000000012550")),
+                         Terminale::leggi(3)});
     QProcess udpServer;
     const int udpPort = startUdpServer(udpServer, {QStringLiteral("--count"), QStringLiteral("1"),
                                                    QStringLiteral("--reply"), QStringLiteral("ok")});
@@ -214,6 +222,10 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
          {}},
         {{QStringLiteral("doc-print"), QStringLiteral("7"), QStringLiteral("--text"), path(QStringLiteral("doc.txt"))}, {}},
         {{QStringLiteral("doc-print"), QStringLiteral("7"), QStringLiteral("--pdf"), path(QStringLiteral("doc.pdf"))}, {}},
+        {workstationSetting("HR_Ingenico_IP", QStringLiteral("127.0.0.1")), QStringLiteral("scritta")},
+        {workstationSetting("HR_Ingenico_Porta", QString::number(terminale.porta())), QStringLiteral("scritta")},
+        {workstationSetting("HR_Ingenico_IDTerminale", QStringLiteral("1")), QStringLiteral("scritta")},
+        {{QStringLiteral("pos-closure")}, QStringLiteral("Chiusura POS eseguita\ntotale terminale\t125,50\n")},
         {{QStringLiteral("timed-lists"), QStringLiteral("1"), QStringLiteral("12:00"), QStringLiteral("15:00"),
           QStringLiteral("1111100")},
          QStringLiteral("Listino 1: si 12:00-15:00 1111100\n")},
@@ -255,10 +267,11 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
         QProcess pdftotext;
         pdftotext.start(QStringLiteral("pdftotext"), {path(QStringLiteral("doc.pdf")), QStringLiteral("-")});
         ASSERT_TRUE(pdftotext.waitForFinished(30000));
+        // The PDF goes through the invoice form.
         const QString testo = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
-        for (const QString& riga : fattura.split(u'\n', Qt::SkipEmptyParts))
-            for (const QString& campo : riga.split(u'\t'))
-                EXPECT_TRUE(testo.contains(campo)) << campo.toStdString() << " in " << testo.toStdString();
+        for (const char* campo : {"Fattura N. 5", "del 14/03/2025", "Pernottamento", "122,00 €", "Dettaglio IVA",
+                                  "100,00 €", "22", "22,00 €", "Totale", "Contanti 122,00 €"})
+            EXPECT_TRUE(testo.contains(QString::fromUtf8(campo))) << campo << " in " << testo.toStdString();
     }
 
     // What the commands wrote went to the database of its kind.

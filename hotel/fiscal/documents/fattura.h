@@ -124,6 +124,7 @@ public:
     QString FCodiceCUP, FCodiceCIG, FRifAmministrazione;
     bool FAllegati = false;
     TDateTime FDataCheckOut = 0;
+    int codPrenotazione = -1;         // the reservation whose rate detail a pro-forma prints, -1 none
     QString FRipartizione;
     int idDestStpProforma = -1;
     int tipoAsporto = -1;

@@ -10,6 +10,8 @@
 #include "hotel/fiscal/ecr/stampadocumentoecr.h"
 #include "hotel/fiscal/paper/stampadocumentocarta.h"
 #include "hotel/frontoffice/operations/azzeramenti.h"
+#include "hotel/reports/forms/tlayoutdocumentoreport.h"
+#include "hotel/settings/params/parametriazienda.h"
 #include "hotel/settings/company/azienda.h"
 #include "hotel/fiscal/touristtax/tassasoggiornoholder.h"
 #include "hotel/settings/company/aziendamaintenanceservices.h"
@@ -47,6 +49,7 @@ struct State
     std::unique_ptr<TStampaDocumentoFile> stampaTesto;
     std::unique_ptr<TStampaDocumentoCarta> stampaCarta;
     std::unique_ptr<TStampaDocumentoECR> stampaDocumento;
+    std::unique_ptr<TFormDocumenti> formDocumenti;
     bool renderersECR = false;
 
     Connection* company = nullptr;
@@ -100,6 +103,7 @@ void shutdownLocked(State& s)
         s.stampaCarta.reset();
         s.stampaTesto.reset();
     }
+    s.formDocumenti.reset();
     if (s.renderersECR) {
         TabellaStampaECR().Clear();
         s.renderersECR = false;
@@ -198,6 +202,21 @@ void initLocked(State& s, const TProgramServicesOptions& options)
     s.stampaCarta = std::make_unique<TStampaDocumentoCarta>(*s.stampaTesto, [] {
         const TParametri* p = Parametri();
         return p ? TImpostazioniArchivioPdf::FromParametri(*p) : TImpostazioniArchivioPdf();
+    });
+    // The invoice, receipt, delivery-note and pro-forma forms of the report engine.
+    s.formDocumenti = std::make_unique<TFormDocumenti>([] {
+        TImpostazioniFormDocumenti imp;
+        if (const TParametri* p = Parametri())
+            imp.supfatt = p->Fm.supfatt;
+        if (const TParametriAzienda* pa = ParametriAzienda()) {
+            const TConfigAzienda& c = pa->ConfigAzienda();
+            imp.intestazione = {c.p_RagioneSociale, c.p_Indirizzo,
+                                QStringLiteral("%1 %2 %3").arg(c.p_Cap, c.p_Citta, c.p_Provincia).simplified(),
+                                c.p_CodFisc.isEmpty() ? QString() : QStringLiteral("C.F. ") + c.p_CodFisc};
+            imp.partitaIva = c.p_PartitaIva;
+        }
+        imp.connessione = ProgramContext::companyConnection();
+        return imp;
     });
     TServiziStampaECR stampa;
     stampa.impostazioni = [] {

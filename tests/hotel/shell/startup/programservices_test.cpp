@@ -14,6 +14,7 @@
 #include "hotel/data/dmhotel.h"
 #include "hotel/fiscal/documents/fattura1.h"
 #include "hotel/fiscal/documents/stampadocumentofile.h"
+#include "hotel/fiscal/paper/registrolayoutdocumenti.h"
 #include "hotel/fiscal/touristtax/tassasoggiornoholder.h"
 #include "hotel/settings/company/aziendamaintenanceservices.h"
 #include "hotel/settings/company/registerhostlink.h"
@@ -160,16 +161,22 @@ TEST_F(ProgramServicesTest, InitRegistersEveryImplementation)
     EXPECT_NE(dynamic_cast<TRegivoxHostLink*>(link.get()), nullptr);
 }
 
-TEST_F(ProgramServicesTest, DocumentsPrintToTheFolderAndReceiptsNeedARegister)
+TEST_F(ProgramServicesTest, DocumentsPrintThroughTheirFormOrToTheFolderAndReceiptsNeedARegister)
 {
     InitProgramServices(Options(printers));
-    TFattura1 fattura;
-    fattura.tipo = tdFattura;
-    fattura.num = 12;
-    fattura.data = EncodeDate(2024, 7, 1);
-    fattura.AggiungiLineaDescrittiva(QStringLiteral("Soggiorno"));
-    fattura.Print();
-    const QString file = TStampaDocumentoFile(dir.filePath(QStringLiteral("documenti")), nullptr).NomeFile(fattura);
+    // Invoices, paper receipts, delivery notes and pro-formas have their printed form.
+    for (TTipoDocumento tipo : {tdRicevuta, tdFattura, tdDdt, tdProforma})
+        EXPECT_NE(RegistroLayoutDocumenti().Layout(tipo), nullptr) << tipo;
+    EXPECT_EQ(RegistroLayoutDocumenti().Layout(tdScontrino), nullptr);
+
+    // A kind without a form of its own goes to the text form in the documents folder.
+    TFattura1 rimborso;
+    rimborso.tipo = tdRimborsoCard;
+    rimborso.num = 12;
+    rimborso.data = EncodeDate(2024, 7, 1);
+    rimborso.AggiungiLineaDescrittiva(QStringLiteral("Soggiorno"));
+    rimborso.Print();
+    const QString file = TStampaDocumentoFile(dir.filePath(QStringLiteral("documenti")), nullptr).NomeFile(rimborso);
     EXPECT_TRUE(file.startsWith(dir.filePath(QStringLiteral("documenti/")))) << file.toStdString();
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
@@ -178,6 +185,9 @@ TEST_F(ProgramServicesTest, DocumentsPrintToTheFolderAndReceiptsNeedARegister)
     TFattura1 scontrino;
     scontrino.tipo = tdScontrino;
     EXPECT_EQ(MessageOf([&] { scontrino.Print(); }), u"Registratore di cassa non configurato");
+
+    ShutdownProgramServices();
+    EXPECT_EQ(RegistroLayoutDocumenti().Layout(tdFattura), nullptr) << "the forms leave with the services";
 }
 
 TEST_F(ProgramServicesTest, CreditSafeUsesTheAccountOfTheCurrentSettingsObject)

@@ -69,8 +69,9 @@ public:
     TPlanControl& operator=(const TPlanControl&) = delete;
 
     // Geometry and scale.
-    int Width() const { return FWidth; }
-    int Height() const { return FHeight; }
+    // The size plan units are stretched over: the window's, or the one given by SetSize.
+    virtual int Width() const { return FWidth; }
+    virtual int Height() const { return FHeight; }
     void SetSize(int width, int height);
     int ScaleX() const { return FScaleX; }
     int ScaleY() const { return FScaleY; }

@@ -17,7 +17,7 @@ void TPlanControl::PaintToCanvas(QPainter& p, int cw, int ch)
     if (!FPrinting)
         p.fillRect(QRect(0, 0, cw, ch), ToQColor(FColor));
     if (!FBackgroundPicture.IsEmpty())
-        FBackgroundPicture.Draw(p, QRect(0, 0, FWidth, FHeight));
+        FBackgroundPicture.Draw(p, QRect(0, 0, Width(), Height()));
     for (int l = 0; l < Layers.Count(); ++l)
         if (Layers[l] != FCurLayer)
             Layers[l]->Draw(p, cw, ch);
@@ -28,10 +28,10 @@ void TPlanControl::PaintToCanvas(QPainter& p, int cw, int ch)
 
 QImage TPlanControl::GetBitmap()
 {
-    QImage image(std::max(1, FWidth), std::max(1, FHeight), QImage::Format_RGB32);
+    QImage image(std::max(1, Width()), std::max(1, Height()), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
-    PaintToCanvas(p, FWidth, FHeight);
+    PaintToCanvas(p, Width(), Height());
     return image;
 }
 
@@ -39,10 +39,10 @@ QRect TPlanControl::PrintTargetRect(int pageWidth, int pageHeight) const
 {
     int left = FPrintMargins.pmLeft, top = FPrintMargins.pmTop;
     int right = pageWidth - FPrintMargins.pmRight, bottom = pageHeight - FPrintMargins.pmBottom;
-    if (HasOption(poPrintProportional) && FWidth > 0 && FHeight > 0 && right > left && bottom > top) {
+    if (HasOption(poPrintProportional) && Width() > 0 && Height() > 0 && right > left && bottom > top) {
         // The edges the one-unit steps would reach, computed, then checked with the steps' own
         // comparisons so that rounding cannot leave them one unit off.
-        const double ratio = double(FWidth) / FHeight;
+        const double ratio = double(Width()) / Height();
         auto wide = [&] { return double(right - left) / (bottom - top) > ratio; };
         if (wide())
             right = std::max(left, left + int(std::floor(ratio * (bottom - top))) + 1);
@@ -74,14 +74,14 @@ void TPlanControl::Print(QPagedPaintDevice& printer)
     const QRect target = PrintTargetRect(page.width(), page.height());
     if (PlanPrintMethod == ppBitmap) {
         p.drawImage(target, GetBitmap());
-    } else if (FWidth > 0 && FHeight > 0) {
+    } else if (Width() > 0 && Height() > 0) {
         // Vector output, as a metafile would give: the plan drawn at the control's size and
         // scaled onto the target rectangle.
         p.save();
         p.translate(target.topLeft());
-        p.scale(double(target.width()) / FWidth, double(target.height()) / FHeight);
-        p.setClipRect(QRect(0, 0, FWidth, FHeight));
-        PaintToCanvas(p, FWidth, FHeight);
+        p.scale(double(target.width()) / Width(), double(target.height()) / Height());
+        p.setClipRect(QRect(0, 0, Width(), Height()));
+        PaintToCanvas(p, Width(), Height());
         p.restore();
     }
     p.setPen(QPen(Qt::black, 1));
@@ -136,12 +136,12 @@ void TPlanControl::ExportToSvg(const QString& fileName)
 {
     QSvgGenerator svg;
     svg.setFileName(fileName);
-    svg.setSize(QSize(FWidth, FHeight));
-    svg.setViewBox(QRect(0, 0, FWidth, FHeight));
+    svg.setSize(QSize(Width(), Height()));
+    svg.setViewBox(QRect(0, 0, Width(), Height()));
     QPainter p;
     if (!p.begin(&svg))
         throw EDadoduPlanException(QStringLiteral("Cannot create file %1").arg(fileName));
-    PaintToCanvas(p, FWidth, FHeight);
+    PaintToCanvas(p, Width(), Height());
     p.end();
 }
 

@@ -8,7 +8,6 @@ TDadoduPlan::TDadoduPlan(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    TPlanControl::SetSize(width(), height());
 }
 
 void TDadoduPlan::InvalidateRect(const QRect& r)
@@ -33,7 +32,7 @@ void TDadoduPlan::paintEvent(QPaintEvent*)
         OnAfterPaint();
 }
 
-void TDadoduPlan::resizeEvent(QResizeEvent*) { TPlanControl::SetSize(width(), height()); }
+void TDadoduPlan::resizeEvent(QResizeEvent*) { ResizeHandling(); }
 
 void TDadoduPlan::mousePressEvent(QMouseEvent* e)
 {

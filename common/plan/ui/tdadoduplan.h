@@ -12,6 +12,8 @@ class TDadoduPlan : public QWidget, public TPlanControl
 public:
     explicit TDadoduPlan(QWidget* parent = nullptr);
 
+    int Width() const override { return width(); }
+    int Height() const override { return height(); }
     void InvalidateRect(const QRect& r) override;
     void RepaintAll() override;
     void SetCursorShape(Qt::CursorShape shape) override;

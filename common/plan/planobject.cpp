@@ -14,10 +14,11 @@ QString through1252(const QString& s)
     return DecodeCodePage(EncodeCodePage(s, CodePage::Windows1252), CodePage::Windows1252);
 }
 
-QString keyOf(const QString& line)
+// The key of a property line, without copying it.
+QStringView keyOf(const QString& line)
 {
-    const int eq = line.indexOf(u'=');
-    return eq < 0 ? line : line.left(eq);
+    const qsizetype eq = line.indexOf(u'=');
+    return eq < 0 ? QStringView(line) : QStringView(line).left(eq);
 }
 
 const char* const kCommonKeys[] = {"NAME", "LAYER", "ID", "PENCOLOR", "PENWIDTH", "PENSTYLE", "BRUSHCOLOR",

@@ -146,6 +146,20 @@ TEST_F(TDadoduPlanTest, ThePlanPaintsLikeItsReferenceImage)
     EXPECT_LT(off, g.width() * g.height() / 200) << off << " pixels differ";
 }
 
+TEST_F(TDadoduPlanTest, TheWidgetShowsItsPlanWithTheSelectionHandles)
+{
+    plan->Clear();
+    plan->LoadFromFile(PlanData(QStringLiteral("roundtrip.pln")));
+    click({120, 100});
+    auto* active = PlanCast<TPlanBox>(plan->ActiveObject());
+    ASSERT_NE(active, nullptr);
+    const QImage shot = plan->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(active->ScrPoint1()), QColor(0xC0, 0xC0, 0xC0)) << "a silver handle on the corner";
+    const QString folder = QStringLiteral(VARIZ_BIN_DIR "/../screenshots");
+    QDir().mkpath(folder);
+    shot.save(folder + QStringLiteral("/tdadoduplan.png"));
+}
+
 TEST_F(TDadoduPlanTest, CurrentLayerIsPaintedOnTopAndAHiddenOneNotAtAll)
 {
     plan->Clear();

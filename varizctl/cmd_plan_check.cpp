@@ -46,9 +46,16 @@ int run(varizctl::Context& ctx)
     return varizctl::Ok;
 }
 
-const varizctl::Registrar reg({QStringLiteral("plan-check"),
-                               QStringLiteral("plan-check FILE  rilegge un piano e lo riscrive sullo standard output "
-                                              "(esce con 1 se non si rilegge uguale)"),
-                               run});
+varizctl::Command Make()
+{
+    varizctl::Command c{QStringLiteral("plan-check"),
+                        QStringLiteral("plan-check FILE  rilegge un piano e lo riscrive sullo standard output "
+                                       "(esce con 1 se non si rilegge uguale)"),
+                        run};
+    c.gui = true; // pictures decode through the image plugins
+    return c;
+}
+
+const varizctl::Registrar reg(Make());
 
 } // namespace

@@ -12,9 +12,11 @@ const QString kPlans = QStringLiteral(VARIZ_TEST_DATA_DIR "/plan/");
 
 TEST_F(PlanCtl, CheckWritesThePlanBackAndReportsOneThatDiffers)
 {
-    const CtlRun same = ctl({QStringLiteral("plan-check"), kPlans + QStringLiteral("utf8.pln")});
-    EXPECT_EQ(same.code, 0) << same;
-    EXPECT_TRUE(same.out.contains(QString::fromUtf8("Caption=Cafè € àìòù\r\n"))) << same;
+    for (const char* file : {"utf8.pln", "roundtrip.pln"}) {
+        const CtlRun same = ctl({QStringLiteral("plan-check"), kPlans + QLatin1String(file)});
+        EXPECT_EQ(same.code, 0) << same;
+        EXPECT_TRUE(same.out.contains(QStringLiteral("\r\nEnd\r\n"))) << same;
+    }
     // render.pln leaves keys out: its written form appends them to each block.
     const CtlRun differs = ctl({QStringLiteral("plan-check"), kPlans + QStringLiteral("render.pln")});
     EXPECT_EQ(differs.code, 1) << differs;

@@ -6,21 +6,21 @@ namespace variz {
 
 void TPlanCompositeObject::SetPen(const TPlanPen& pen)
 {
-    for (TPlanObject* c : FChildren)
+    for (TPlanObject* c : std::vector<TPlanObject*>(FChildren))
         c->SetPen(pen);
     TPlanBox::SetPen(pen);
 }
 
 void TPlanCompositeObject::SetBrush(const TPlanBrush& brush)
 {
-    for (TPlanObject* c : FChildren)
+    for (TPlanObject* c : std::vector<TPlanObject*>(FChildren))
         c->SetBrush(brush);
     TPlanBox::SetBrush(brush);
 }
 
 void TPlanCompositeObject::SetSelected(bool value)
 {
-    for (TPlanObject* c : FChildren)
+    for (TPlanObject* c : std::vector<TPlanObject*>(FChildren))
         c->SetSelected(value);
     TPlanBox::SetSelected(value);
 }
@@ -41,7 +41,7 @@ void TPlanCompositeObject::Draw(QPainter& p, int cw, int ch)
 
 void TPlanCompositeObject::Select()
 {
-    for (TPlanObject* c : FChildren)
+    for (TPlanObject* c : std::vector<TPlanObject*>(FChildren))
         c->Select();
     FSelected = true;
     NeedRepaint();
@@ -49,20 +49,20 @@ void TPlanCompositeObject::Select()
 
 void TPlanCompositeObject::UnSelect()
 {
-    for (TPlanObject* c : FChildren)
+    for (TPlanObject* c : std::vector<TPlanObject*>(FChildren))
         c->UnSelect();
     TPlanBox::UnSelect();
 }
 
 void TPlanCompositeObject::SelectByColor(TColor color)
 {
-    for (TPlanObject* c : FChildren)
+    for (TPlanObject* c : std::vector<TPlanObject*>(FChildren))
         c->SelectByColor(color);
 }
 
 void TPlanCompositeObject::UnSelectColor()
 {
-    for (TPlanObject* c : FChildren)
+    for (TPlanObject* c : std::vector<TPlanObject*>(FChildren))
         c->UnSelectColor();
 }
 

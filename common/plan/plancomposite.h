@@ -1,6 +1,7 @@
 #pragma once
 // A box that groups child objects: a dashed frame, and pen, brush and selection passed on to
-// the children (which show the selection themselves).
+// the children (which show the selection themselves). Selecting a child moves it to the top
+// of its parent's children, so the loops here walk a copy of the list.
 #include "common/plan/planbox.h"
 
 namespace variz {

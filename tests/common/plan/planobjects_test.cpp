@@ -1,6 +1,8 @@
 // Plan objects on a control whose pixels equal plan units: hit tests and handles, resizing
 // rules, vertices, arrows, naming, cloning and release.
 #include "common/plan/plancircle.h"
+#include "common/plan/plancomposite.h"
+#include "common/plan/planpicture.h"
 #include "common/plan/plancontrol.h"
 #include "common/plan/planellipse.h"
 #include "common/plan/planpolygon.h"
@@ -221,6 +223,66 @@ TEST_F(PlanObjectsTest, TextEscapementIsKeptBelow360AndRefusesNegatives)
     t->SetEscapement(-10);
     EXPECT_EQ(t->Escapement(), 90);
     EXPECT_EQ(t->Pen().Mode, pmNop);
+}
+
+TEST_F(PlanObjectsTest, ABlinkingTextAlternatesWithItsBlinkTextAndStopsOnItsOwn)
+{
+    auto* t = box<TPlanText>(0, 0, 100, 20);
+    t->SetText(QStringLiteral("12"));
+    t->SetBlinkType(btText);
+    t->BlinkText = QStringLiteral("OCCUPATO");
+    int blinks = 0;
+    plan.OnObjectBlink = [&](TPlanObject* o) { blinks += o == t; };
+    t->StartBlink(500);
+    ASSERT_TRUE(t->Blinking());
+    t->DoBlink();
+    EXPECT_EQ(t->Text(), u"OCCUPATO");
+    t->DoBlink();
+    EXPECT_EQ(t->Text(), u"12");
+    t->DoBlink();
+    t->StopBlink();
+    EXPECT_EQ(t->Text(), u"12");
+    EXPECT_EQ(t->BlinkType(), btNone);
+    EXPECT_FALSE(t->Blinking());
+    EXPECT_EQ(blinks, 3);
+}
+
+TEST_F(PlanObjectsTest, SelectingACompositeSelectsItsChildrenOnly)
+{
+    auto* group = box<TPlanCompositeObject>(0, 0, 100, 100);
+    auto* first = box<TPlanBox>(10, 10, 20, 20);
+    auto* second = box<TPlanBox>(30, 30, 40, 40);
+    first->SetParent(group);
+    second->SetParent(group);
+    group->Select();
+    EXPECT_TRUE(group->Selected() && first->Selected() && second->Selected());
+    EXPECT_EQ(plan.ActiveObject(), second);
+    EXPECT_EQ(plan.SelectedObjects().Count(), 2);
+    EXPECT_EQ(plan.SelectedObjects().IndexOf(group), -1);
+    group->SetPen(TPlanPen{0x0000FF, psDot, pmCopy, 2});
+    EXPECT_EQ(first->Pen().Color, 0x0000FF);
+}
+
+TEST_F(PlanObjectsTest, AChangedStandardPictureReachesEveryObjectShowingIt)
+{
+    TPlanGraphic small, big;
+    small.SetImage(QImage(2, 2, QImage::Format_RGB32));
+    big.SetImage(QImage(8, 4, QImage::Format_RGB32));
+    plan.AddPicture(QStringLiteral("Sedia"), small);
+    EXPECT_THROW(plan.AddPicture(QStringLiteral("SEDIA"), small), EDadoduPlanException);
+    auto* a = box<TPlanPicture>(0, 0, 10, 10);
+    plan.Layers.Add(QStringLiteral("Altro"));
+    plan.SetCurrentLayer(plan.Layers[1]);
+    auto* b = box<TPlanPicture>(0, 0, 10, 10);
+    a->SetStdPictureName(QStringLiteral("sedia"));
+    b->SetStdPictureName(QStringLiteral("SEDIA"));
+    EXPECT_EQ(a->StdPictureName(), u"SEDIA");
+    plan.Pictures(0)->Picture = big;
+    plan.StdPictureChanged(0);
+    EXPECT_EQ(a->Picture().image().size(), QSize(8, 4));
+    EXPECT_EQ(b->Picture().image().size(), QSize(8, 4));
+    plan.DeletePicture(0);
+    EXPECT_EQ(a->Picture().image().size(), QSize(8, 4)) << "objects keep their copies";
 }
 
 } // namespace

@@ -122,6 +122,30 @@ TEST_F(TDadoduPlanTest, ReadOnlyPlanOnlyChoosesTheActiveObject)
     EXPECT_EQ(a->X1(), 10);
 }
 
+TEST_F(TDadoduPlanTest, ScaleRepaintCounterAndClearKeepWhatTheHostSet)
+{
+    plan->SetScaleX(0);
+    plan->SetScaleY(-3);
+    EXPECT_EQ(plan->ScaleX(), 700);
+    EXPECT_EQ(plan->ScaleY(), 600);
+    plan->EnableRepaint();
+    EXPECT_EQ(plan->DisableRepaintCount(), 0);
+    plan->DisableRepaint();
+    plan->DisableRepaint();
+    plan->EnableRepaint();
+    EXPECT_EQ(plan->DisableRepaintCount(), 1);
+    plan->EnableRepaint();
+    plan->SetOptions(PlanOption(poChildrenClipping));
+    plan->SetPen(TPlanPen{clSilver, psSolid, pmCopy, 2});
+    plan->Clear();
+    EXPECT_EQ(plan->ObjectCount(), 0);
+    ASSERT_EQ(plan->Layers.Count(), 1);
+    EXPECT_EQ(plan->CurrentLayer()->Name, u"Default");
+    EXPECT_EQ(plan->ScaleX(), 700);
+    EXPECT_EQ(plan->Options(), PlanOption(poChildrenClipping));
+    EXPECT_EQ(plan->Pen().Width, 2);
+}
+
 TEST_F(TDadoduPlanTest, ThePlanPaintsLikeItsReferenceImage)
 {
     plan->Clear();

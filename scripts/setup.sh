@@ -26,6 +26,7 @@ libcpp-httplib-dev libqpdf-dev poppler-utils
 qt6-serialport-dev libpcsclite-dev pcscd vsmartcard-vpcd
 dbus xauth xdg-utils acl
 libcups2-dev cups
+libgif-dev qt6-svg-dev
 $EXTRA_PACKAGES
 "
 

@@ -22,6 +22,7 @@ struct TZonaMappa
     int FId = 0;
     QString FDescrizione;
     std::vector<int> FElencoOggetti;
+    QString FTag = {}; // the layer's index as decimal text
 };
 
 struct TSincronizzaTabloraGroup

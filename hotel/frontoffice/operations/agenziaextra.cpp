@@ -1,4 +1,5 @@
 #include "hotel/frontoffice/operations/agenziaextra.h"
+#include "hotel/frontoffice/operations/postingvalori.h"
 #include "common/core/clock.h"
 #include "common/core/errors.h"
 #include "common/core/decimalnumber.h"
@@ -85,7 +86,7 @@ int aggiungi_extra(TdmHotel& dm, const TImpostazioniExtra& imp, int CodPre, int 
     a.set(QStringLiteral("DATA"), Variant::fromDateTime(DateOf(adesso)));
     a.set(QStringLiteral("ORA"), Variant::fromDateTime(TimeOf(adesso)));
     a.set(QStringLiteral("CODVOCE"), voce);
-    if (subVoc.toInt() != 0)
+    if (intOrZero(subVoc) != 0)
         a.set(QStringLiteral("IDSUBVOC"), subVoc);
     a.set(QStringLiteral("CODEXTRA"), CodExtra);
     a.set(QStringLiteral("QUANT"), Quant);
@@ -93,14 +94,14 @@ int aggiungi_extra(TdmHotel& dm, const TImpostazioniExtra& imp, int CodPre, int 
     a.set(QStringLiteral("IMPORTO"), importoExtra(Prezzo, Quant));
     QString note = Note;
     a.set(QStringLiteral("CODCAM"), NumCamera);
-    a.set(QStringLiteral("CODAG"), get_codag_addebito(conn, p.tipoCredito, p.listino, voce.toInt(), p.agenzia, &tr));
+    a.set(QStringLiteral("CODAG"), get_codag_addebito(conn, p.tipoCredito, p.listino, intOrZero(voce), p.agenzia, &tr));
     if (p.canaleVendita > 0)
         a.set(QStringLiteral("IDCANALEVENDITA"), p.canaleVendita);
     if (p.segmentoMercato > 0)
         a.set(QStringLiteral("IDSEGMERCATO"), p.segmentoMercato);
     if (nTCode != 0 && nTCode != -1)
         a.set(QStringLiteral("TCODE"), Variant(int64_t(nTCode)));
-    if (imp.centriRicavo && centro.toInt() > 0)
+    if (imp.centriRicavo && intOrZero(centro) > 0)
         a.set(QStringLiteral("IDCENTRORICAVO"), centro);
 
     // Early in the morning an extra belongs to the previous day while that day is open.

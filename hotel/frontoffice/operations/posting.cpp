@@ -1,4 +1,5 @@
 #include "hotel/frontoffice/operations/posting.h"
+#include "hotel/frontoffice/operations/postingvalori.h"
 #include "common/core/clock.h"
 #include "common/core/errors.h"
 #include "common/core/formatsettings.h"
@@ -97,18 +98,18 @@ struct TAddebitaPensione::Run
         std::vector<RigaRetta> out;
         for (cur.open(); !cur.eof(); cur.next()) {
             RigaRetta r;
-            r.id = cur.field(0).toInt();
-            r.codPre = cur.field(1).toInt();
+            r.id = intOrZero(cur.field(0));
+            r.codPre = intOrZero(cur.field(1));
             r.dal = DateOf(cur.field(2).toDateTime());
             r.al = DateOf(cur.field(3).toDateTime());
             r.tratt = cur.field(4).toString().trimmed();
-            r.pax = cur.field(5).toInt();
-            r.retta = cur.field(6).toCurrency();
+            r.pax = intOrZero(cur.field(5));
+            r.retta = currencyOrZero(cur.field(6));
             r.pacchetto = cur.field(7).toString().trimmed() == u"S";
             r.idProdotto = cur.field(8);
             r.idListino = cur.field(9);
             r.agenzia = cur.field(10);
-            r.tipoCredito = cur.field(11).toInt();
+            r.tipoCredito = intOrZero(cur.field(11));
             out.push_back(r);
         }
         return out;
@@ -129,7 +130,7 @@ struct TAddebitaPensione::Run
         cur.setParam(QStringLiteral("ID_PRODOTTO"), r.idProdotto);
         cur.setParam(QStringLiteral("CODICELISTINO"), r.idListino);
         cur.open();
-        return cur.field(0).toInt();
+        return intOrZero(cur.field(0));
     }
 
     int camera(Transaction& tr, int codPre, TDateTime giorno)
@@ -139,11 +140,10 @@ struct TAddebitaPensione::Run
         cur.setParam(QStringLiteral("CODPRE"), codPre);
         int ultima = 0;
         for (cur.open(); !cur.eof(); cur.next()) {
-            ultima = cur.field(0).toInt();
+            ultima = intOrZero(cur.field(0));
             const TDateTime arrivo = DateOf(cur.field(1).toDateTime());
             const bool senzaPartenza = cur.isNull(2);
-            const TDateTime partenza = DateOf(cur.field(2).toDateTime());
-            if (arrivo <= giorno && (senzaPartenza || giorno <= partenza))
+            if (arrivo <= giorno && (senzaPartenza || giorno <= DateOf(cur.field(2).toDateTime())))
                 return ultima;
         }
         return ultima;
@@ -166,7 +166,7 @@ struct TAddebitaPensione::Run
         Cursor cur(conn(), QStringLiteral("SELECT IDCENTRORICAVO FROM DESCLIST WHERE CODICE = :CODLIS"), &tr);
         cur.setParam(QStringLiteral("CODLIS"), p.listino);
         cur.open();
-        return cur.eof() ? 0 : cur.field(0).toInt();
+        return cur.eof() ? 0 : intOrZero(cur.field(0));
     }
 
     static void canali(TPostingAddebito& a, const TPostingPrenotazione& p)
@@ -226,7 +226,7 @@ struct TAddebitaPensione::Run
             cur.setParam(QStringLiteral("GIORNO"), dataVar(giorno));
             for (cur.open(); !cur.eof(); cur.next())
                 extra.push_back({DateOf(cur.field(0).toDateTime()), DateOf(cur.field(1).toDateTime()),
-                                 cur.field(2).toInt(), cur.field(3).toDouble(), cur.field(4).toCurrency(),
+                                 intOrZero(cur.field(2)), doubleOrZero(cur.field(3)), currencyOrZero(cur.field(4)),
                                  cur.field(5), cur.field(6), cur.field(7)});
         }
         for (const Extra& e : extra) {
@@ -239,15 +239,15 @@ struct TAddebitaPensione::Run
             a.set(QStringLiteral("CODPRE"), r.codPre);
             a.set(QStringLiteral("DATA"), dataVar(giorno));
             a.set(QStringLiteral("CODVOCE"), e.voce);
-            if (e.subVoc.toInt() > 0)
+            if (intOrZero(e.subVoc) > 0)
                 a.set(QStringLiteral("IDSUBVOC"), e.subVoc);
-            if (e.centro.toInt() > 0)
+            if (intOrZero(e.centro) > 0)
                 a.set(QStringLiteral("IDCENTRORICAVO"), e.centro);
             a.set(QStringLiteral("CODEXTRA"), e.codExtra);
             a.set(QStringLiteral("QUANT"), quant);
             a.set(QStringLiteral("IMPORTO"), e.prezzo.mulDouble(quant));
             a.set(QStringLiteral("CODCAM"), cam);
-            a.set(QStringLiteral("CODAG"), get_codag_addebito(conn(), p.tipoCredito, p.listino, e.voce.toInt(), codAg, &tr));
+            a.set(QStringLiteral("CODAG"), get_codag_addebito(conn(), p.tipoCredito, p.listino, intOrZero(e.voce), codAg, &tr));
             a.set(QStringLiteral("NOTE"), QStringLiteral("Addebito autom."));
             canali(a, p);
             out.scrivi(a);
@@ -307,7 +307,7 @@ struct TAddebitaPensione::Run
         tr.setReadOnly(true);
         tr.start();
         Cursor cur(conn(), QStringLiteral(
-            "SELECT C.COGNOMENOME, D1.ARRIVO, D1.PARTENZA\n"
+            "SELECT TRIM(COALESCE(C.COGNOME, '') || ' ' || COALESCE(C.NOME, '')), D1.ARRIVO, D1.PARTENZA\n"
             "FROM DETTPREN D JOIN PRENOTAZ D1 ON D1.CODICE = D.CODPRE LEFT JOIN CLIENTI C ON C.CODICE = D1.CODCLI\n"
             "WHERE (D1.PRES = 'S')\n"
             "AND   (D1.CTANTICIP = ' ')\n"
@@ -370,8 +370,9 @@ TAddebitaPensione::Esito TAddebitaPensione::addebita_pensione(const Opzioni& opz
     if (m_imp.tassa)
         run.tassa = std::make_unique<TTassaPosting>(
             *m_imp.tassa,
-            TTassaPosting::VoceTassa{m_dm.TassaSoggiornoVoceAddebito(), m_dm.TassaSoggiornoSubVoc(),
-                                     m_dm.TassaSoggiornoCentroRicavo()},
+            m_imp.voceTassa.value_or(TTassaPosting::VoceTassa{m_dm.TassaSoggiornoVoceAddebito(),
+                                                              m_dm.TassaSoggiornoSubVoc(),
+                                                              m_dm.TassaSoggiornoCentroRicavo()}),
             simulazione, run.oggi);
 
     std::vector<RigaRetta> righe;

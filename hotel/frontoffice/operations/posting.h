@@ -14,6 +14,7 @@
 #include "common/core/datetime.h"
 #include "hotel/fiscal/touristtax/tassasoggiornosettings.h"
 #include "hotel/frontoffice/operations/postinglock.h"
+#include "hotel/frontoffice/operations/tassaposting.h"
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -40,6 +41,8 @@ struct TPostingImpostazioni
     QString utente;                     // UTENTE of the charges
     // The tourist tax; none: no tax is charged.
     std::optional<TTassaSoggiornoSettings> tassa;
+    // The tax extra's heading, sub-heading and revenue centre; none: the data module's.
+    std::optional<TTassaPosting::VoceTassa> voceTassa;
 
     static TPostingImpostazioni FromParametriAzienda(const TParametriAzienda& parametri, const QString& utente);
 };

@@ -1,4 +1,5 @@
 #include "hotel/frontoffice/operations/postingaddebito.h"
+#include "hotel/frontoffice/operations/postingvalori.h"
 #include "common/core/clock.h"
 #include "common/core/errors.h"
 #include "common/db/connection.h"
@@ -97,12 +98,12 @@ int TPostingScrittura::scrivi(const TPostingAddebito& addebito)
     for (const auto& v : riga.valori)
         ins.setParam(v.first, v.second);
     ins.execute();
-    const int id = ins.field(0).toInt();
+    const int id = intOrZero(ins.field(0));
     ++m_scritti;
 
     const Variant data = riga.value(QStringLiteral("DATA"));
     posizionaTotGiorn(data);
-    if (riga.value(QStringLiteral("CODVOCE")).toInt() == 1)
+    if (intOrZero(riga.value(QStringLiteral("CODVOCE"))) == 1)
         insertStoAddebPax(id, riga.value(QStringLiteral("CODPRE")), data);
     return id;
 }

@@ -1,4 +1,5 @@
 #include "hotel/frontoffice/operations/postingprenotazione.h"
+#include "hotel/frontoffice/operations/postingvalori.h"
 #include "common/db/connection.h"
 #include "common/db/cursor.h"
 
@@ -14,20 +15,20 @@ bool TPostingPrenotazione::carica(Connection& conn, Transaction* transaction, in
     cur.open();
     if (cur.eof())
         return false;
-    codice = cur.field(0).toInt();
+    codice = intOrZero(cur.field(0));
     arrivo = cur.field(1).toDateTime();
     partenza = cur.field(2).toDateTime();
     haAgenzia = !cur.isNull(3);
-    agenzia = cur.field(3).toInt();
-    tipoCredito = cur.field(4).toInt();
-    tipoCreditoTassa = cur.field(5).toInt();
+    agenzia = intOrZero(cur.field(3));
+    tipoCredito = intOrZero(cur.field(4));
+    tipoCreditoTassa = intOrZero(cur.field(5));
     escludiTassa = cur.field(6).toString().trimmed() == u"S";
-    listino = cur.field(7).toInt();
-    canaleVendita = cur.field(8).toInt();
-    segmentoMercato = cur.field(9).toInt();
-    contoChiuso = cur.field(10).toString().trimmed() == u"S" || cur.field(11).toInt() == 1;
+    listino = intOrZero(cur.field(7));
+    canaleVendita = intOrZero(cur.field(8));
+    segmentoMercato = intOrZero(cur.field(9));
+    contoChiuso = cur.field(10).toString().trimmed() == u"S" || intOrZero(cur.field(11)) == 1;
     tipoDoc = cur.field(12).toString().trimmed();
-    codCli = cur.field(13).toInt();
+    codCli = intOrZero(cur.field(13));
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "hotel/frontoffice/operations/tassafontetabelle.h"
+#include "hotel/frontoffice/operations/postingvalori.h"
 #include "common/db/connection.h"
 #include "common/db/cursor.h"
 
@@ -15,7 +16,7 @@ TRigaRettaTassa TTassaFonteTabelle::RigaRetta(int idDettPren)
             return riga;
         riga.tratt = cur.field(0).toString().trimmed();
         riga.pacchetto = cur.field(1).toString().trimmed();
-        riga.retta = cur.field(2).toCurrency();
+        riga.retta = currencyOrZero(cur.field(2));
     }
     Cursor cur(m_conn, QStringLiteral(
         "SELECT D.IDTIPOPAX, D.QUANTITA, D.PREZZO, T.ESCLUDITASSASOGGIORNO, T.IMPORTOTASSA, T.TASSAPERIODICA\n"
@@ -24,11 +25,11 @@ TRigaRettaTassa TTassaFonteTabelle::RigaRetta(int idDettPren)
     cur.setParam(QStringLiteral("ID"), idDettPren);
     for (cur.open(); !cur.eof(); cur.next()) {
         TLineaOccupanti linea;
-        linea.idTipoPax = cur.field(0).toInt();
-        linea.quantita = cur.field(1).toInt();
-        linea.prezzo = cur.field(2).toCurrency();
+        linea.idTipoPax = intOrZero(cur.field(0));
+        linea.quantita = intOrZero(cur.field(1));
+        linea.prezzo = currencyOrZero(cur.field(2));
         linea.esente = cur.field(3).toString().trimmed() == u"S";
-        linea.importoTassa = cur.field(4).toCurrency();
+        linea.importoTassa = currencyOrZero(cur.field(4));
         linea.tassaPeriodica = cur.field(5).toString().trimmed() == u"S";
         riga.linee.append(linea);
     }
@@ -44,7 +45,7 @@ Currency TTassaFonteTabelle::ImportoPeriodico(int idTipoPax, TDateTime giorno)
     cur.setParam(QStringLiteral("TIPO"), idTipoPax);
     cur.setParam(QStringLiteral("GIORNO"), Variant::fromDateTime(giorno));
     cur.open();
-    return cur.eof() ? Currency() : cur.field(0).toCurrency();
+    return cur.eof() ? Currency() : currencyOrZero(cur.field(0));
 }
 
 } // namespace variz

@@ -1,4 +1,5 @@
 #include "hotel/frontoffice/operations/tassaposting.h"
+#include "hotel/frontoffice/operations/postingvalori.h"
 #include "common/db/connection.h"
 #include "common/db/cursor.h"
 #include "hotel/frontoffice/operations/postingaddebito.h"
@@ -68,10 +69,10 @@ void TTassaPosting::preparaTassaSoggiorno(Connection& conn, Transaction* transac
             "ORDER BY d.DAL, d.ID"), transaction);
         cur.setParam(QStringLiteral("CODPRE"), codPre);
         for (cur.open(); !cur.eof(); cur.next()) {
-            righe.push_back({cur.field(0).toInt(), DateOf(cur.field(1).toDateTime()), DateOf(cur.field(2).toDateTime()),
+            righe.push_back({intOrZero(cur.field(0)), DateOf(cur.field(1).toDateTime()), DateOf(cur.field(2).toDateTime()),
                              DateOf(cur.field(3).toDateTime()), DateOf(cur.field(4).toDateTime()),
-                             siApplica(cur.field(5).toString().trimmed() == u"S", cur.field(6).toInt(),
-                                       cur.field(7).toInt())});
+                             siApplica(cur.field(5).toString().trimmed() == u"S", intOrZero(cur.field(6)),
+                                       intOrZero(cur.field(7)))});
         }
     }
     try {

@@ -14,11 +14,7 @@
 
 namespace variz {
 
-namespace {
-
-// price × quantity on the four-decimal scale, a half to the even digit; the quantity is taken
-// with the shortest decimal digits of its double.
-Currency importoExtra(Currency prezzo, double quant)
+Currency ImportoExtra(Currency prezzo, double quant)
 {
     const DecimalNumber q = DecimalNumber::fromDouble(quant);
     if (q.isZero())
@@ -42,8 +38,6 @@ Currency importoExtra(Currency prezzo, double quant)
         quoziente = -quoziente;
     return Currency::fromRaw(int64_t(quoziente));
 }
-
-} // namespace
 
 TImpostazioniExtra TImpostazioniExtra::FromParametriAzienda(const TParametriAzienda& parametri, const QString& utente)
 {
@@ -91,7 +85,7 @@ int aggiungi_extra(TdmHotel& dm, const TImpostazioniExtra& imp, int CodPre, int 
     a.set(QStringLiteral("CODEXTRA"), CodExtra);
     a.set(QStringLiteral("QUANT"), Quant);
     // The amount keeps four decimals, ties to the even digit.
-    a.set(QStringLiteral("IMPORTO"), importoExtra(Prezzo, Quant));
+    a.set(QStringLiteral("IMPORTO"), ImportoExtra(Prezzo, Quant));
     QString note = Note;
     a.set(QStringLiteral("CODCAM"), NumCamera);
     a.set(QStringLiteral("CODAG"), get_codag_addebito(conn, p.tipoCredito, p.listino, intOrZero(voce), p.agenzia, &tr));

@@ -25,6 +25,10 @@ struct TImpostazioniExtra
     static TImpostazioniExtra FromParametriAzienda(const TParametriAzienda& parametri, const QString& utente);
 };
 
+// price × quantity on the four-decimal scale, a half to the even digit (the quantity taken
+// with the shortest decimal digits of its double).
+Currency ImportoExtra(Currency prezzo, double quant);
+
 // Raises "Prenotazione inesistente" / "Extra non trovato" when either is missing; a failing
 // store rolls back and reaches the caller. Returns the charge's ADDEBITI.ID.
 int aggiungi_extra(TdmHotel& dm, const TImpostazioniExtra& imp, int CodPre, int NumCamera, int CodExtra, double Quant,

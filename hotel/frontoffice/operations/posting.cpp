@@ -370,9 +370,7 @@ TAddebitaPensione::Esito TAddebitaPensione::addebita_pensione(const Opzioni& opz
     if (m_imp.tassa)
         run.tassa = std::make_unique<TTassaPosting>(
             *m_imp.tassa,
-            m_imp.voceTassa.value_or(TTassaPosting::VoceTassa{m_dm.TassaSoggiornoVoceAddebito(),
-                                                              m_dm.TassaSoggiornoSubVoc(),
-                                                              m_dm.TassaSoggiornoCentroRicavo()}),
+            m_imp.voceTassa.value_or(TTassaPosting::VoceTassa::DelModulo(m_dm)),
             simulazione, run.oggi);
 
     std::vector<RigaRetta> righe;

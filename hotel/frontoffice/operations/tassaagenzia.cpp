@@ -6,23 +6,25 @@
 
 namespace variz {
 
-void AddebitaTassaSoggiornoAgenzia(TdmHotel& dm, const TPostingScrittura::Regole& regole, int codicePrenotazione,
-                                   int codiceAgenzia, int numeroCamera, Currency ImportoTassaSogg, int codiceExtra)
+void AddebitaTassaSoggiornoAgenzia(TdmHotel& dm, const TPostingScrittura::Regole& regole,
+                                   const TTassaPosting::VoceTassa& voce, int codiceExtra, int codicePrenotazione,
+                                   int codiceAgenzia, int numeroCamera, Currency ImportoTassaSogg)
 {
+    voce.richiedi();
     TPostingAddebito a;
     a.set(QStringLiteral("CODAG"), codiceAgenzia >= 1 ? codiceAgenzia : 0);
     a.set(QStringLiteral("CODPRE"), codicePrenotazione);
     a.set(QStringLiteral("DATA"), Variant::fromDateTime(Date()));
-    if (dm.TassaSoggiornoVoceAddebito() > 0)
-        a.set(QStringLiteral("CODVOCE"), dm.TassaSoggiornoVoceAddebito());
-    if (dm.TassaSoggiornoSubVoc() > 0)
-        a.set(QStringLiteral("IDSUBVOC"), dm.TassaSoggiornoSubVoc());
-    if (dm.TassaSoggiornoCentroRicavo() > 0)
-        a.set(QStringLiteral("IDCENTRORICAVO"), dm.TassaSoggiornoCentroRicavo());
+    a.set(QStringLiteral("CODVOCE"), voce.voce);
+    if (voce.subVoc > 0)
+        a.set(QStringLiteral("IDSUBVOC"), voce.subVoc);
+    if (voce.centroRicavo > 0)
+        a.set(QStringLiteral("IDCENTRORICAVO"), voce.centroRicavo);
     a.set(QStringLiteral("IMPORTO"), ImportoTassaSogg);
     a.set(QStringLiteral("QUANT"), 1.0);
     a.set(QStringLiteral("CODCAM"), numeroCamera);
-    a.set(QStringLiteral("NOTE"), QStringLiteral("Tassa Sogg.Carico Ag."));
+    // The column holds 18 characters: the text is cut as every note is.
+    a.set(QStringLiteral("NOTE"), QStringLiteral("Tassa Sogg.Carico Ag.").left(18));
     a.set(QStringLiteral("CODEXTRA"), codiceExtra);
 
     Transaction tr(dm.DBAzienda());

@@ -1,6 +1,8 @@
 #include "hotel/frontoffice/operations/tassaposting.h"
 #include "hotel/frontoffice/operations/postingvalori.h"
+#include "common/core/errors.h"
 #include "common/db/connection.h"
+#include "hotel/data/dmhotel.h"
 #include "common/db/cursor.h"
 #include "hotel/frontoffice/operations/postingaddebito.h"
 #include "hotel/frontoffice/operations/postingprenotazione.h"
@@ -8,6 +10,17 @@
 #include <algorithm>
 
 namespace variz {
+
+TTassaPosting::VoceTassa TTassaPosting::VoceTassa::DelModulo(const TdmHotel& dm)
+{
+    return {dm.TassaSoggiornoVoceAddebito(), dm.TassaSoggiornoSubVoc(), dm.TassaSoggiornoCentroRicavo()};
+}
+
+void TTassaPosting::VoceTassa::richiedi() const
+{
+    if (voce <= 0)
+        throw Exception(QStringLiteral("Voce di addebito della tassa di soggiorno non impostata."));
+}
 
 TTassaPosting::TTassaPosting(const TTassaSoggiornoSettings& settings, VoceTassa voce, bool simulazione,
                              TDateTime oggi)
@@ -137,6 +150,7 @@ void TTassaPosting::addebitaGiorno(Connection& conn, Transaction* transaction, T
         if (importo == Currency())
             continue;
 
+        m_voce.richiedi();
         QString tipo = QStringLiteral("pax");
         {
             Cursor cur(conn, QStringLiteral("SELECT DESCRIZIONE FROM TIPIPAX WHERE ID = :ID"), transaction);
@@ -150,8 +164,7 @@ void TTassaPosting::addebitaGiorno(Connection& conn, Transaction* transaction, T
               prenotazione.haAgenzia && prenotazione.tipoCreditoTassa == 1 ? prenotazione.agenzia : 0);
         a.set(QStringLiteral("CODPRE"), prenotazione.codice);
         a.set(QStringLiteral("DATA"), Variant::fromDateTime(giorno));
-        if (m_voce.voce > 0)
-            a.set(QStringLiteral("CODVOCE"), m_voce.voce);
+        a.set(QStringLiteral("CODVOCE"), m_voce.voce);
         if (m_voce.subVoc > 0)
             a.set(QStringLiteral("IDSUBVOC"), m_voce.subVoc);
         if (m_voce.centroRicavo > 0)

@@ -12,6 +12,7 @@ namespace variz {
 
 class Connection;
 class Transaction;
+class TdmHotel;
 class TPostingScrittura;
 struct TPostingPrenotazione;
 
@@ -24,6 +25,12 @@ public:
         int voce = -1;
         int subVoc = -1;
         int centroRicavo = -1;
+
+        // The data module's (read from the tax extra when it was created).
+        static VoceTassa DelModulo(const TdmHotel& dm);
+        // Raises "Voce di addebito della tassa di soggiorno non impostata." without a heading:
+        // a charge needs one (its history row does).
+        void richiedi() const;
     };
 
     TTassaPosting(const TTassaSoggiornoSettings& settings, VoceTassa voce, bool simulazione, TDateTime oggi);

@@ -6,6 +6,8 @@
 #include "common/core/prompt.h"
 #include "common/db/connection.h"
 #include "common/db/cursor.h"
+#include "common/db/field.h"
+#include "common/db/memorydataset.h"
 #include "common/db/transaction.h"
 #include "hotel/data/dmhotel.h"
 #include "hotel/frontoffice/operations/agenziaaddebito.h"
@@ -327,6 +329,28 @@ struct TAddebitaPensione::Run
         return righe;
     }
 };
+
+void TAddebitaPensione::CampiSimulazione(MemoryDataSet& ds)
+{
+    const struct
+    {
+        const char* nome;
+        FieldType tipo;
+        int size;
+    } campi[] = {
+        {"CODPRE", FieldType::Integer, 0},         {"DATA", FieldType::Date, 0},
+        {"TRATT", FieldType::String, 2},           {"CODVOCE", FieldType::Integer, 0},
+        {"IDSUBVOC", FieldType::Integer, 0},       {"CODEXTRA", FieldType::Integer, 0},
+        {"QUANT", FieldType::Float, 0},            {"IMPORTO", FieldType::Currency, 0},
+        {"CODCAM", FieldType::Integer, 0},         {"CODAG", FieldType::Integer, 0},
+        {"DATAFINEPACCHETTO", FieldType::Date, 0}, {"NOTE", FieldType::String, 18},
+        {"PAX", FieldType::Integer, 0},            {"IDCANALEVENDITA", FieldType::Integer, 0},
+        {"IDSEGMERCATO", FieldType::Integer, 0},   {"CODICELISTINO", FieldType::Integer, 0},
+        {"IDCENTRORICAVO", FieldType::Integer, 0}, {"ID_PRODOTTO", FieldType::Integer, 0},
+    };
+    for (const auto& c : campi)
+        ds.addField(QString::fromLatin1(c.nome), c.tipo, c.size);
+}
 
 TAddebitaPensione::TAddebitaPensione(TdmHotel& dm, TPostingImpostazioni impostazioni)
     : m_dm(dm), m_imp(std::move(impostazioni))

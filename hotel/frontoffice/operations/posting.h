@@ -23,6 +23,7 @@
 namespace variz {
 
 class DataSet;
+class MemoryDataSet;
 class ProgressReporter;
 class TdmHotel;
 class TParametriAzienda;
@@ -73,6 +74,10 @@ public:
     TAddebitaPensione(TdmHotel& dm, TPostingImpostazioni impostazioni);
 
     Esito addebita_pensione(const Opzioni& opzioni);
+
+    // Declares on an advance bill's dataset the fields the posting fills (room and board,
+    // tourist tax and extras); any dataset with some of them works, the others are skipped.
+    static void CampiSimulazione(MemoryDataSet& ds);
 
     // The caption and title of the list of open accounts.
     static QString TitoloContiAperti() { return QStringLiteral("Elenco Conti Aperti"); }

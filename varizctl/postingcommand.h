@@ -81,8 +81,7 @@ struct PostingTarget
             } unset;
 
             variz::TdmHotel dm(companyConn.get(), configConn.get());
-            variz::TPostingImpostazioni imp = variz::TPostingImpostazioni::FromParametriAzienda(azienda, QStringLiteral("VARIZCTL"));
-            imp.hotelEnabled = parametri.hotel_enabled;
+            const variz::TPostingImpostazioni imp = variz::TPostingImpostazioni::FromParametri(parametri);
             variz::TAddebitaPensione::Opzioni opz;
             opz.oggi = oggi;
             prepare(dm, opz);

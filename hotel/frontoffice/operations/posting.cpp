@@ -14,6 +14,7 @@
 #include "hotel/frontoffice/operations/postingaddebito.h"
 #include "hotel/frontoffice/operations/postingprenotazione.h"
 #include "hotel/frontoffice/operations/tassaposting.h"
+#include "hotel/settings/params/parametri.h"
 #include "hotel/settings/params/parametriazienda.h"
 #include "hotel/settings/params/postazione.h"
 #include <QCoreApplication>
@@ -37,6 +38,30 @@ TPostingImpostazioni TPostingImpostazioni::FromParametriAzienda(const TParametri
     imp.utente = utente;
     imp.tassa = TTassaSoggiornoSettings::FromParametri(parametri);
     return imp;
+}
+
+TPostingImpostazioni TPostingImpostazioni::FromParametri(const TParametri& parametri)
+{
+    const TParametriAzienda* azienda = parametri.Context().azienda;
+    if (!azienda)
+        throw Exception(QStringLiteral("Impostazioni dell'azienda non caricate: addebito rette non eseguito."));
+    TPostingImpostazioni imp = FromParametriAzienda(*azienda, parametri.Context().utente);
+    imp.hotelEnabled = parametri.hotel_enabled;
+    return imp;
+}
+
+TAddebitaPensione::Esito addebita_pensione(TdmHotel& dm, bool silenzioso, DataSet* simulazione, int codPre,
+                                           ProgressReporter* progress)
+{
+    const TParametri* parametri = Parametri();
+    if (!parametri)
+        throw Exception(QStringLiteral("Impostazioni non caricate: addebito rette non eseguito."));
+    TAddebitaPensione::Opzioni opz;
+    opz.silenzioso = silenzioso;
+    opz.simulazione = simulazione;
+    opz.codPre = codPre;
+    opz.progress = progress;
+    return TAddebitaPensione(dm, TPostingImpostazioni::FromParametri(*parametri)).addebita_pensione(opz);
 }
 
 namespace {

@@ -26,6 +26,7 @@ class DataSet;
 class MemoryDataSet;
 class ProgressReporter;
 class TdmHotel;
+class TParametri;
 class TParametriAzienda;
 
 // The settings the posting reads, from the company and workstation settings.
@@ -46,6 +47,8 @@ struct TPostingImpostazioni
     std::optional<TTassaPosting::VoceTassa> voceTassa;
 
     static TPostingImpostazioni FromParametriAzienda(const TParametriAzienda& parametri, const QString& utente);
+    // The same from a loaded settings object: its company store, user and edition.
+    static TPostingImpostazioni FromParametri(const TParametri& parametri);
 };
 
 class TAddebitaPensione
@@ -88,5 +91,11 @@ private:
     TdmHotel& m_dm;
     TPostingImpostazioni m_imp;
 };
+
+// The posting as the windows start it, with the program's settings object (Parametri()):
+// all reservations in house up to today (codPre 0), or one up to its departure; into the
+// advance bill's dataset when simulazione is given. Raises when no settings are loaded.
+TAddebitaPensione::Esito addebita_pensione(TdmHotel& dm, bool silenzioso, DataSet* simulazione, int codPre,
+                                           ProgressReporter* progress = nullptr);
 
 } // namespace variz

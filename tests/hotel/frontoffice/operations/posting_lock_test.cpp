@@ -2,6 +2,7 @@
 // workstation, and posts nothing after it; the lock is free after a failure; a killed
 // holder's lock is freed at the next start of its workstation, a live holder's is not.
 #include "common/core/prompt.h"
+#include "hotel/settings/params/namedlocks.h"
 #include "hotel/settings/params/parametriazienda.h"
 #include "postingfixture.h"
 #include <QProcess>
@@ -131,6 +132,75 @@ TEST_F(PostingLockTest, TheStartOfTheWorkstationFreesAKilledHoldersLockButNotALi
     EXPECT_EQ(lockRow(), QString());
     // And the posting runs again.
     EXPECT_EQ(posta(Marzo(3)).addebiti, 3);
+}
+
+} // namespace
+
+namespace {
+
+// Another session of another workstation holds the lock for the whole test.
+class PostingLockWaitTest : public test::PostingFixture
+{
+protected:
+    void SetUp() override
+    {
+        test::PostingFixture::SetUp();
+        other = std::make_unique<Connection>(configPath(), programUser());
+        other->connect();
+        holder = std::make_unique<TNamedLocks>(*other, QStringLiteral("AZIENDA"), QStringLiteral("CASSA2"));
+        ASSERT_TRUE(holder->LockParameter(TProgrParams::ppCalcoloAddebiti));
+    }
+    void TearDown() override
+    {
+        holder.reset();
+        other.reset();
+        test::PostingFixture::TearDown();
+    }
+    std::unique_ptr<Connection> other;
+    std::unique_ptr<TNamedLocks> holder;
+};
+
+class CancellingProgress : public ProgressReporter
+{
+public:
+    void start(const QString&, int) override {}
+    void step(int, const QString& text) override
+    {
+        if (text.startsWith(u"Attendere"))
+            ++waits;
+    }
+    void finish() override {}
+    bool cancelled() const override { return waits >= 3; }
+    int waits = 0;
+};
+
+TEST_F(PostingLockWaitTest, AWaitCancelledByTheUserPostsNothingAndLeavesTheHoldersLock)
+{
+    CancellingProgress progress;
+    TAddebitaPensione::Opzioni opz;
+    opz.progress = &progress;
+    opz.attesa.pausaMs = 5;
+    const auto esito = posta(Marzo(3), opz);
+    EXPECT_TRUE(esito.annullato);
+    EXPECT_EQ(progress.waits, 3);
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM ADDEBITI")), QStringList{"0"});
+    EXPECT_EQ(lockRow(), holder->Owner());
+}
+
+TEST_F(PostingLockWaitTest, AWaitPastItsLimitFailsNamingTheHolder)
+{
+    TAddebitaPensione::Opzioni opz;
+    opz.attesa.pausaMs = 5;
+    opz.attesa.limiteMs = 50;
+    try {
+        posta(Marzo(3), opz);
+        ADD_FAILURE() << "the posting ran while another workstation held the lock";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Impossibile acquisire il blocco dell'addebito rette: la postazione CASSA2 "
+                                              "non lo ha rilasciato."));
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM ADDEBITI")), QStringList{"0"});
+    EXPECT_EQ(lockRow(), holder->Owner());
 }
 
 } // namespace

@@ -148,6 +148,18 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
                                                 "'4bQcecfg9gAQYdiB3iwvxG')")},
          {}},
         {{QStringLiteral("cards-reseal")}, QStringLiteral("numeri di carta cifrati: 1\n")},
+        // Client 1 in house from the 1st to the 5th of March at 50 a night: the advance bill
+        // shows four nights, the posting on the 3rd charges three.
+        {{QStringLiteral("sql"), QStringLiteral("INSERT INTO PRENOTAZ (CODICE, CODCLI, ARRIVO, PARTENZA, PRES, CTANTICIP) "
+                                                "VALUES (500, 1, '2026-03-01', '2026-03-05', 'S', ' ')")},
+         {}},
+        {{QStringLiteral("sql"), QStringLiteral("INSERT INTO DETTPREN (CODPRE, DAL, AL, TRATT, ADULTI1, RETTA, PACCHETTO) "
+                                                "VALUES (500, '2026-03-01', '2026-03-05', 'BB', 1, 50, ' ')")},
+         {}},
+        {{QStringLiteral("posting-simulate"), QStringLiteral("500"), QStringLiteral("--date"), QStringLiteral("2026-03-03")},
+         QStringLiteral("04/03/2026\tRetta  1 pax\t\t50\nTotale: 200\n")},
+        {{QStringLiteral("posting-run"), QStringLiteral("--date"), QStringLiteral("2026-03-03")},
+         QStringLiteral("Addebiti registrati: 3\n")},
         // A dish made of two stock articles, and a credit card with a movement of 30.00.
         {{QStringLiteral("sql"), QStringLiteral("INSERT INTO PIATTI (CODICE, CATEGORIA, DESCRIZIONE) VALUES (10, 1, 'Pizza')")}, {}},
         {{QStringLiteral("sql"), QStringLiteral("INSERT INTO ARTICOLI (CODICE, DESCRIZIONE, UNMIS, PRACQUISTO) VALUES ('FAR', 'Farina', 'kg', 0.8)")},

@@ -150,7 +150,7 @@ int TNamedLocks::ReleaseDeadSessionLocks(Transaction* readTransaction)
     {
         Cursor cur(m_conn, QStringLiteral(
             "SELECT DISTINCT VAL_PARAMETRO FROM PARAMETRI\n"
-            "WHERE ID_PARAMETRO LIKE 'Lock%' AND ID_AZIENDA = :AZIENDA\n"
+            "WHERE (ID_PARAMETRO LIKE 'Lock%' OR ID_PARAMETRO = 'HR_LockCalcoloAddebiti') AND ID_AZIENDA = :AZIENDA\n"
             "  AND (VAL_PARAMETRO = :HOST OR VAL_PARAMETRO STARTING WITH :PREFISSO)"), readTransaction);
         cur.setParam(kAzienda, m_azienda);
         cur.setParam(QStringLiteral("HOST"), m_host);
@@ -171,7 +171,8 @@ int TNamedLocks::ReleaseDeadSessionLocks(Transaction* readTransaction)
     try {
         Statement st(m_conn, QStringLiteral(
             "UPDATE PARAMETRI SET VAL_PARAMETRO = NULL\n"
-            "WHERE ID_PARAMETRO LIKE 'Lock%' AND ID_AZIENDA = :AZIENDA AND VAL_PARAMETRO = :PROPRIETARIO"), &tr);
+            "WHERE (ID_PARAMETRO LIKE 'Lock%' OR ID_PARAMETRO = 'HR_LockCalcoloAddebiti')\n"
+            "  AND ID_AZIENDA = :AZIENDA AND VAL_PARAMETRO = :PROPRIETARIO"), &tr);
         for (const QString& owner : dead) {
             st.setParam(kAzienda, m_azienda);
             st.setParam(kOwner, owner);

@@ -1,6 +1,7 @@
 #pragma once
-// TNamedLocks: the company's named locks in PARAMETRI (rows "Lock_..." of the company),
-// shared by every workstation and program that numbers documents.
+// TNamedLocks: the company's named locks in PARAMETRI (rows "Lock_..." of the company, and the
+// nightly posting's "HR_LockCalcoloAddebiti"), shared by every workstation and program that
+// numbers documents or posts the nightly charges.
 //
 // A lock is free when its value is null or empty, otherwise it holds its owner: the
 // workstation name and the session, "HOST|<attachment id>" (the CURRENT_CONNECTION of the

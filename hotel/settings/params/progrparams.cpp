@@ -28,6 +28,7 @@ QString GetProgrParamName(TProgrParams param, bool lock)
         {"Lock_BeachFatture", "S_ProssimaFT"},
         {"Lock_BeachRicevute", "S_ProssimaRF"},
         {"", "H_TASSA_SOGGIORNO_PROSSIMARIC"},
+        {"HR_LockCalcoloAddebiti", ""},
     };
     const int i = int(param);
     if (i < 0 || i >= int(std::size(keys)))

@@ -24,10 +24,11 @@ enum class TProgrParams {
     ppBeachFatture,
     ppBeachRicevute,
     ppRicTassaSoggSep,
+    ppCalcoloAddebiti,  // the nightly charge posting: a lock only
 };
 
 // The lock key (lock true) or the progressive-number key of a value; empty when the value
-// has none (ppAll has no single key, ppRicTassaSoggSep no lock).
+// has none (ppAll has no single key, ppRicTassaSoggSep no lock, ppCalcoloAddebiti no number).
 QString GetProgrParamName(TProgrParams param, bool lock);
 
 } // namespace variz

@@ -3,6 +3,7 @@
 #include "ctlfixture.h"
 #include "common/net/fakesmtpserver.h"
 #include "hotel/fiscal/register/fakeregisterhost.h"
+#include "hotel/restaurant/kitchen/fakeescposprinter.h"
 #include "hotel/settings/params/secretcodecaesgcm.h"
 #include <QRegularExpression>
 #include <set>
@@ -82,6 +83,13 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
     const int udpPort = startUdpServer(udpServer, {QStringLiteral("--count"), QStringLiteral("1"),
                                                    QStringLiteral("--reply"), QStringLiteral("ok")});
     ASSERT_GT(udpPort, 0);
+    // A kitchen printer on the network (kitchen-test-print).
+    FakeEscPosPrinter kitchenPrinter;
+    {
+        auto cfg = open(config);
+        cfg->executeImmediate(QStringLiteral("INSERT INTO STAMPANTI_ESCPOS (ID, DESCRIZIONE, IPADDRESS, PORT, ENABLED) "
+                                             "VALUES (1, 'Cucina', '127.0.0.1', %1, TRUE)").arg(kitchenPrinter.port()));
+    }
 
     const struct
     {
@@ -206,6 +214,8 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
         {{QStringLiteral("timed-lists"), QStringLiteral("1"), QStringLiteral("12:00"), QStringLiteral("15:00"),
           QStringLiteral("1111100")},
          QStringLiteral("Listino 1: si 12:00-15:00 1111100\n")},
+        {{QStringLiteral("kitchen-test-print"), QStringLiteral("Cucina")},
+         QStringLiteral("stampa di prova inviata a Cucina (127.0.0.1:%1)\n").arg(kitchenPrinter.port())},
         {{QStringLiteral("help")}, QStringLiteral("senza --db")},
     };
     std::set<QString> ran{QStringLiteral("udp-serve"), // started above, stopped by its --count below
@@ -225,6 +235,8 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
     pdftotext.start(QStringLiteral("pdftotext"), {path(QStringLiteral("elenco.pdf")), QStringLiteral("-")});
     ASSERT_TRUE(pdftotext.waitForFinished(30000));
     EXPECT_TRUE(pdftotext.readAllStandardOutput().contains("Totale 1.234,50"));
+    ASSERT_EQ(kitchenPrinter.documents().size(), 1);
+    EXPECT_TRUE(kitchenPrinter.documents().front().contains("  2 Caffe'")) << "the sample ticket, 7-bit";
     ASSERT_EQ(registerHost.messages().size(), 6);
     EXPECT_TRUE(registerHost.messages()[4].startsWith("70081")) << "the receipt went to the register host";
     ASSERT_TRUE(udpServer.waitForFinished(20000));
@@ -283,7 +295,7 @@ TEST_F(DefaultDatabasesCtl, HelpNamesTheDatabaseEachCommandOpensByDefault)
     const QStringList az = line(QStringLiteral("database dell'azienda (") + company + QStringLiteral("): "));
     for (const char* name : {"setting-get", "setting-set", "settings-dump", "settings-reseal", "users-list", "login-check", "card-enrol", "userlog",
                              "file-list", "file-get", "file-put", "file-delete", "layout-list", "layout-get", "layout-put",
-                             "timed-lists"})
+                             "timed-lists", "kitchen-test-print"})
         EXPECT_TRUE(cfg.contains(QLatin1String(name))) << name << "\n" << r;
     for (const char* name : {"series-list", "series-next", "locks-list", "locks-remove", "sql", "cards-reseal", "cards-align",
                              "ingredients", "table-free", "tables-unlock", "restaurant-reset", "bookings-expire"})

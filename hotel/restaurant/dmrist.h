@@ -10,6 +10,8 @@
 // order engine, tables
 #include "hotel/restaurant/engine/bookings_open_dati.h"
 #include "hotel/restaurant/engine/opening_intestazione.h"
+#include "hotel/restaurant/kitchen/escposprinterslist.h"
+#include "hotel/restaurant/kitchen/oggetticomande.h"
 #include "common/core/currency.h"
 #include "common/core/datetime.h"
 #include "common/db/memorydataset.h"
@@ -21,6 +23,8 @@
 #include <memory>
 
 namespace variz {
+
+class TGestoreComandeESCPOS;
 
 class Connection;
 class TScontrinoComanda;
@@ -285,6 +289,23 @@ public:
 
     // ==== end of order engine, lines ====
 
+    // ==== order engine, kitchen ====
+    // The kitchen devices the program holds (not owned): the ESC/POS ticket spooler with the
+    // configured printers. None: ESC/POS destinations receive nothing.
+    void SetGestoreComandeESCPOS(TGestoreComandeESCPOS* gestore, TESCPOSPrintersList stampanti)
+    {
+        FGestoreComandeESCPOS = gestore;
+        FStampantiESCPOS = std::move(stampanti);
+    }
+    // The device binding of a kitchen destination: its name from DESTINAZIONI and this
+    // workstation's binding (ABBINAMENTI), both in the configuration database. Tests replace it.
+    std::function<comande::TDestinazioneComande(int destinazione)> FDestinazioneComande;
+    comande::TDestinazioneComande DestinazioneComande(int destinazione);
+    // Delivers a message to a kitchen destination on its device (kitchen monitor or ESC/POS
+    // printer); false, and the caller keeps the message, when it could not be delivered.
+    bool stampa_messaggio(TDateTime d, int destinaz, const QString& from, const QString& messaggio, bool fax);
+    // ==== end of order engine, kitchen ====
+
     // The module's datasets on the company connection.
     TableDataSet tbTavoli;
     TableDataSet tbMovTav;
@@ -477,6 +498,11 @@ private:
     void avvisaKitchenMonitor(int idMov, int seqMostrata);
     void accodaCambioSequenza(int idMov, int seqVecchia, int seqMostrata);
     // ==== private: end of order engine, lines ====
+
+    // ==== private: order engine, kitchen ====
+    TGestoreComandeESCPOS* FGestoreComandeESCPOS = nullptr;
+    TESCPOSPrintersList FStampantiESCPOS;
+    // ==== private: end of order engine, kitchen ====
 };
 
 } // namespace variz

@@ -3,6 +3,7 @@
 // orders implement it over the monitors' JSON-RPC; the module sends through it the course
 // changes of its lines. A failed send raises; the engine shows it and goes on.
 #include "common/core/datetime.h"
+#include "common/core/errors.h"
 #include <QString>
 
 namespace variz {
@@ -16,6 +17,13 @@ public:
     // "edit_order_line_sequence" for one line of a table's session.
     virtual void SendEditLineSequence(int tavolo, int idMovTav, int sequenza, int idDevice,
                                       const QString& sessionUniqueId, TDateTime quando) = 0;
+    // "send_message" to the monitor of that name; raises when it is not configured.
+    virtual QString SendMessage(const QString& destinationName, const QString& messageContent, const QString& sender,
+                                TDateTime dtCreation)
+    {
+        (void)destinationName, (void)messageContent, (void)sender, (void)dtCreation;
+        throw Exception(QStringLiteral("Kitchen Monitor non disponibile"));
+    }
     // The reply text of the last send, shown with an error.
     virtual QString LastReply() const = 0;
 };

@@ -1,7 +1,7 @@
 #include "hotel/restaurant/kitchen/gestorecomandeescpos.h"
 #include "common/core/clock.h"
 #include "common/core/formatsettings.h"
-#include "hotel/restaurant/engine/tables_impostazioni.h"
+#include "hotel/settings/params/parametriazienda.h"
 
 namespace variz {
 
@@ -22,8 +22,11 @@ QString FormatDataOra(TDateTime value)
 
 TImpostazioniComandeESCPOS TImpostazioniComandeESCPOS::FromSettings()
 {
-    auto flag = [](const char* name, bool def) {
-        return rist::AziendaBool(QStringLiteral("R_ESCPOSPrinter_") + QLatin1String(name), def);
+    // Company settings; their defaults when the settings store is not loaded (varizctl).
+    const TParametriAzienda* company = ParametriAzienda();
+    auto setting = [company](const QString& key, bool def) { return company ? company->GetBoolParam(key, def) : def; };
+    auto flag = [&setting](const char* name, bool def) {
+        return setting(QStringLiteral("R_ESCPOSPrinter_") + QLatin1String(name), def);
     };
     auto style = [&flag](const char* prefix, bool fontB, bool doubleH, bool doubleW, bool bold) {
         const QString p = QLatin1String(prefix);
@@ -42,7 +45,7 @@ TImpostazioniComandeESCPOS TImpostazioniComandeESCPOS::FromSettings()
     s.FontStyleLinea = style("Linea", false, true, true, false);
     s.FontStyleVariazione = style("Variazione", false, false, true, false);
     s.FontStyleLineaGlobale = style("Globale", false, false, false, false);
-    s.AbilitaPiattiMix = rist::AziendaBool(QStringLiteral("R_AbilitaPiattiMIX"), false);
+    s.AbilitaPiattiMix = setting(QStringLiteral("R_AbilitaPiattiMIX"), false);
     return s;
 }
 

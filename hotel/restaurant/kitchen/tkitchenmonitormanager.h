@@ -28,7 +28,7 @@ public:
 
     QString SendMessage(int destinationId, const QString& messageContent, const QString& sender, TDateTime dtCreation);
     QString SendMessage(const QString& destinationName, const QString& messageContent, const QString& sender,
-                        TDateTime dtCreation);
+                        TDateTime dtCreation) override;
     QString SendNetConfig();
     QString SendNewOrder(const comande::TOrder& order);
     QString SendStepSequence(int resourceId, int newSequence);

@@ -1,7 +1,7 @@
 // The kitchen order objects: the date and decimal forms, lookups and orderings of lines.
 #include "common/core/errors.h"
 #include "hotel/restaurant/kitchen/oggetticomande.h"
-#include "hotel/restaurant/kitchen/ordinamentocomanda.h"
+#include "hotel/restaurant/engine/kitchenordinamento.h"
 #include <gtest/gtest.h>
 
 using namespace variz;

@@ -1,4 +1,4 @@
-#include "hotel/restaurant/kitchen/ordinamentocomanda.h"
+#include "hotel/restaurant/engine/kitchenordinamento.h"
 
 namespace variz {
 

@@ -297,13 +297,38 @@ public:
         FGestoreComandeESCPOS = gestore;
         FStampantiESCPOS = std::move(stampanti);
     }
-    // The device binding of a kitchen destination: its name from DESTINAZIONI and this
-    // workstation's binding (ABBINAMENTI), both in the configuration database. Tests replace it.
+    // The device binding of a kitchen destination, from the destinations and this
+    // workstation's bindings that the settings store holds. Tests replace it.
     std::function<comande::TDestinazioneComande(int destinazione)> FDestinazioneComande;
     comande::TDestinazioneComande DestinazioneComande(int destinazione);
     // Delivers a message to a kitchen destination on its device (kitchen monitor or ESC/POS
     // printer); false, and the caller keeps the message, when it could not be delivered.
     bool stampa_messaggio(TDateTime d, int destinaz, const QString& from, const QString& messaggio, bool fax);
+
+    // The table part of a kitchen order, as the ticket's header gives it.
+    struct TTestataOrdineCucina
+    {
+        QString IdTavolo;            // negative: take-away or delivery
+        QString DescrizioneTavolo;   // may hold line breaks
+        QString Cameriere;
+        int ProgrComanda = 0;
+        bool ProgrComande = false;   // tickets are numbered
+        TDateTime DataOraAsporto = 0;
+        int AvanzSeq = 0;            // the course the table has been advanced to
+        int Coperti = 0;
+        QString NoteMappa;
+        QString SessionUniqueId;
+    };
+    // The ESC/POS order of one destination: the destination's own lines (a menu line goes
+    // where its components go, variations join their dish) and the other destinations' lines
+    // that are not excluded from global tickets, each with its first destination.
+    comande::TOrder OrdineESCPOS(const TListaComande& linee, const comande::TDestinazioneComande& dest,
+                                 const TTestataOrdineCucina& testata, int idOrdine, TDateTime adesso);
+    // Builds that order and queues it on every configured ESC/POS printer of the destination,
+    // under the process-wide kitchen-printing lock. A printer that refuses is reported (prompt
+    // and log) and the next one is served.
+    void StampaESCPOS(const TListaComande& linee, const comande::TDestinazioneComande& dest,
+                      const TTestataOrdineCucina& testata);
     // ==== end of order engine, kitchen ====
 
     // The module's datasets on the company connection.

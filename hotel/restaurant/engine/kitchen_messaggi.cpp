@@ -5,7 +5,8 @@
 #include "hotel/restaurant/dmrist.h"
 #include "hotel/restaurant/kitchen/gestorecomandeescpos.h"
 #include "hotel/settings/params/configabbinamenti.h"
-#include "hotel/settings/params/nomepostazione.h"
+#include "hotel/settings/params/destinazione.h"
+#include "hotel/settings/params/parametriazienda.h"
 
 namespace variz {
 
@@ -17,12 +18,11 @@ TDestinazioneComande TdmRist::DestinazioneComande(int destinazione)
         return FDestinazioneComande(destinazione);
     TDestinazioneComande d;
     d.Id = destinazione;
-    if (!FDBConfig)
+    const TParametriAzienda* par = ParametriAzienda();
+    if (!par || !par->p_Destinazioni || !par->p_Abbinamenti)
         return d;
-    d.Descrizione = SQLValueConn(*FDBConfig, QStringLiteral("SELECT DESCRIZIONE FROM DESTINAZIONI WHERE CODICE = :C"),
-                                 {{QStringLiteral("C"), destinazione}})
-                        .toString();
-    const TConfigAbbinamenti abbinamenti(NomePostazione(), *FDBConfig);
+    const TConfigAbbinamenti& abbinamenti = par->Abbinamenti();
+    d.Descrizione = par->Destinazioni().GetDescFromId(destinazione);
     d.Stampante = abbinamenti.GetPrintFromDest(d.Descrizione);
     d.Report = abbinamenti.GetReportParam(d.Descrizione, rComande, QString());
     d.Formato = abbinamenti.GetPaperParam(d.Descrizione, QString());

@@ -318,6 +318,11 @@ public:
         int Coperti = 0;
         QString NoteMappa;
         QString SessionUniqueId;
+        // Take-away orders: 0 pick-up, 1 delivery; their code and customer.
+        int TipoAsporto = 0;
+        int CodiceAsporto = 0;
+        QString Nominativo, Indirizzo, Telefono, Cellulare, NoteAsporto;
+        int Pager = 0;
     };
     // The ESC/POS order of one destination: the destination's own lines (a menu line goes
     // where its components go, variations join their dish) and the other destinations' lines
@@ -329,6 +334,17 @@ public:
     // and log) and the next one is served.
     void StampaESCPOS(const TListaComande& linee, const comande::TDestinazioneComande& dest,
                       const TTestataOrdineCucina& testata);
+
+    // The kitchen-monitor orders of a ticket: one per destination and course (send mode 0)
+    // or per destination, global monitors completed with the other destinations' lines,
+    // lines of destinations without a monitor shown on the global monitors only. Ids come
+    // from the generators; orders without a device are not in the result.
+    comande::TOrderList OrdiniKitchenMonitor(const TListaComande& linee, const TTestataOrdineCucina& testata,
+                                             TDateTime adesso);
+    // Sends them; a monitor that fails is reported (prompt and log) and the next order is sent.
+    void SendToKitchenMonitor(const TListaComande& linee, const TTestataOrdineCucina& testata);
+    // The codes of the configured destinations (the settings store's); tests replace it.
+    std::function<std::vector<int>()> FCodiciDestinazioni;
     // ==== end of order engine, kitchen ====
 
     // The module's datasets on the company connection.

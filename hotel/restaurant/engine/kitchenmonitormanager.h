@@ -4,6 +4,7 @@
 // changes of its lines. A failed send raises; the engine shows it and goes on.
 #include "common/core/datetime.h"
 #include "common/core/errors.h"
+#include "hotel/restaurant/kitchen/oggetticomande.h"
 #include <QString>
 
 namespace variz {
@@ -22,6 +23,12 @@ public:
                                 TDateTime dtCreation)
     {
         (void)destinationName, (void)messageContent, (void)sender, (void)dtCreation;
+        throw Exception(QStringLiteral("Kitchen Monitor non disponibile"));
+    }
+    // "new_order": one kitchen order for the monitor of its KmDeviceId.
+    virtual QString SendNewOrder(const comande::TOrder& order)
+    {
+        (void)order;
         throw Exception(QStringLiteral("Kitchen Monitor non disponibile"));
     }
     // The reply text of the last send, shown with an error.

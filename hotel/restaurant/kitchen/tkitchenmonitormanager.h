@@ -30,7 +30,7 @@ public:
     QString SendMessage(const QString& destinationName, const QString& messageContent, const QString& sender,
                         TDateTime dtCreation) override;
     QString SendNetConfig();
-    QString SendNewOrder(const comande::TOrder& order);
+    QString SendNewOrder(const comande::TOrder& order) override;
     QString SendStepSequence(int resourceId, int newSequence);
     std::optional<comande::TSessionLinesStatus> SendLinesStatusRequest(const QString& uuid, int resourceId);
     comande::TOrderList SendStatisticsByDateRequest(TDateTime dtStart, TDateTime dtEnd);

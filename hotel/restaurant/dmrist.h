@@ -345,6 +345,21 @@ public:
     void SendToKitchenMonitor(const TListaComande& linee, const TTestataOrdineCucina& testata);
     // The codes of the configured destinations (the settings store's); tests replace it.
     std::function<std::vector<int>()> FCodiciDestinazioni;
+
+    struct TImportKitchenMonitorDataOutCome
+    {
+        bool Success = false;
+        int ImportedCount = 0;
+        QString OutcomeMessage;
+    };
+    // Copies the monitor's production statistics of the range into PRODUCTION_ORDERS and
+    // PRODUCTION_LINES_STATS (completed orders and lines, each row once), in one transaction:
+    // a failure leaves nothing and is told in the outcome, never raised.
+    TImportKitchenMonitorDataOutCome ImportKitchenMonitorData(TDateTime dtFrom, TDateTime dtTo,
+                                                              const std::function<void(int percent)>& onProgress = {});
+    // The preparation state of each line of the table's current session; false when the
+    // monitor gave no answer. Monitor and database errors raise.
+    bool GetSessionLinesStatus(int idTavolo, comande::TSessionLinesStatus& status);
     // ==== end of order engine, kitchen ====
 
     // The module's datasets on the company connection.

@@ -6,6 +6,7 @@
 #include "common/core/errors.h"
 #include "hotel/restaurant/kitchen/oggetticomande.h"
 #include <QString>
+#include <optional>
 
 namespace variz {
 
@@ -29,6 +30,18 @@ public:
     virtual QString SendNewOrder(const comande::TOrder& order)
     {
         (void)order;
+        throw Exception(QStringLiteral("Kitchen Monitor non disponibile"));
+    }
+    // "get_session_lines_status": none when the monitor gave no line states.
+    virtual std::optional<comande::TSessionLinesStatus> SendLinesStatusRequest(const QString& uuid, int resourceId)
+    {
+        (void)uuid, (void)resourceId;
+        throw Exception(QStringLiteral("Kitchen Monitor non disponibile"));
+    }
+    // "statistics_by_date": the orders produced in the range, with their lines.
+    virtual comande::TOrderList SendStatisticsByDateRequest(TDateTime dtStart, TDateTime dtEnd)
+    {
+        (void)dtStart, (void)dtEnd;
         throw Exception(QStringLiteral("Kitchen Monitor non disponibile"));
     }
     // The reply text of the last send, shown with an error.

@@ -32,8 +32,8 @@ public:
     QString SendNetConfig();
     QString SendNewOrder(const comande::TOrder& order) override;
     QString SendStepSequence(int resourceId, int newSequence);
-    std::optional<comande::TSessionLinesStatus> SendLinesStatusRequest(const QString& uuid, int resourceId);
-    comande::TOrderList SendStatisticsByDateRequest(TDateTime dtStart, TDateTime dtEnd);
+    std::optional<comande::TSessionLinesStatus> SendLinesStatusRequest(const QString& uuid, int resourceId) override;
+    comande::TOrderList SendStatisticsByDateRequest(TDateTime dtStart, TDateTime dtEnd) override;
 
     // The request text of a method, as it goes on the wire.
     static QString RequestText(const QString& method, const JsonValue& params);

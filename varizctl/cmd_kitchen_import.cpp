@@ -29,7 +29,7 @@ int run(varizctl::Context& ctx)
     try {
         const auto conn = database.connect();
         TKitchenMonitorManager manager(ParseKitchenMonitorDevices(monitors));
-        TdmRist rist(conn.get(), nullptr);
+        TdmRist rist(conn.get(), conn.get());
         rist.SetKitchenMonitorManager(&manager);
         // The last day is included to its end.
         const auto outcome = rist.ImportKitchenMonitorData(from, to + 1 - 1.0 / 86400000, {});

@@ -6,6 +6,8 @@
 #include "hotel/restaurant/kitchen/fakeescposprinter.h"
 #include "hotel/settings/params/secretcodecaesgcm.h"
 #include <QRegularExpression>
+#include <httplib.h>
+#include <thread>
 #include <set>
 
 namespace variz::test {
@@ -90,6 +92,29 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
         cfg->executeImmediate(QStringLiteral("INSERT INTO STAMPANTI_ESCPOS (ID, DESCRIZIONE, IPADDRESS, PORT, ENABLED) "
                                              "VALUES (1, 'Cucina', '127.0.0.1', %1, TRUE)").arg(kitchenPrinter.port()));
     }
+
+    // A central kitchen monitor with one completed order in its statistics (kitchen-import).
+    httplib::Server kitchenMonitor;
+    kitchenMonitor.Post("/", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(R"({"jsonrpc":"2.0","id":1,"result":[{"order":{"id":40,"operatorName":"Mario","referenceId":12,
+                           "completionDateTime":"20260314121500000","resourceId":5,"creationDateTime":"20260314120000000",
+                           "destinationId":1,"destinationDescription":"Cucina","sequence":1},"orderLineStatistics":[
+                           {"orderLineId":100,"creationDateTime":"20260314120000000","completionDateTime":"20260314121000000",
+                           "productId":10,"orderLineDescription":"Pizza"}]}]})",
+                        "application/json");
+    });
+    const int kitchenMonitorPort = kitchenMonitor.bind_to_any_port("127.0.0.1");
+    std::thread kitchenMonitorThread([&kitchenMonitor] { kitchenMonitor.listen_after_bind(); });
+    struct StopServer
+    {
+        httplib::Server& server;
+        std::thread& thread;
+        ~StopServer()
+        {
+            server.stop();
+            thread.join();
+        }
+    } stopKitchenMonitor{kitchenMonitor, kitchenMonitorThread};
 
     const struct
     {
@@ -216,6 +241,11 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
          QStringLiteral("Listino 1: si 12:00-15:00 1111100\n")},
         {{QStringLiteral("kitchen-test-print"), QStringLiteral("Cucina")},
          QStringLiteral("stampa di prova inviata a Cucina (127.0.0.1:%1)\n").arg(kitchenPrinter.port())},
+        {{QStringLiteral("kitchen-import"), QStringLiteral("14/03/2026"), QStringLiteral("14/03/2026"),
+          QStringLiteral("--monitors"), QStringLiteral("1,Centrale,127.0.0.1,%1,1").arg(kitchenMonitorPort)},
+         QStringLiteral("Sono stati importati 1 records\n")},
+        {{QStringLiteral("sql"), QStringLiteral("SELECT PRODUCT_DESCRIPTION FROM PRODUCTION_LINES_STATS WHERE ID = 100")},
+         QStringLiteral("Pizza")},
         {{QStringLiteral("help")}, QStringLiteral("senza --db")},
     };
     std::set<QString> ran{QStringLiteral("udp-serve"), // started above, stopped by its --count below
@@ -298,7 +328,8 @@ TEST_F(DefaultDatabasesCtl, HelpNamesTheDatabaseEachCommandOpensByDefault)
                              "timed-lists", "kitchen-test-print"})
         EXPECT_TRUE(cfg.contains(QLatin1String(name))) << name << "\n" << r;
     for (const char* name : {"series-list", "series-next", "locks-list", "locks-remove", "sql", "cards-reseal", "cards-align",
-                             "ingredients", "table-free", "tables-unlock", "restaurant-reset", "bookings-expire"})
+                             "ingredients", "table-free", "tables-unlock", "restaurant-reset", "bookings-expire",
+                             "kitchen-import"})
         EXPECT_TRUE(az.contains(QLatin1String(name))) << name << "\n" << r;
 }
 

@@ -1,6 +1,7 @@
 #include "hotel/restaurant/kitchen/gestorecomandeescpos.h"
 #include "common/core/clock.h"
 #include "common/core/formatsettings.h"
+#include "common/db/dbhelpers.h"
 #include "hotel/settings/params/parametriazienda.h"
 
 namespace variz {
@@ -54,6 +55,18 @@ TGestoreComandeESCPOS::TGestoreComandeESCPOS(int printThreadIntervalMs, const TI
     : TESCPOSPrintManager(printThreadIntervalMs, settings.IgnoreResponse), FSettings(settings),
       FIsMixedDish(std::move(isMixedDish))
 {
+}
+
+TGestoreComandeESCPOS::MixedDishLookup TGestoreComandeESCPOS::MixedDishFromDatabase(Connection& company)
+{
+    return [&company](int dishCode) -> std::optional<int> {
+        const Variant mix = SQLValueConn(company, QStringLiteral("SELECT NUMPIATTIMIX FROM PIATTI WHERE CODICE = :C "
+                                                                 "AND MODPIATTIMIX >= 1"),
+                                         {{QStringLiteral("C"), dishCode}});
+        if (mix.isUnassigned())
+            return std::nullopt;
+        return mix.isNull() ? 0 : mix.toInt();
+    };
 }
 
 QString FormatQuantityText(const TDecimalValue& quantity, const QString& text)

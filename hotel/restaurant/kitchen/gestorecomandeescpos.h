@@ -11,6 +11,8 @@
 
 namespace variz {
 
+class Connection;
+
 // The cut and style settings of the tickets, read once when the manager is made.
 struct TImpostazioniComandeESCPOS
 {
@@ -32,6 +34,8 @@ class TGestoreComandeESCPOS : public TESCPOSPrintManager
 public:
     // Parts of a mixed dish (PIATTI MODPIATTIMIX 1 or more gives NUMPIATTIMIX), none otherwise.
     using MixedDishLookup = std::function<std::optional<int>(int dishCode)>;
+    // The lookup on the company's dish catalogue (PIATTI), on that connection.
+    static MixedDishLookup MixedDishFromDatabase(Connection& company);
 
     TGestoreComandeESCPOS(int printThreadIntervalMs, const TImpostazioniComandeESCPOS& settings,
                           MixedDishLookup isMixedDish = {});

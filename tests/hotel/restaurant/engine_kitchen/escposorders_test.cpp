@@ -113,5 +113,15 @@ TEST_F(EscPosOrdersTest, TicketReachesEveryPrinterOfTheDestinationOnly)
     EXPECT_TRUE(barPrinter.documents().isEmpty());
 }
 
+TEST_F(EscPosOrdersTest, MixedDishesAreLookedUpInTheCatalogue)
+{
+    sql("INSERT INTO PIATTI (CODICE, CATEGORIA, DESCRIZIONE, MODPIATTIMIX, NUMPIATTIMIX) VALUES (60, 1, 'Pizza mista', 1, 2)");
+    sql("INSERT INTO PIATTI (CODICE, CATEGORIA, DESCRIZIONE, MODPIATTIMIX, NUMPIATTIMIX) VALUES (61, 1, 'Margherita', 0, 3)");
+    const auto lookup = TGestoreComandeESCPOS::MixedDishFromDatabase(conn());
+    EXPECT_EQ(lookup(60), std::optional<int>(2));
+    EXPECT_EQ(lookup(61), std::nullopt);
+    EXPECT_EQ(lookup(99), std::nullopt);
+}
+
 } // namespace
 } // namespace variz::test

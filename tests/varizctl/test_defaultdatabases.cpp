@@ -333,6 +333,45 @@ TEST_F(DefaultDatabasesCtl, HelpNamesTheDatabaseEachCommandOpensByDefault)
         EXPECT_TRUE(az.contains(QLatin1String(name))) << name << "\n" << r;
 }
 
+TEST_F(DefaultDatabasesCtl, KitchenCommandsRefuseWhatTheyCannotReach)
+{
+    FakeEscPosPrinter gone;
+    const int gonePort = gone.port();
+    gone.Stop();
+    {
+        auto cfg = open(config);
+        cfg->executeImmediate(QStringLiteral("INSERT INTO STAMPANTI_ESCPOS (ID, DESCRIZIONE, IPADDRESS, PORT, ENABLED) "
+                                             "VALUES (1, 'Spenta', '127.0.0.1', %1, TRUE)").arg(gonePort));
+        cfg->executeImmediate(QStringLiteral("INSERT INTO STAMPANTI_ESCPOS (ID, DESCRIZIONE, IPADDRESS, PORT, ENABLED) "
+                                             "VALUES (2, 'Disabilitata', '127.0.0.1', %1, FALSE)").arg(gonePort));
+    }
+    const struct
+    {
+        QStringList args;
+        int code;
+        QString err; // a part of standard error
+    } runs[] = {
+        {{QStringLiteral("kitchen-test-print")}, 2, QStringLiteral("uso: varizctl kitchen-test-print")},
+        {{QStringLiteral("kitchen-test-print"), QStringLiteral("Disabilitata")}, 1,
+         QStringLiteral("Stampante ESC/POS non trovata o non abilitata: Disabilitata")},
+        {{QStringLiteral("kitchen-test-print"), QStringLiteral("Spenta")}, 1,
+         QStringLiteral("Stampa su ESC/POS (Spenta, 127.0.0.1:%1): [TESCPOSSocketPrinter]").arg(gonePort)},
+        {{QStringLiteral("kitchen-import"), QStringLiteral("14/03/2026")}, 2, QStringLiteral("uso: varizctl kitchen-import")},
+        {{QStringLiteral("kitchen-import"), QStringLiteral("14/03/2026"), QStringLiteral("31/02/2026"),
+          QStringLiteral("--monitors"), QStringLiteral("Bar,127.0.0.1,1")},
+         2, QStringLiteral("uso: varizctl kitchen-import")},
+        {{QStringLiteral("kitchen-import"), QStringLiteral("14/03/2026"), QStringLiteral("14/03/2026"),
+          QStringLiteral("--monitors"), QStringLiteral("Bar,127.0.0.1,1")},
+         1, QStringLiteral("L'importazione non è andata a buon fine: Centrale Kitchen Monitor non trovata")},
+    };
+    for (const auto& c : runs) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        const CtlRun r = ctl(c.args);
+        EXPECT_EQ(r.code, c.code) << r;
+        EXPECT_TRUE(r.err.contains(c.err)) << r;
+    }
+}
+
 TEST_F(DefaultDatabasesCtl, SeriesListShowsEachSeriesAndWhoHoldsIt)
 {
     EXPECT_EQ(ctl({QStringLiteral("series-list")}).out, QStringLiteral("Nessun sezionale.\n"));

@@ -10,6 +10,8 @@
 // order engine, tables
 #include "hotel/restaurant/engine/bookings_open_dati.h"
 #include "hotel/restaurant/engine/opening_intestazione.h"
+#include "hotel/restaurant/kitchen/escposprinterslist.h"
+#include "hotel/restaurant/kitchen/oggetticomande.h"
 #include "common/core/currency.h"
 #include "common/core/datetime.h"
 #include "common/db/memorydataset.h"
@@ -22,6 +24,8 @@
 #include <memory>
 
 namespace variz {
+
+class TGestoreComandeESCPOS;
 
 class Connection;
 class TScontrinoComanda;
@@ -288,6 +292,79 @@ public:
 
     // ==== end of order engine, lines ====
 
+    // ==== order engine, kitchen ====
+    // The kitchen devices the program holds (not owned): the ESC/POS ticket spooler with the
+    // configured printers. None: ESC/POS destinations receive nothing.
+    void SetGestoreComandeESCPOS(TGestoreComandeESCPOS* gestore, TESCPOSPrintersList stampanti)
+    {
+        FGestoreComandeESCPOS = gestore;
+        FStampantiESCPOS = std::move(stampanti);
+    }
+    // The device binding of a kitchen destination, from the destinations and this
+    // workstation's bindings that the settings store holds. Tests replace it.
+    std::function<comande::TDestinazioneComande(int destinazione)> FDestinazioneComande;
+    comande::TDestinazioneComande DestinazioneComande(int destinazione);
+    // Delivers a message to a kitchen destination on its device (kitchen monitor or ESC/POS
+    // printer); false, and the caller keeps the message, when it could not be delivered.
+    bool stampa_messaggio(TDateTime d, int destinaz, const QString& from, const QString& messaggio, bool fax);
+
+    // The table part of a kitchen order, as the ticket's header gives it.
+    struct TTestataOrdineCucina
+    {
+        QString IdTavolo;            // negative: take-away or delivery
+        QString DescrizioneTavolo;   // may hold line breaks
+        QString Cameriere;
+        int ProgrComanda = 0;
+        bool ProgrComande = false;   // tickets are numbered
+        TDateTime DataOraAsporto = 0;
+        int AvanzSeq = 0;            // the course the table has been advanced to
+        int Coperti = 0;
+        QString NoteMappa;
+        QString SessionUniqueId;
+        // Take-away orders: 0 pick-up, 1 delivery; their code and customer.
+        int TipoAsporto = 0;
+        int CodiceAsporto = 0;
+        QString Nominativo, Indirizzo, Telefono, Cellulare, NoteAsporto;
+        int Pager = 0;
+    };
+    // The ESC/POS order of one destination: the destination's own lines (a menu line goes
+    // where its components go, variations join their dish) and the other destinations' lines
+    // that are not excluded from global tickets, each with its first destination.
+    comande::TOrder OrdineESCPOS(const TListaComande& linee, const comande::TDestinazioneComande& dest,
+                                 const TTestataOrdineCucina& testata, int idOrdine, TDateTime adesso);
+    // Builds that order and queues it on every configured ESC/POS printer of the destination,
+    // under the process-wide kitchen-printing lock. A printer that refuses is reported (prompt
+    // and log) and the next one is served.
+    void StampaESCPOS(const TListaComande& linee, const comande::TDestinazioneComande& dest,
+                      const TTestataOrdineCucina& testata);
+
+    // The kitchen-monitor orders of a ticket: one per destination and course (send mode 0)
+    // or per destination, global monitors completed with the other destinations' lines,
+    // lines of destinations without a monitor shown on the global monitors only. Ids come
+    // from the generators; orders without a device are not in the result.
+    comande::TOrderList OrdiniKitchenMonitor(const TListaComande& linee, const TTestataOrdineCucina& testata,
+                                             TDateTime adesso);
+    // Sends them; a monitor that fails is reported (prompt and log) and the next order is sent.
+    void SendToKitchenMonitor(const TListaComande& linee, const TTestataOrdineCucina& testata);
+    // The codes of the configured destinations (the settings store's); tests replace it.
+    std::function<std::vector<int>()> FCodiciDestinazioni;
+
+    struct TImportKitchenMonitorDataOutCome
+    {
+        bool Success = false;
+        int ImportedCount = 0;
+        QString OutcomeMessage;
+    };
+    // Copies the monitor's production statistics of the range into PRODUCTION_ORDERS and
+    // PRODUCTION_LINES_STATS (completed orders and lines, each row once), in one transaction:
+    // a failure leaves nothing and is told in the outcome, never raised.
+    TImportKitchenMonitorDataOutCome ImportKitchenMonitorData(TDateTime dtFrom, TDateTime dtTo,
+                                                              const std::function<void(int percent)>& onProgress = {});
+    // The preparation state of each line of the table's current session; false when the
+    // monitor gave no answer. Monitor and database errors raise.
+    bool GetSessionLinesStatus(int idTavolo, comande::TSessionLinesStatus& status);
+    // ==== end of order engine, kitchen ====
+
     // The module's datasets on the company connection.
     TableDataSet tbTavoli;
     TableDataSet tbMovTav;
@@ -491,6 +568,11 @@ private:
     void avvisaKitchenMonitor(int idMov, int seqMostrata);
     void accodaCambioSequenza(int idMov, int seqVecchia, int seqMostrata);
     // ==== private: end of order engine, lines ====
+
+    // ==== private: order engine, kitchen ====
+    TGestoreComandeESCPOS* FGestoreComandeESCPOS = nullptr;
+    TESCPOSPrintersList FStampantiESCPOS;
+    // ==== private: end of order engine, kitchen ====
 };
 
 } // namespace variz

@@ -5,8 +5,11 @@
 #include "hotel/fiscal/register/fakeregisterhost.h"
 #include "hotel/payments/terminals/fakeingenico.h"
 #include "hotel/payments/terminals/tingenicoeth.h"
+#include "hotel/restaurant/kitchen/fakeescposprinter.h"
 #include "hotel/settings/params/secretcodecaesgcm.h"
 #include <QRegularExpression>
+#include <httplib.h>
+#include <thread>
 #include <set>
 
 namespace variz::test {
@@ -90,6 +93,36 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
     const int udpPort = startUdpServer(udpServer, {QStringLiteral("--count"), QStringLiteral("1"),
                                                    QStringLiteral("--reply"), QStringLiteral("ok")});
     ASSERT_GT(udpPort, 0);
+    // A kitchen printer on the network (kitchen-test-print).
+    FakeEscPosPrinter kitchenPrinter;
+    {
+        auto cfg = open(config);
+        cfg->executeImmediate(QStringLiteral("INSERT INTO STAMPANTI_ESCPOS (ID, DESCRIZIONE, IPADDRESS, PORT, ENABLED) "
+                                             "VALUES (1, 'Cucina', '127.0.0.1', %1, TRUE)").arg(kitchenPrinter.port()));
+    }
+
+    // A central kitchen monitor with one completed order in its statistics (kitchen-import).
+    httplib::Server kitchenMonitor;
+    kitchenMonitor.Post("/", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(R"({"jsonrpc":"2.0","id":1,"result":[{"order":{"id":40,"operatorName":"Mario","referenceId":12,
+                           "completionDateTime":"20260314121500000","resourceId":5,"creationDateTime":"20260314120000000",
+                           "destinationId":1,"destinationDescription":"Cucina","sequence":1},"orderLineStatistics":[
+                           {"orderLineId":100,"creationDateTime":"20260314120000000","completionDateTime":"20260314121000000",
+                           "productId":10,"orderLineDescription":"Pizza"}]}]})",
+                        "application/json");
+    });
+    const int kitchenMonitorPort = kitchenMonitor.bind_to_any_port("127.0.0.1");
+    std::thread kitchenMonitorThread([&kitchenMonitor] { kitchenMonitor.listen_after_bind(); });
+    struct StopServer
+    {
+        httplib::Server& server;
+        std::thread& thread;
+        ~StopServer()
+        {
+            server.stop();
+            thread.join();
+        }
+    } stopKitchenMonitor{kitchenMonitor, kitchenMonitorThread};
 
     const struct
     {
@@ -247,6 +280,13 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
         {{QStringLiteral("timed-lists"), QStringLiteral("1"), QStringLiteral("12:00"), QStringLiteral("15:00"),
           QStringLiteral("1111100")},
          QStringLiteral("Listino 1: si 12:00-15:00 1111100\n")},
+        {{QStringLiteral("kitchen-test-print"), QStringLiteral("Cucina")},
+         QStringLiteral("stampa di prova inviata a Cucina (127.0.0.1:%1)\n").arg(kitchenPrinter.port())},
+        {{QStringLiteral("kitchen-import"), QStringLiteral("14/03/2026"), QStringLiteral("14/03/2026"),
+          QStringLiteral("--monitors"), QStringLiteral("1,Centrale,127.0.0.1,%1,1").arg(kitchenMonitorPort)},
+         QStringLiteral("Sono stati importati 1 records\n")},
+        {{QStringLiteral("sql"), QStringLiteral("SELECT PRODUCT_DESCRIPTION FROM PRODUCTION_LINES_STATS WHERE ID = 100")},
+         QStringLiteral("Pizza")},
         {{QStringLiteral("help")}, QStringLiteral("senza --db")},
     };
     std::set<QString> ran{QStringLiteral("udp-serve"), // started above, stopped by its --count below
@@ -266,6 +306,8 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
     pdftotext.start(QStringLiteral("pdftotext"), {path(QStringLiteral("elenco.pdf")), QStringLiteral("-")});
     ASSERT_TRUE(pdftotext.waitForFinished(30000));
     EXPECT_TRUE(pdftotext.readAllStandardOutput().contains("Totale 1.234,50"));
+    ASSERT_EQ(kitchenPrinter.documents().size(), 1);
+    EXPECT_TRUE(kitchenPrinter.documents().front().contains("  2 Caffe'")) << "the sample ticket, 7-bit";
     ASSERT_EQ(registerHost.messages().size(), 6);
     EXPECT_TRUE(registerHost.messages()[4].startsWith("70081")) << "the receipt went to the register host";
     ASSERT_TRUE(udpServer.waitForFinished(20000));
@@ -325,12 +367,51 @@ TEST_F(DefaultDatabasesCtl, HelpNamesTheDatabaseEachCommandOpensByDefault)
     const QStringList az = line(QStringLiteral("database dell'azienda (") + company + QStringLiteral("): "));
     for (const char* name : {"setting-get", "setting-set", "settings-dump", "settings-reseal", "users-list", "login-check", "card-enrol", "userlog",
                              "file-list", "file-get", "file-put", "file-delete", "layout-list", "layout-get", "layout-put",
-                             "timed-lists"})
+                             "timed-lists", "kitchen-test-print"})
         EXPECT_TRUE(cfg.contains(QLatin1String(name))) << name << "\n" << r;
     for (const char* name : {"series-list", "series-next", "locks-list", "locks-remove", "sql", "cards-reseal", "cards-align",
                              "ingredients", "table-free", "tables-unlock", "restaurant-reset", "bookings-expire",
-                             "checkin", "checkin-undo"})
+                             "checkin", "checkin-undo", "kitchen-import"})
         EXPECT_TRUE(az.contains(QLatin1String(name))) << name << "\n" << r;
+}
+
+TEST_F(DefaultDatabasesCtl, KitchenCommandsRefuseWhatTheyCannotReach)
+{
+    FakeEscPosPrinter gone;
+    const int gonePort = gone.port();
+    gone.Stop();
+    {
+        auto cfg = open(config);
+        cfg->executeImmediate(QStringLiteral("INSERT INTO STAMPANTI_ESCPOS (ID, DESCRIZIONE, IPADDRESS, PORT, ENABLED) "
+                                             "VALUES (1, 'Spenta', '127.0.0.1', %1, TRUE)").arg(gonePort));
+        cfg->executeImmediate(QStringLiteral("INSERT INTO STAMPANTI_ESCPOS (ID, DESCRIZIONE, IPADDRESS, PORT, ENABLED) "
+                                             "VALUES (2, 'Disabilitata', '127.0.0.1', %1, FALSE)").arg(gonePort));
+    }
+    const struct
+    {
+        QStringList args;
+        int code;
+        QString err; // a part of standard error
+    } runs[] = {
+        {{QStringLiteral("kitchen-test-print")}, 2, QStringLiteral("uso: varizctl kitchen-test-print")},
+        {{QStringLiteral("kitchen-test-print"), QStringLiteral("Disabilitata")}, 1,
+         QStringLiteral("Stampante ESC/POS non trovata o non abilitata: Disabilitata")},
+        {{QStringLiteral("kitchen-test-print"), QStringLiteral("Spenta")}, 1,
+         QStringLiteral("Stampa su ESC/POS (Spenta, 127.0.0.1:%1): [TESCPOSSocketPrinter]").arg(gonePort)},
+        {{QStringLiteral("kitchen-import"), QStringLiteral("14/03/2026")}, 2, QStringLiteral("uso: varizctl kitchen-import")},
+        {{QStringLiteral("kitchen-import"), QStringLiteral("14/03/2026"), QStringLiteral("31/02/2026"),
+          QStringLiteral("--monitors"), QStringLiteral("Bar,127.0.0.1,1")},
+         2, QStringLiteral("uso: varizctl kitchen-import")},
+        {{QStringLiteral("kitchen-import"), QStringLiteral("14/03/2026"), QStringLiteral("14/03/2026"),
+          QStringLiteral("--monitors"), QStringLiteral("Bar,127.0.0.1,1")},
+         1, QStringLiteral("L'importazione non è andata a buon fine: Centrale Kitchen Monitor non trovata")},
+    };
+    for (const auto& c : runs) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        const CtlRun r = ctl(c.args);
+        EXPECT_EQ(r.code, c.code) << r;
+        EXPECT_TRUE(r.err.contains(c.err)) << r;
+    }
 }
 
 TEST_F(DefaultDatabasesCtl, SeriesListShowsEachSeriesAndWhoHoldsIt)

@@ -1,0 +1,276 @@
+#include "hotel/reports/documents/ui/tfrmstampadocumento.h"
+#include "common/core/formatsettings.h"
+#include "common/core/variant.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace variz {
+
+namespace {
+QString importo(Currency v) { return Format(QStringLiteral("%m"), {Variant(v)}, TFormatSettings::Italian()); }
+Currency daDouble(double v) { return Currency::fromDouble(v); }
+} // namespace
+
+TfrmStampaDocumento::TfrmStampaDocumento(TEmissioneDocumento& e, QWidget* parent) : QDialog(parent), m_e(e)
+{
+    setWindowTitle(QStringLiteral("Stampa documento"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    cboTipoDoc = new QComboBox(this);
+    cboTipoDoc->addItems(m_e.VociTipoDoc());
+    chkNotaCredito = new QCheckBox(QStringLiteral("Nota credito"), this);
+    cbxSezionale = new QComboBox(this);
+    m_lblSezionale = new QLabel(QStringLiteral("Sezionale"), this);
+    lblNumDoc = new QLabel(this);
+    auto* sinistra = new QFormLayout;
+    sinistra->addRow(QStringLiteral("Tipo documento"), cboTipoDoc);
+    sinistra->addRow(QString(), chkNotaCredito);
+    sinistra->addRow(m_lblSezionale, cbxSezionale);
+    sinistra->addRow(QStringLiteral("Numero doc."), lblNumDoc);
+
+    m_intestazione = new QWidget(this);
+    txtIntestaz = new QPlainTextEdit(m_intestazione);
+    txtIntestaz->setLineWrapMode(QPlainTextEdit::NoWrap);
+    cboAgenzia = new QComboBox(m_intestazione);
+    cboSede = new QComboBox(m_intestazione);
+    auto* intest = new QFormLayout(m_intestazione);
+    intest->setContentsMargins(0, 0, 0, 0);
+    intest->addRow(QStringLiteral("&Intestato a"), txtIntestaz);
+    intest->addRow(QStringLiteral("&Ag/ditta"), cboAgenzia);
+    intest->addRow(QStringLiteral("Altra sede"), cboSede);
+    memoNote = new QPlainTextEdit(this);
+    memoNote->setMaximumHeight(60);
+    auto* destra = new QVBoxLayout;
+    destra->addWidget(m_intestazione);
+    destra->addWidget(new QLabel(QStringLiteral("&Note"), this));
+    destra->addWidget(memoNote);
+
+    auto* grp = new QGroupBox(QStringLiteral(" I&mporti "), this);
+    m_importi = grp;
+    lblTotaleConto = new QLabel(grp);
+    lblCaparra = new QLabel(grp);
+    txtSconto = new QDoubleSpinBox(grp);
+    txtSconto->setDecimals(2);
+    txtSconto->setSingleStep(0.1);
+    txtSconto->setRange(-1e9, 1e9);
+    btnScontoValorePercentuale = new QPushButton(QStringLiteral("€"), grp);
+    lblTotaleSaldo = new QLabel(grp);
+    grdPagamenti = new QTableWidget(0, 2, grp);
+    grdPagamenti->horizontalHeader()->setVisible(false);
+    grdPagamenti->verticalHeader()->setVisible(false);
+    grdPagamenti->setColumnWidth(0, 179);
+    grdPagamenti->setColumnWidth(1, 90);
+    btnAddPagamento = new QPushButton(QStringLiteral("+"), grp);
+    btnDelPagamento = new QPushButton(QStringLiteral("-"), grp);
+    lblTotalePagamenti = new QLabel(grp);
+    lblCorrispettivoPagato = new QLabel(grp);
+    lblCorrispettivoNonPagato = new QLabel(grp);
+    auto* g = new QGridLayout(grp);
+    g->addWidget(new QLabel(QStringLiteral("Totale conto:"), grp), 0, 0);
+    g->addWidget(lblTotaleConto, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("- Caparra contab.:"), grp), 1, 0);
+    g->addWidget(lblCaparra, 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("- Sconto:"), grp), 2, 0);
+    auto* sconto = new QHBoxLayout;
+    sconto->addWidget(txtSconto);
+    sconto->addWidget(btnScontoValorePercentuale);
+    g->addLayout(sconto, 2, 1);
+    g->addWidget(new QLabel(QStringLiteral("Totale a saldo:"), grp), 3, 0);
+    g->addWidget(lblTotaleSaldo, 3, 1);
+    g->addWidget(new QLabel(QStringLiteral("Modalità di pagamento:"), grp), 0, 2);
+    g->addWidget(grdPagamenti, 1, 2, 3, 1);
+    auto* pm = new QVBoxLayout;
+    pm->addWidget(btnAddPagamento);
+    pm->addWidget(btnDelPagamento);
+    pm->addStretch();
+    g->addLayout(pm, 1, 3, 3, 1);
+    g->addWidget(new QLabel(QStringLiteral("Totale pagamenti:"), grp), 4, 0);
+    g->addWidget(lblTotalePagamenti, 4, 1);
+    g->addWidget(new QLabel(QStringLiteral("Corrispettivo pagato:"), grp), 5, 0);
+    g->addWidget(lblCorrispettivoPagato, 5, 1);
+    g->addWidget(new QLabel(QStringLiteral("Corrispettivo non pagato:"), grp), 6, 0);
+    g->addWidget(lblCorrispettivoNonPagato, 6, 1);
+
+    btnContoStampa = new QPushButton(this);
+    btnAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addStretch();
+    pulsanti->addWidget(btnContoStampa);
+    pulsanti->addWidget(btnAnnulla);
+
+    auto* alto = new QHBoxLayout;
+    alto->addLayout(sinistra, 1);
+    alto->addLayout(destra, 1);
+    auto* tutto = new QVBoxLayout(this);
+    tutto->addLayout(alto);
+    tutto->addWidget(grp);
+    tutto->addLayout(pulsanti);
+    resize(615, 526);
+
+    connect(cboTipoDoc, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (!m_aggiornando) {
+            m_e.SetTipoDocIndex(i);
+            Aggiorna();
+        }
+    });
+    connect(chkNotaCredito, &QCheckBox::toggled, this, [this](bool on) { m_e.notaCredito = on; });
+    connect(cbxSezionale, &QComboBox::activated, this, [this](int i) {
+        m_e.cbxSezionaleClick(cbxSezionale->itemData(i).toInt());
+        Aggiorna();
+    });
+    connect(cboAgenzia, &QComboBox::activated, this, [this](int i) {
+        m_e.cboAgenziaClick(cboAgenzia->itemData(i).toInt());
+        Aggiorna();
+    });
+    connect(cboSede, &QComboBox::activated, this, [this](int i) {
+        m_e.cboSedeClick(cboSede->itemData(i).toInt());
+        Aggiorna();
+    });
+    connect(txtIntestaz, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_aggiornando)
+            m_e.intestazione = txtIntestaz->toPlainText().split(u'\n');
+    });
+    connect(memoNote, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_aggiornando)
+            m_e.note = memoNote->toPlainText().left(255);
+    });
+    connect(txtSconto, &QDoubleSpinBox::valueChanged, this, [this](double v) {
+        if (!m_aggiornando) {
+            m_e.SetSconto(daDouble(v));
+            Aggiorna();
+        }
+    });
+    connect(btnScontoValorePercentuale, &QPushButton::clicked, this, [this] {
+        m_e.SetScontoPercentuale(!m_e.scontoPercentuale());
+        Aggiorna();
+    });
+    connect(btnAddPagamento, &QPushButton::clicked, this, [this] {
+        m_e.btnAddPagamentoClick();
+        Aggiorna();
+    });
+    connect(btnDelPagamento, &QPushButton::clicked, this, [this] {
+        m_e.btnDelPagamentoClick(grdPagamenti->currentRow());
+        Aggiorna();
+    });
+    connect(grdPagamenti, &QTableWidget::cellChanged, this, &TfrmStampaDocumento::leggiGriglia);
+    connect(btnContoStampa, &QPushButton::clicked, this, &TfrmStampaDocumento::btnContoStampaClick);
+    connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
+    Aggiorna();
+}
+
+void TfrmStampaDocumento::Aggiorna()
+{
+    m_aggiornando = true;
+    cboTipoDoc->setCurrentIndex(m_e.tipoDocIndex());
+    chkNotaCredito->setVisible(m_e.notaCreditoVisibile);
+    chkNotaCredito->setChecked(m_e.notaCredito);
+    cbxSezionale->clear();
+    cbxSezionale->addItem(QString(), 0);
+    for (const auto& [id, descrizione] : m_e.Sezionali())
+        cbxSezionale->addItem(descrizione, id);
+    cbxSezionale->setCurrentIndex(std::max(0, cbxSezionale->findData(m_e.Sezionale)));
+    cbxSezionale->setVisible(m_e.sezionaleVisibile);
+    m_lblSezionale->setVisible(m_e.sezionaleVisibile);
+    lblNumDoc->setText(m_e.lblNumDoc());
+    m_intestazione->setVisible(m_e.intestazioneVisibile);
+    txtIntestaz->setPlainText(m_e.intestazione.join(u'\n'));
+    txtIntestaz->setReadOnly(!m_e.intestazioneModificabile);
+    cboAgenzia->clear();
+    cboAgenzia->addItem(QString(), 0);
+    for (const auto& [codice, ragsoc] : m_e.Agenzie())
+        cboAgenzia->addItem(QStringLiteral("%1 (%2)").arg(ragsoc).arg(codice), codice);
+    cboAgenzia->setCurrentIndex(std::max(0, cboAgenzia->findData(m_e.agenziaScelta())));
+    cboSede->clear();
+    cboSede->addItem(QString(), 0);
+    for (const auto& [id, ragsoc] : m_e.Sedi())
+        cboSede->addItem(QStringLiteral("%1 (%2)").arg(ragsoc).arg(id), id);
+    cboSede->setCurrentIndex(std::max(0, cboSede->findData(m_e.sedeScelta())));
+    if (memoNote->toPlainText() != m_e.note)
+        memoNote->setPlainText(m_e.note);
+    memoNote->setVisible(m_e.notePulsantiVisibili);
+    btnContoStampa->setText(m_e.captionStampa);
+    btnContoStampa->setEnabled(m_e.tipoDocIndex() >= 0);
+    m_importi->setVisible(m_e.importiVisibili);
+    mostraImporti();
+    mostraPagamenti();
+    m_aggiornando = false;
+}
+
+void TfrmStampaDocumento::mostraImporti()
+{
+    lblTotaleConto->setText(importo(m_e.totaleDocumento));
+    lblCaparra->setText(importo(m_e.importoCaparra));
+    txtSconto->setValue(m_e.sconto().toDouble());
+    btnScontoValorePercentuale->setText(m_e.scontoPercentuale() ? QStringLiteral("%") : QStringLiteral("€"));
+    lblTotaleSaldo->setText(importo(m_e.totaleSaldo));
+    lblTotalePagamenti->setText(importo(m_e.corrispettivoPagato + m_e.corrispettivoNonPagato));
+    lblCorrispettivoPagato->setText(importo(m_e.corrispettivoPagato));
+    lblCorrispettivoNonPagato->setText(importo(m_e.corrispettivoNonPagato));
+}
+
+void TfrmStampaDocumento::mostraPagamenti()
+{
+    QSignalBlocker blocco(grdPagamenti);
+    const auto& righe = m_e.Righe();
+    grdPagamenti->setRowCount(int(righe.size()));
+    for (int r = 0; r < int(righe.size()); ++r) {
+        auto* tipo = new QComboBox(grdPagamenti);
+        tipo->addItem(QString(), -1);
+        for (const auto& t : m_e.TipiPagamento())
+            tipo->addItem(t->FDescrizione, t->FId);
+        tipo->setCurrentIndex(righe[size_t(r)].tipo ? tipo->findData(righe[size_t(r)].tipo->FId) : 0);
+        connect(tipo, &QComboBox::activated, this, [this, r, tipo](int i) {
+            m_e.ImpostaTipoRiga(r, m_e.TrovaTipoPagamento(tipo->itemData(i).toInt()));
+            Aggiorna();
+        });
+        grdPagamenti->setCellWidget(r, 0, tipo);
+        auto* cella = new QTableWidgetItem(righe[size_t(r)].importo ? importo(*righe[size_t(r)].importo) : QString());
+        cella->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grdPagamenti->setItem(r, 1, cella);
+    }
+}
+
+void TfrmStampaDocumento::leggiGriglia(int riga, int colonna)
+{
+    if (m_aggiornando || colonna != 1)
+        return;
+    QString testo = grdPagamenti->item(riga, 1)->text();
+    testo.remove(u'€').remove(u'.').replace(u',', u'.');
+    if (const auto v = Currency::parse(testo.trimmed()))
+        m_e.ImpostaImportoRiga(riga, *v);
+    Aggiorna();
+}
+
+void TfrmStampaDocumento::btnContoStampaClick()
+{
+    const ModalResult r = m_e.btnContoStampaClick();
+    Aggiorna();
+    if (r == mrOk)
+        accept();
+    else if (r == mrCancel)
+        reject();
+    else {
+        QApplication::beep();
+        if (m_e.fuoco == u"cboTipoDoc")
+            cboTipoDoc->setFocus();
+        else if (m_e.fuoco == u"cbxSezionale")
+            cbxSezionale->setFocus();
+        else if (m_e.fuoco == u"grdPagamenti")
+            grdPagamenti->setFocus();
+    }
+}
+
+} // namespace variz

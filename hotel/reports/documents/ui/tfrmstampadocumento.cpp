@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -55,7 +56,9 @@ TfrmStampaDocumento::TfrmStampaDocumento(TEmissioneDocumento& e, QWidget* parent
     memoNote->setMaximumHeight(60);
     auto* destra = new QVBoxLayout;
     destra->addWidget(m_intestazione);
-    destra->addWidget(new QLabel(QStringLiteral("&Note"), this));
+    auto* lblNote = new QLabel(QStringLiteral("&Note"), this);
+    lblNote->setBuddy(memoNote);
+    destra->addWidget(lblNote);
     destra->addWidget(memoNote);
 
     auto* grp = new QGroupBox(QStringLiteral(" I&mporti "), this);
@@ -66,6 +69,7 @@ TfrmStampaDocumento::TfrmStampaDocumento(TEmissioneDocumento& e, QWidget* parent
     txtSconto->setDecimals(2);
     txtSconto->setSingleStep(0.1);
     txtSconto->setRange(-1e9, 1e9);
+    txtSconto->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
     btnScontoValorePercentuale = new QPushButton(QStringLiteral("€"), grp);
     lblTotaleSaldo = new QLabel(grp);
     grdPagamenti = new QTableWidget(0, 2, grp);
@@ -73,6 +77,8 @@ TfrmStampaDocumento::TfrmStampaDocumento(TEmissioneDocumento& e, QWidget* parent
     grdPagamenti->verticalHeader()->setVisible(false);
     grdPagamenti->setColumnWidth(0, 179);
     grdPagamenti->setColumnWidth(1, 90);
+    grdPagamenti->horizontalHeader()->setStretchLastSection(true);
+    grdPagamenti->setMinimumWidth(290);
     btnAddPagamento = new QPushButton(QStringLiteral("+"), grp);
     btnDelPagamento = new QPushButton(QStringLiteral("-"), grp);
     lblTotalePagamenti = new QLabel(grp);

@@ -78,6 +78,14 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
         ASSERT_TRUE(d.open(QIODevice::WriteOnly));
         d.write(R"({"sources": {"Righe": [{"VOCE": "Camera", "IMPORTO": 1000}, {"VOCE": "Bar", "IMPORTO": 234.5}]}})");
     }
+    // A receipt without heading on series 1, paid in cash (document-issue).
+    const QString issueFile = path(QStringLiteral("ricevuta.json"));
+    {
+        QFile f(issueFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(R"({"kind": 1, "series": 1, "lines": [{"description": "Bar", "amount": "12.20", "vat": 1}],
+                    "payments": [{"type": 11, "amount": "12.20"}]})");
+    }
     QProcess udpServer;
     const int udpPort = startUdpServer(udpServer, {QStringLiteral("--count"), QStringLiteral("1"),
                                                    QStringLiteral("--reply"), QStringLiteral("ok")});
@@ -203,6 +211,7 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
          {}},
         {{QStringLiteral("doc-print"), QStringLiteral("7"), QStringLiteral("--text"), path(QStringLiteral("doc.txt"))}, {}},
         {{QStringLiteral("doc-print"), QStringLiteral("7"), QStringLiteral("--pdf"), path(QStringLiteral("doc.pdf"))}, {}},
+        {{QStringLiteral("document-issue"), issueFile}, QStringLiteral("documento N. 12/B registrato")},
         {{QStringLiteral("timed-lists"), QStringLiteral("1"), QStringLiteral("12:00"), QStringLiteral("15:00"),
           QStringLiteral("1111100")},
          QStringLiteral("Listino 1: si 12:00-15:00 1111100\n")},

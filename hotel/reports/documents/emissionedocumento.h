@@ -14,6 +14,7 @@
 #include "common/core/datetime.h"
 #include "common/core/prompt.h"
 #include "hotel/fiscal/documents/sceltedocumento.h"
+#include "hotel/reports/documents/datifattelettpa.h"
 #include "hotel/reports/documents/impostazioniemissione.h"
 #include "hotel/reports/documents/tipopagamento.h"
 #include <QList>
@@ -89,6 +90,7 @@ public:
     bool MostraSempreVoceAdd = false;
     int MotivazStorno = -1;
     Currency ImportoEsente, ImportoNoVoc;
+    TDatiFattElettPA datiPA;           // electronic invoice to a public administration
     QString LotteriaScontriniCodice;
     TDateTime DataDocumento = 0;
     // The customer and reservation behind the bill (CLIENTI / PRENOTAZ codes, -1 none):

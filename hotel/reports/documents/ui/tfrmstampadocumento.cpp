@@ -1,6 +1,12 @@
 #include "hotel/reports/documents/ui/tfrmstampadocumento.h"
 #include "common/core/formatsettings.h"
+#include "common/core/errors.h"
 #include "common/core/variant.h"
+#include "hotel/reports/documents/ui/tfrmdlgaggiornanazione.h"
+#include "hotel/reports/documents/ui/tfrmdlgconfigfattelettpa.h"
+#include "hotel/reports/documents/ui/tfrmdlgnuovasede.h"
+#include "hotel/reports/documents/ui/tfrmnuovaditta.h"
+#include "hotel/settings/params/parametri.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,11 +53,24 @@ TfrmStampaDocumento::TfrmStampaDocumento(TEmissioneDocumento& e, QWidget* parent
     txtIntestaz->setLineWrapMode(QPlainTextEdit::NoWrap);
     cboAgenzia = new QComboBox(m_intestazione);
     cboSede = new QComboBox(m_intestazione);
+    btnNuovaDitta = new QPushButton(QStringLiteral("Nuova..."), m_intestazione);
+    btnModificaDitta = new QPushButton(QStringLiteral("Modifica..."), m_intestazione);
+    btnNuovaSede = new QPushButton(QStringLiteral("Nuova..."), m_intestazione);
+    btnModificaSede = new QPushButton(QStringLiteral("Modifica..."), m_intestazione);
+    btnFatturaElettronica = new QPushButton(QStringLiteral("Dati aggiuntivi Fattura elettronica"), m_intestazione);
+    auto riga = [this](QWidget* combo, QPushButton* nuova, QPushButton* modifica) {
+        auto* h = new QHBoxLayout;
+        h->addWidget(combo, 1);
+        h->addWidget(nuova);
+        h->addWidget(modifica);
+        return h;
+    };
     auto* intest = new QFormLayout(m_intestazione);
     intest->setContentsMargins(0, 0, 0, 0);
     intest->addRow(QStringLiteral("&Intestato a"), txtIntestaz);
-    intest->addRow(QStringLiteral("&Ag/ditta"), cboAgenzia);
-    intest->addRow(QStringLiteral("Altra sede"), cboSede);
+    intest->addRow(QStringLiteral("&Ag/ditta"), riga(cboAgenzia, btnNuovaDitta, btnModificaDitta));
+    intest->addRow(QStringLiteral("Altra sede"), riga(cboSede, btnNuovaSede, btnModificaSede));
+    intest->addRow(QString(), btnFatturaElettronica);
     memoNote = new QPlainTextEdit(this);
     memoNote->setMaximumHeight(60);
     auto* destra = new QVBoxLayout;
@@ -173,6 +192,26 @@ TfrmStampaDocumento::TfrmStampaDocumento(TEmissioneDocumento& e, QWidget* parent
     });
     connect(grdPagamenti, &QTableWidget::cellChanged, this, &TfrmStampaDocumento::leggiGriglia);
     connect(btnContoStampa, &QPushButton::clicked, this, &TfrmStampaDocumento::btnContoStampaClick);
+    connect(btnNuovaDitta, &QPushButton::clicked, this, &TfrmStampaDocumento::btnNuovaDittaClick);
+    connect(btnNuovaSede, &QPushButton::clicked, this, &TfrmStampaDocumento::btnNuovaSedeClick);
+    connect(btnModificaDitta, &QPushButton::clicked, this, [this] {
+        if (m_e.agenziaScelta() <= 0)
+            QApplication::beep();
+        else
+            ModificaDitta(m_e.agenziaScelta());
+    });
+    connect(btnModificaSede, &QPushButton::clicked, this, [this] {
+        if (m_e.sedeScelta() <= 0)
+            QApplication::beep();
+        else
+            ModificaSede(m_e.sedeScelta());
+    });
+    connect(btnFatturaElettronica, &QPushButton::clicked, this, [this] {
+        TfrmDlgConfigFattElettPA dlg(m_e.datiPA, this);
+        if (dlg.exec() == QDialog::Accepted)
+            m_e.datiPA = dlg.Dati();
+    });
+    m_e.SetEditori(this);
     connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
     Aggiorna();
 }
@@ -204,6 +243,11 @@ void TfrmStampaDocumento::Aggiorna()
     for (const auto& [id, ragsoc] : m_e.Sedi())
         cboSede->addItem(QStringLiteral("%1 (%2)").arg(ragsoc).arg(id), id);
     cboSede->setCurrentIndex(std::max(0, cboSede->findData(m_e.sedeScelta())));
+    const bool ditta = m_e.agenziaScelta() > 0;
+    btnModificaDitta->setVisible(ditta);
+    btnModificaSede->setVisible(ditta);
+    btnNuovaSede->setEnabled(ditta);
+    btnFatturaElettronica->setVisible(ditta && m_e.impostazioni().fattElettAttiva && m_e.GetTipoDoc() == 1);
     if (memoNote->toPlainText() != m_e.note)
         memoNote->setPlainText(m_e.note);
     memoNote->setVisible(m_e.notePulsantiVisibili);
@@ -257,6 +301,87 @@ void TfrmStampaDocumento::leggiGriglia(int riga, int colonna)
     testo.remove(u'€').remove(u'.').replace(u',', u'.');
     if (const auto v = Currency::parse(testo.trimmed()))
         m_e.ImpostaImportoRiga(riga, *v);
+    Aggiorna();
+}
+
+bool TfrmStampaDocumento::modificaAnagrafica(TAnagraficaDitta& riga, const QString& titolo)
+{
+    const bool ditta = riga.valore(QStringLiteral("CODICEAGENZIA")).isNullOrUnassigned();
+    std::unique_ptr<TfrmAnagraficaDitta> dlg;
+    if (ditta)
+        dlg = std::make_unique<TfrmNuovaDitta>(riga, Parametri() && Parametri()->creditSafe_Attivo, m_e.connessione(), this);
+    else
+        dlg = std::make_unique<TfrmDlgNuovaSede>(riga, this);
+    if (!titolo.isEmpty())
+        dlg->setWindowTitle(titolo);
+    while (dlg->exec() == QDialog::Accepted) {
+        try {
+            riga.Salva(m_e.azienda());
+            return true;
+        } catch (const Exception& e) {
+            Prompts().messageDlg(e.message(), MsgDlgType::Error, mbOK);
+        }
+    }
+    return false;
+}
+
+bool TfrmStampaDocumento::ModificaDitta(int codice)
+{
+    TAnagraficaDitta riga(m_e.connessione(), TAnagraficaDitta::Ditta);
+    if (!riga.Carica(codice) || !modificaAnagrafica(riga, QStringLiteral("Modifica ditta")))
+        return false;
+    const int sede = m_e.sedeScelta();
+    m_e.cboAgenziaClick(codice);
+    if (sede > 0)
+        m_e.cboSedeClick(sede);
+    Aggiorna();
+    return true;
+}
+
+bool TfrmStampaDocumento::ModificaSede(int id)
+{
+    TAnagraficaDitta riga(m_e.connessione(), TAnagraficaDitta::Sede);
+    if (!riga.Carica(id) || !modificaAnagrafica(riga, QStringLiteral("Modifica sede")))
+        return false;
+    m_e.cboSedeClick(id);
+    Aggiorna();
+    return true;
+}
+
+bool TfrmStampaDocumento::ModificaCliente(int)
+{
+    // The customer editor is not part of this window yet: the correction is made in the
+    // customers' window and the document issued again.
+    return false;
+}
+
+bool TfrmStampaDocumento::ModificaNazione(const QString& sigla)
+{
+    TfrmDlgAggiornaNazione dlg(m_e.connessione(), sigla, this);
+    return dlg.exec() == QDialog::Accepted;
+}
+
+void TfrmStampaDocumento::btnNuovaDittaClick()
+{
+    TAnagraficaDitta riga(m_e.connessione(), TAnagraficaDitta::Ditta);
+    riga.Nuova();
+    if (!modificaAnagrafica(riga, {}))
+        return;
+    m_e.cboAgenziaClick(riga.chiave());
+    Aggiorna();
+}
+
+void TfrmStampaDocumento::btnNuovaSedeClick()
+{
+    if (m_e.agenziaScelta() <= 0)
+        return;
+    TAnagraficaDitta ditta(m_e.connessione(), TAnagraficaDitta::Ditta);
+    ditta.Carica(m_e.agenziaScelta());
+    TAnagraficaDitta riga(m_e.connessione(), TAnagraficaDitta::Sede);
+    riga.Nuova(m_e.agenziaScelta(), ditta.testo(QStringLiteral("PARTIVA")));
+    if (!modificaAnagrafica(riga, {}))
+        return;
+    m_e.cboSedeClick(riga.chiave());
     Aggiorna();
 }
 

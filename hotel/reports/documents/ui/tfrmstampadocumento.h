@@ -3,6 +3,7 @@
 // model's state and forwards the user's choices; the print button runs the model's print
 // command and closes with OK only when that answers OK. It writes nothing: the caller
 // records the document after OK.
+#include "hotel/reports/documents/anagraficaditta.h"
 #include "hotel/reports/documents/emissionedocumento.h"
 #include <QDialog>
 
@@ -16,7 +17,7 @@ class QTableWidget;
 
 namespace variz {
 
-class TfrmStampaDocumento : public QDialog
+class TfrmStampaDocumento : public QDialog, private IEditoriEmissione
 {
     Q_OBJECT
 public:
@@ -45,10 +46,24 @@ public:
     QLabel* lblTotalePagamenti;
     QLabel* lblCorrispettivoPagato;
     QLabel* lblCorrispettivoNonPagato;
+    QPushButton* btnNuovaDitta;
+    QPushButton* btnModificaDitta;
+    QPushButton* btnNuovaSede;
+    QPushButton* btnModificaSede;
+    QPushButton* btnFatturaElettronica;
     QPushButton* btnContoStampa;
     QPushButton* btnAnnulla;
 
+    // The editors the heading's buttons and the checks open; true when saved.
+    bool ModificaDitta(int codice) override;
+    bool ModificaSede(int id) override;
+    bool ModificaCliente(int codice) override;
+    bool ModificaNazione(const QString& sigla) override;
+    void btnNuovaDittaClick();
+    void btnNuovaSedeClick();
+
 private:
+    bool modificaAnagrafica(TAnagraficaDitta& riga, const QString& titolo);
     void btnContoStampaClick();
     void mostraPagamenti();
     void mostraImporti();

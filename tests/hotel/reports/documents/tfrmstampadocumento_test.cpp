@@ -3,7 +3,11 @@
 // person to look at.
 #include "common/ui/modaldriver.h"
 #include "emissionefixture.h"
+#include "hotel/reports/documents/ui/tfrmdlgconfigfattelettpa.h"
+#include "hotel/reports/documents/ui/tfrmnuovaditta.h"
 #include "hotel/reports/documents/ui/tfrmstampadocumento.h"
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -73,6 +77,66 @@ TEST_F(TfrmStampaDocumentoTest, Screenshot)
         EXPECT_GE(c->width(), c->sizeHint().width());
     EXPECT_TRUE(w.grab().save(folder + QStringLiteral("/stampa-documento.png")));
     w.reject();
+}
+
+} // namespace
+
+namespace {
+
+class EditoriTest : public TfrmStampaDocumentoTest {};
+
+TEST_F(EditoriTest, PublicAdministrationDataClearedWithTheirBox)
+{
+    TDatiFattElettPA dati;
+    dati.Sezione = 0;
+    dati.IdDocumento = QStringLiteral("ORD-1");
+    dati.CodiceCIG = QStringLiteral("Z1");
+    dati.RifAmministrazione = QStringLiteral("RIF");
+    dati.Allegati = true;
+    TfrmDlgConfigFattElettPA dlg(dati);
+    EXPECT_TRUE(dlg.chkCodiciCUPCIG->isChecked());
+    EXPECT_TRUE(dlg.txtCodiceCIG->isEnabled());
+    dlg.txtIdDocumento->clear();
+    EXPECT_EQ(dlg.txtCodiceCIG->text(), QString());
+    EXPECT_FALSE(dlg.txtCodiceCIG->isEnabled());
+    dlg.btnOk->click();
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(prompts.messages().value(0), QStringLiteral("Id Documento non valorizzato!"));
+    dlg.chkCodiciCUPCIG->click();
+    EXPECT_EQ(dlg.cbxSezione->currentIndex(), -1);
+    dlg.btnOk->click();
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.Dati().Sezione, -1);
+    EXPECT_EQ(dlg.Dati().RifAmministrazione, QStringLiteral("RIF"));
+    EXPECT_TRUE(dlg.Dati().Allegati);
+}
+
+TEST_F(EditoriTest, CompanyEditorKeepsItsDialogOpenOnADuplicateAndScreenshot)
+{
+    TAnagraficaDitta riga(conn(), TAnagraficaDitta::Ditta);
+    riga.Nuova();
+    TfrmNuovaDitta dlg(riga, false, conn());
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Nuova ditta"));
+    EXPECT_FALSE(dlg.cboNaturaEsenzione->isEnabled());
+    dlg.cbxAliquotaIVA->setCurrentIndex(dlg.cbxAliquotaIVA->findData(3));
+    dlg.cbxAliquotaIVAClick();
+    EXPECT_TRUE(dlg.cboNaturaEsenzione->isEnabled());
+    dlg.campo(QStringLiteral("RAGSOC"))->setText(QStringLiteral("Gamma Srl"));
+    dlg.campo(QStringLiteral("PARTIVA"))->setText(QStringLiteral("01234567890"));
+    dlg.btnOk->click();
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
+    EXPECT_TRUE(prompts.messages().value(0).endsWith(QStringLiteral("Impossibile salvare l'anagrafica!")));
+    dlg.campo(QStringLiteral("PARTIVA"))->setText(QStringLiteral("05555555555"));
+
+    const QString folder = QStringLiteral(VARIZ_BIN_DIR "/../screenshots");
+    QDir().mkpath(folder);
+    dlg.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(dlg.grab().save(folder + QStringLiteral("/nuova-ditta.png")));
+    dlg.btnOk->click();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(riga.testo(QStringLiteral("RAGSOC")), QStringLiteral("Gamma Srl"));
+    EXPECT_EQ(count(QStringLiteral("AGENZIE"), QStringLiteral("RAGSOC = 'Gamma Srl'")), 0) << "the caller stores the row";
 }
 
 } // namespace

@@ -11,6 +11,7 @@ TfrmAnagraficaDitta::TfrmAnagraficaDitta(TAnagraficaDitta& riga, const QString& 
     : QDialog(parent), m_riga(riga)
 {
     setWindowTitle(titolo);
+    setMinimumWidth(460);
     m_form = new QFormLayout;
     btnOk = new QPushButton(QStringLiteral("Ok"), this);
     btnAnnulla = new QPushButton(QStringLiteral("Annulla"), this);

@@ -68,7 +68,9 @@ TfrmStampaDocumento::TfrmStampaDocumento(TEmissioneDocumento& e, QWidget* parent
     auto* intest = new QFormLayout(m_intestazione);
     intest->setContentsMargins(0, 0, 0, 0);
     intest->addRow(QStringLiteral("&Intestato a"), txtIntestaz);
-    intest->addRow(QStringLiteral("&Ag/ditta"), riga(cboAgenzia, btnNuovaDitta, btnModificaDitta));
+    auto* lblDitta = new QLabel(QStringLiteral("&Ag/ditta"), m_intestazione);
+    lblDitta->setBuddy(cboAgenzia);
+    intest->addRow(lblDitta, riga(cboAgenzia, btnNuovaDitta, btnModificaDitta));
     intest->addRow(QStringLiteral("Altra sede"), riga(cboSede, btnNuovaSede, btnModificaSede));
     intest->addRow(QString(), btnFatturaElettronica);
     memoNote = new QPlainTextEdit(this);

@@ -3,6 +3,7 @@
 // person to look at.
 #include "common/ui/modaldriver.h"
 #include "emissionefixture.h"
+#include "hotel/reports/documents/ui/tfrmcercacap.h"
 #include "hotel/reports/documents/ui/tfrmdlgconfigfattelettpa.h"
 #include "hotel/reports/documents/ui/tfrmnuovaditta.h"
 #include "hotel/reports/documents/ui/tfrmstampadocumento.h"
@@ -137,6 +138,52 @@ TEST_F(EditoriTest, CompanyEditorKeepsItsDialogOpenOnADuplicateAndScreenshot)
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(riga.testo(QStringLiteral("RAGSOC")), QStringLiteral("Gamma Srl"));
     EXPECT_EQ(count(QStringLiteral("AGENZIE"), QStringLiteral("RAGSOC = 'Gamma Srl'")), 0) << "the caller stores the row";
+}
+
+} // namespace
+
+namespace {
+
+class CercaCapTest : public TfrmStampaDocumentoTest
+{
+protected:
+    static void digita(QLineEdit* e, const QString& testo)
+    {
+        e->setText(testo);
+        e->setCursorPosition(int(testo.size()));
+        emit e->textEdited(testo);
+    }
+};
+
+TEST_F(CercaCapTest, LargeCityWaitsForAStreetOtherTownsConfirmAtOnce)
+{
+    exec(QStringLiteral("INSERT INTO COMUNI (ID, COMUNE, CAP, PROVINCIA, PREFISSO, NAZIONE) VALUES (1, 'ROMA', '00100', 'RM', 6, 'I')"));
+    exec(QStringLiteral("INSERT INTO COMUNI (ID, COMUNE, CAP, PROVINCIA, PREFISSO, NAZIONE) VALUES (2, 'ROCCA DI PAPA', '00040', 'RM', 6, 'I')"));
+    exec(QStringLiteral("INSERT INTO VIE (PROVINCIA, VIA, CAP, NOTE) VALUES ('RM', 'VIA DEL CORSO', '00186', 'tutta')"));
+    exec(QStringLiteral("INSERT INTO VIE (PROVINCIA, VIA, CAP, NOTE) VALUES ('MI', 'CORSO BUENOS AIRES', '20124', NULL)"));
+    TfrmCercaCAP w(conn());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Ricerca CAP"));
+    digita(w.txtComune, QStringLiteral("rom"));
+    w.tmrComuniTimer();
+    EXPECT_EQ(w.txtComune->text(), QStringLiteral("ROMA"));
+    EXPECT_EQ(w.txtComune->selectedText(), QStringLiteral("A"));
+    EXPECT_FALSE(w.pnlVie->isHidden());
+    EXPECT_FALSE(w.btnOk->isEnabled());
+    digita(w.txtVia, QStringLiteral("corso"));
+    w.tmrVieTimer();
+    ASSERT_TRUE(w.Via().has_value());
+    EXPECT_EQ(w.Via()->cap, QStringLiteral("00186")) << "only the streets of the city's province";
+    EXPECT_TRUE(w.btnOk->isEnabled());
+
+    digita(w.txtComune, QStringLiteral("roc"));
+    w.tmrComuniTimer();
+    EXPECT_EQ(w.Comune()->cap, QStringLiteral("00040"));
+    EXPECT_TRUE(w.pnlVie->isHidden());
+    EXPECT_TRUE(w.btnOk->isEnabled());
+    digita(w.txtComune, QString());
+    w.tmrComuniTimer();
+    EXPECT_FALSE(w.btnOk->isEnabled());
+    EXPECT_FALSE(w.Comune().has_value());
 }
 
 } // namespace

@@ -11,14 +11,23 @@
 namespace variz {
 
 namespace {
-QString tabella(TAnagraficaDitta::Tipo t) { return t == TAnagraficaDitta::Ditta ? QStringLiteral("AGENZIE") : QStringLiteral("SEDI"); }
-QString colonnaChiave(TAnagraficaDitta::Tipo t) { return t == TAnagraficaDitta::Ditta ? QStringLiteral("CODICE") : QStringLiteral("ID"); }
+QString tabella(TAnagraficaDitta::Tipo t)
+{
+    return t == TAnagraficaDitta::Ditta ? QStringLiteral("AGENZIE") : (t == TAnagraficaDitta::Sede ? QStringLiteral("SEDI") : QStringLiteral("CLIENTI"));
+}
+QString colonnaChiave(TAnagraficaDitta::Tipo t) { return t == TAnagraficaDitta::Sede ? QStringLiteral("ID") : QStringLiteral("CODICE"); }
 } // namespace
 
 TAnagraficaDitta::TAnagraficaDitta(Connection& conn, Tipo tipo) : m_conn(conn), m_tipo(tipo) {}
 
 QStringList TAnagraficaDitta::Colonne(Tipo tipo)
 {
+    if (tipo == Cliente)
+        return {QStringLiteral("COGNOME"), QStringLiteral("NOME"), QStringLiteral("TITOLO"), QStringLiteral("INDIRIZZO"),
+                QStringLiteral("CITTA"), QStringLiteral("CAP"), QStringLiteral("PROVINCIA"), QStringLiteral("NAZIONE"),
+                QStringLiteral("TELEFONO"), QStringLiteral("CELLULARE"), QStringLiteral("EMAIL"), QStringLiteral("NOTE"),
+                QStringLiteral("CODCORR"), QStringLiteral("CODCORR2"), QStringLiteral("CODCORR3"), QStringLiteral("CODFISC"),
+                QStringLiteral("IDNAZIONENASCITA"), QStringLiteral("DATANASCITA")};
     QStringList c{QStringLiteral("RAGSOC"), QStringLiteral("INDIRIZZO"), QStringLiteral("CITTA"), QStringLiteral("CAP"),
                   QStringLiteral("PROVINCIA"), QStringLiteral("NAZIONE"), QStringLiteral("PARTIVA"), QStringLiteral("CODFISC"),
                   QStringLiteral("TELEFONO"), QStringLiteral("CODDESTPA"), QStringLiteral("EMAIL"), QStringLiteral("EMAILPEC"),
@@ -152,6 +161,18 @@ void TAnagraficaDitta::CompilaDaPartitaIva(const QString& partitaIva, bool credi
     Imposta(QStringLiteral("NAZIONE"), Variant(QStringLiteral("I")));
 }
 
+QList<TAnagraficaDitta::Trovato> TAnagraficaDitta::CercaClienti(Connection& conn, const QString& cognome)
+{
+    QList<Trovato> out;
+    Cursor cur(conn, QStringLiteral("SELECT CODICE, COGNOME, NOME, INDIRIZZO, CITTA, CODCORR FROM CLIENTI "
+                                    "WHERE UPPER(COGNOME) STARTING WITH :C ORDER BY COGNOME, NOME"));
+    cur.setParam(QStringLiteral("C"), cognome.toUpper());
+    const auto t = [&](int i) { return cur.field(i).isNullOrUnassigned() ? QString() : cur.field(i).toString(); };
+    for (cur.open(); !cur.eof(); cur.next())
+        out.append({cur.field(0).toInt(), QStringList{t(1), t(2), t(3), t(4)}.join(u' '), t(5)});
+    return out;
+}
+
 QString TAnagraficaDitta::RecordEsportazione() const
 {
     const auto t = [&](const char* c) {
@@ -186,6 +207,9 @@ int TAnagraficaDitta::Salva(TAzienda& azienda)
             if (m_tipo == Ditta) {
                 tutte << QStringLiteral("PRIVACY") << QStringLiteral("SPLITPAYMENT") << QStringLiteral("OBSOLETO");
                 valori << QStringLiteral("' '") << QStringLiteral("' '") << QStringLiteral("' '");
+            } else if (m_tipo == Cliente) {
+                tutte << QStringLiteral("OBSOLETO");
+                valori << QStringLiteral("' '");
             }
             sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
                       .arg(tabella(m_tipo), tutte.join(QStringLiteral(", ")), valori.join(QStringLiteral(", ")), colonnaChiave(m_tipo));

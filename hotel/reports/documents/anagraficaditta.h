@@ -1,9 +1,11 @@
 #pragma once
-// TAnagraficaDitta: the row of a company (AGENZIE) or of one of its branch offices (SEDI)
-// as its editor edits it, and how a confirmed row is stored: the duplicate check of the
-// VAT number and tax code, then the row and (for a company) its accounting export record
-// in one transaction. A failure rolls back and raises a clear error; nothing is swallowed.
+// TAnagraficaDitta: the row of a company (AGENZIE), of one of its branch offices (SEDI) or
+// of a customer (CLIENTI) as its editor edits it, and how a confirmed row is stored: the
+// duplicate check of a company's VAT number and tax code, then the row and (for a company)
+// its accounting export record in one transaction. A failure rolls back and raises a clear
+// error; nothing is swallowed.
 #include "common/core/variant.h"
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -16,7 +18,7 @@ class TAzienda;
 class TAnagraficaDitta
 {
 public:
-    enum Tipo { Ditta, Sede };
+    enum Tipo { Ditta, Sede, Cliente };
 
     TAnagraficaDitta(Connection& conn, Tipo tipo);
 
@@ -43,6 +45,14 @@ public:
     // (the company-credit one when creditSafe); raises "Partita IVA non valida!" for a number
     // the service does not know, and leaves the row unchanged when it gives no answer.
     void CompilaDaPartitaIva(const QString& partitaIva, bool creditSafe);
+    // Customers whose surname starts with the text (any case): code, "surname name address
+    // town" and correspondence code, by surname and name.
+    struct Trovato
+    {
+        int codice;
+        QString descrizione, codcorr;
+    };
+    static QList<Trovato> CercaClienti(Connection& conn, const QString& cognome);
     // Stores the row (refused with Duplicati() for a company); returns its key.
     int Salva(TAzienda& azienda);
     // "3~CODICE~RAGSOC~...": the company's accounting export record.

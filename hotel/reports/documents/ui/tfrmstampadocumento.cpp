@@ -6,6 +6,7 @@
 #include "hotel/reports/documents/ui/tfrmdlgconfigfattelettpa.h"
 #include "hotel/reports/documents/ui/tfrmdlgnuovasede.h"
 #include "hotel/reports/documents/ui/tfrmnuovaditta.h"
+#include "hotel/reports/documents/ui/tfrmnuovocliente.h"
 #include "hotel/settings/params/parametri.h"
 #include <QApplication>
 #include <QCheckBox>
@@ -208,6 +209,19 @@ TfrmStampaDocumento::TfrmStampaDocumento(TEmissioneDocumento& e, QWidget* parent
         else
             ModificaSede(m_e.sedeScelta());
     });
+    btnModificaCliente = new QPushButton(QStringLiteral("Mod.Cliente"), this);
+    btnRiportaCliente = new QPushButton(QStringLiteral("Cli"), this);
+    btnRiportaNoteCliente = new QPushButton(QStringLiteral("Note C."), this);
+    btnRiportaNoteMC = new QPushButton(QStringLiteral("MC"), this);
+    auto* note = new QHBoxLayout;
+    for (QPushButton* b : {btnModificaCliente, btnRiportaCliente, btnRiportaNoteCliente, btnRiportaNoteMC})
+        note->addWidget(b);
+    note->addStretch();
+    destra->addLayout(note);
+    connect(btnModificaCliente, &QPushButton::clicked, this, [this] { ModificaCliente(m_e.codCliente); });
+    connect(btnRiportaCliente, &QPushButton::clicked, this, [this] { m_e.RiportaCliente(); Aggiorna(); });
+    connect(btnRiportaNoteCliente, &QPushButton::clicked, this, [this] { m_e.RiportaNoteCliente(); Aggiorna(); });
+    connect(btnRiportaNoteMC, &QPushButton::clicked, this, [this] { m_e.RiportaNoteMC(); Aggiorna(); });
     connect(btnFatturaElettronica, &QPushButton::clicked, this, [this] {
         TfrmDlgConfigFattElettPA dlg(m_e.datiPA, this);
         if (dlg.exec() == QDialog::Accepted)
@@ -253,6 +267,9 @@ void TfrmStampaDocumento::Aggiorna()
     if (memoNote->toPlainText() != m_e.note)
         memoNote->setPlainText(m_e.note);
     memoNote->setVisible(m_e.notePulsantiVisibili);
+    for (QPushButton* b : {btnModificaCliente, btnRiportaCliente, btnRiportaNoteCliente})
+        b->setVisible(m_e.notePulsantiVisibili && !m_e.no_cliente);
+    btnRiportaNoteMC->setVisible(m_e.notePulsantiVisibili && m_e.codPrenotazione > 0);
     btnContoStampa->setText(m_e.captionStampa);
     btnContoStampa->setEnabled(m_e.tipoDocIndex() >= 0);
     m_importi->setVisible(m_e.importiVisibili);
@@ -350,11 +367,21 @@ bool TfrmStampaDocumento::ModificaSede(int id)
     return true;
 }
 
-bool TfrmStampaDocumento::ModificaCliente(int)
+bool TfrmStampaDocumento::ModificaCliente(int codice)
 {
-    // The customer editor is not part of this window yet: the correction is made in the
-    // customers' window and the document issued again.
-    return false;
+    TAnagraficaDitta riga(m_e.connessione(), TAnagraficaDitta::Cliente);
+    TfrmNuovoCliente dlg(riga, m_e.azienda(), m_e.connessione(), this);
+    if (!dlg.TrovaCliente(codice))
+        return false;
+    dlg.setWindowTitle(QStringLiteral("Modifica Cliente"));
+    const bool salvato = dlg.exec() == QDialog::Accepted;
+    // The heading shows the customer's data as they are now.
+    const int sede = m_e.sedeScelta();
+    m_e.cboAgenziaClick(m_e.agenziaScelta());
+    if (sede > 0)
+        m_e.cboSedeClick(sede);
+    Aggiorna();
+    return salvato;
 }
 
 bool TfrmStampaDocumento::ModificaNazione(const QString& sigla)

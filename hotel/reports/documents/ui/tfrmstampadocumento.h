@@ -51,6 +51,10 @@ public:
     QPushButton* btnNuovaSede;
     QPushButton* btnModificaSede;
     QPushButton* btnFatturaElettronica;
+    QPushButton* btnModificaCliente;
+    QPushButton* btnRiportaCliente;
+    QPushButton* btnRiportaNoteCliente;
+    QPushButton* btnRiportaNoteMC;
     QPushButton* btnContoStampa;
     QPushButton* btnAnnulla;
 

@@ -6,6 +6,7 @@
 #include "hotel/reports/documents/ui/tfrmcercacap.h"
 #include "hotel/reports/documents/ui/tfrmdlgconfigfattelettpa.h"
 #include "hotel/reports/documents/ui/tfrmnuovaditta.h"
+#include "hotel/reports/documents/ui/tfrmnuovocliente.h"
 #include "hotel/reports/documents/ui/tfrmstampadocumento.h"
 #include <QCheckBox>
 #include <QLineEdit>
@@ -184,6 +185,46 @@ TEST_F(CercaCapTest, LargeCityWaitsForAStreetOtherTownsConfirmAtOnce)
     w.tmrComuniTimer();
     EXPECT_FALSE(w.btnOk->isEnabled());
     EXPECT_FALSE(w.Comune().has_value());
+}
+
+} // namespace
+
+namespace {
+
+class NuovoClienteTest : public TfrmStampaDocumentoTest {};
+
+TEST_F(NuovoClienteTest, SurnameSearchEditsTheChosenCustomerOrCreatesOne)
+{
+    exec(QStringLiteral("INSERT INTO CLIENTI (CODICE, COGNOME, NOME, OBSOLETO) VALUES (40, 'D''Amico', 'Anna', ' ')"));
+    TAnagraficaDitta riga(conn(), TAnagraficaDitta::Cliente);
+    TfrmNuovoCliente dlg(riga, *azienda, conn());
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Nuovo cliente"));
+    dlg.btnOk->click();
+    EXPECT_NE(dlg.result(), QDialog::Accepted) << "nothing chosen yet";
+
+    QList<TAnagraficaDitta::Trovato> visti;
+    dlg.scegli = [&](const QList<TAnagraficaDitta::Trovato>& t) {
+        visti = t;
+        return 1; // the first customer found
+    };
+    dlg.campo(QStringLiteral("COGNOME"))->setText(QStringLiteral("d'am"));
+    dlg.txtCognomeExit();
+    ASSERT_EQ(visti.size(), 1);
+    EXPECT_EQ(visti[0].descrizione, QStringLiteral("D'Amico Anna  "));
+    EXPECT_EQ(dlg.campo(QStringLiteral("NOME"))->text(), QStringLiteral("Anna"));
+    dlg.campo(QStringLiteral("CODFISC"))->setText(QStringLiteral("DMCNNA80A41H501X"));
+    dlg.btnOk->click();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(count(QStringLiteral("CLIENTI"), QStringLiteral("CODICE = 40 AND CODFISC = 'DMCNNA80A41H501X'")), 1);
+
+    TAnagraficaDitta nuova(conn(), TAnagraficaDitta::Cliente);
+    TfrmNuovoCliente crea(nuova, *azienda, conn());
+    crea.scegli = [](const QList<TAnagraficaDitta::Trovato>&) { return 0; }; // "<Nuovo cliente>"
+    crea.campo(QStringLiteral("COGNOME"))->setText(QStringLiteral("Rossi"));
+    crea.txtCognomeExit();
+    crea.btnOk->click();
+    EXPECT_EQ(crea.result(), QDialog::Accepted);
+    EXPECT_EQ(count(QStringLiteral("CLIENTI"), QStringLiteral("COGNOME = 'Rossi'")), 2);
 }
 
 } // namespace

@@ -484,6 +484,8 @@ void TEmissioneDocumento::dopoAgenzia()
         m_righe[0].tipo = m_tipoPredefinito;
         AggiornaCorrispettivi();
     }
+    if (m_imp.attivaBAuto)
+        AggiornaImportoNoVocEsente();
 }
 
 void TEmissioneDocumento::RiportaCliente()
@@ -505,6 +507,66 @@ void TEmissioneDocumento::RiportaNoteMC()
     const TRigaAnagrafica p(*m_conn, QStringLiteral("PRENOTAZ"), codPrenotazione);
     if (p.trovata())
         note = p[QStringLiteral("NOTEMC")];
+}
+
+// ---- charge items
+
+Currency TEmissioneDocumento::AliquotaVoce(int voce) const
+{
+    const Variant v = SQLValueConn(*m_conn, QStringLiteral("SELECT ai.ALIQUOTA FROM ALIQUOTEIVA ai INNER JOIN VOC v "
+                                                           "ON v.IDALIQUOTAIVA = ai.ID WHERE v.CODICE = :C"),
+                                   SqlParamMap{{QStringLiteral("C"), voce}});
+    return v.isNullOrUnassigned() ? Currency() : v.toCurrency();
+}
+
+void TEmissioneDocumento::cboVoceClick(int voce)
+{
+    voceProforma = voce;
+    prodottoVisibile = voce == 1;
+    if (!prodottoVisibile)
+        prodottoProforma = -1;
+    if (ordinario() == 2 && voce > 0 && MostraNaturaEsenzione) {
+        if (AliquotaVoce(voce) != Currency()) {
+            naturaEsenzione.clear();
+            naturaEsenzioneAbilitata = false;
+        } else if (m_imp.regForfetario) {
+            naturaEsenzione = QStringLiteral("N2.2");
+            naturaEsenzioneAbilitata = false;
+        } else {
+            naturaEsenzione.clear();
+            naturaEsenzioneAbilitata = true;
+        }
+    }
+    if (m_imp.attivaBAuto)
+        AggiornaImportoNoVocEsente();
+}
+
+void TEmissioneDocumento::cbxVoceAddScontoClick(int voce)
+{
+    voceSconto = voce;
+    prodottoScontoVisibile = voce == 1 && m_sconto != Currency();
+    if (voce != 1)
+        prodottoSconto = -1;
+    if (m_sconto != Currency() && m_imp.attivaBAuto)
+        scontoEsente = AliquotaVoce(voce) == Currency();
+}
+
+void TEmissioneDocumento::AggiornaImportoNoVocEsente()
+{
+    if (ImportoNoVoc == Currency() || voceProforma < 1)
+        return;
+    importoNoVocEsente = false;
+    if (m_cboAgenzia >= 1) {
+        const Variant aliquota = SQLValueConn(*m_conn, QStringLiteral("SELECT AL.ALIQUOTA FROM AGENZIE AG INNER JOIN ALIQUOTEIVA AL "
+                                                                      "ON AG.IDALIQUOTAIVA = AL.ID INNER JOIN REPARTI R "
+                                                                      "ON AG.IDALIQUOTAIVA = R.IDALIQUOTAIVA WHERE AG.CODICE = :A"),
+                                              SqlParamMap{{QStringLiteral("A"), m_cboAgenzia}});
+        if (!aliquota.isNullOrUnassigned()) {
+            importoNoVocEsente = aliquota.toCurrency() == Currency();
+            return;
+        }
+    }
+    importoNoVocEsente = AliquotaVoce(voceProforma) == Currency();
 }
 
 // ---- result

@@ -87,6 +87,7 @@ public:
     bool RiutilizzatoNumero = false;
     bool StornaCaparra = false, EscludiCaparraDalTotale = false, WebCheckOut = false;
     bool ConfermatoAddebitoBollo = false, MostraDataDocumento = false, DocumentoSala = false;
+    bool MostraNaturaEsenzione = false;
     bool MostraSempreVoceAdd = false;
     int MotivazStorno = -1;
     Currency ImportoEsente, ImportoNoVoc;
@@ -192,8 +193,22 @@ public:
     // The cash rounding of a balance to 0.05: 12.32 -> -0.02, 12.33 -> +0.02.
     static Currency CalcolaArrotondamento(Currency saldo);
 
+    // ---- charge items and the stamp duty's exempt amounts
+    // The pro-forma's charge item (cboVoceClick): the product only for item 1; for an
+    // invoice, the exemption nature by the item's VAT rate.
+    void cboVoceClick(int voce);
+    // The discount's charge item (cbxVoceAddScontoClick): whether the discount is exempt.
+    void cbxVoceAddScontoClick(int voce);
+    // Whether the amount without charge item is exempt (company's rate, else the item's).
+    void AggiornaImportoNoVocEsente();
+    QString naturaEsenzione;            // cboNaturaEsenzione
+    bool naturaEsenzioneAbilitata = false;
+    bool prodottoVisibile = false, prodottoScontoVisibile = false;
+
     // ---- checks and the print command
     bool ControllaDocumento(Currency importo);
+    // The VAT rate of a charge item (0 for an item without one).
+    Currency AliquotaVoce(int voce) const;
     bool ControllaFatturaElettronica();
     bool ControllaDatiDitta(bool mostra);
     bool ControllaDatiSede(bool mostra);

@@ -1,5 +1,6 @@
 #include "hotel/reports/documents/impostazioniemissione.h"
 #include "hotel/settings/params/parametri.h"
+#include "hotel/settings/params/parametriazienda.h"
 #include "hotel/settings/params/postazione.h"
 
 namespace variz {
@@ -44,6 +45,8 @@ TImpostazioniEmissione TImpostazioniEmissione::Da(const TParametri& p, const TPo
     s.fattSuRegFiscRist = p.FattSuRegFisc;
     s.fattSuRegFiscBeauty = p.FattSuRegFiscBeauty;
     s.smacAttivo = p.ingenico_SMACAttivo;
+    if (p.Context().azienda)
+        s.regForfetario = p.Context().azienda->GetBoolParam(QStringLiteral("HR_RegForfetario"), false);
     auto tipo = [&](const char* chiave) { return w.GetIntParam(QString::fromLatin1(chiave), -1); };
     s.pagScontoAPagare = tipo("HR_Pagamenti_ScontoAPagare");
     s.pagSospesiBeni = tipo("HR_Pagamenti_ImportiSospesiBeni");

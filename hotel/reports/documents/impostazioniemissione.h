@@ -39,6 +39,7 @@ struct TImpostazioniEmissione
     bool varAnagraficaRF = false;
     bool fattSuRegFiscHotel = false, fattSuRegFiscRist = false, fattSuRegFiscBeauty = false;
     bool smacAttivo = false;
+    bool regForfetario = false;             // flat-rate tax regime (company setting)
     // Workstation: payment types (-1 none) and the register's state.
     int pagScontoAPagare = -1, pagSospesiBeni = -1, pagSospesiServizi = -1, pagArrL502017 = -1;
     int pagImportiIncassati = -1, pagIncassoSospesi = -1, pagImportiSospesi = -1;

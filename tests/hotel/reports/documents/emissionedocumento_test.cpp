@@ -296,6 +296,28 @@ TEST_F(EmissioneTest, StampDutyIsOfferedOnlyStrictlyAboveItsThreshold)
     EXPECT_EQ(sopra.btnContoStampaClick(), mrOk);
 }
 
+TEST_F(EmissioneTest, ExemptAmountsFollowTheVatRateOfTheirItemOrTheCompany)
+{
+    exec(QStringLiteral("INSERT INTO VOC (CODICE, VOCE, IDALIQUOTAIVA) VALUES (2, 'Tassa', 3)"));
+    exec(QStringLiteral("INSERT INTO VOC (CODICE, VOCE, IDALIQUOTAIVA) VALUES (4, 'Bar', 1)"));
+    exec(QStringLiteral("INSERT INTO REPARTI (CODICE, DESCRIZIONE, IDALIQUOTAIVA) VALUES (1, 'Esente', 3)"));
+    opz.attivaBAuto = true;
+    TEmissioneDocumento& e = emissione(Eur(100));
+    e.ImportoNoVoc = Eur(30);
+    e.cboVoceClick(2);
+    EXPECT_TRUE(e.importoNoVocEsente);
+    e.cboVoceClick(4);
+    EXPECT_FALSE(e.importoNoVocEsente);
+    exec(QStringLiteral("UPDATE AGENZIE SET IDALIQUOTAIVA = 3 WHERE CODICE = 7"));
+    e.cboAgenziaClick(7);
+    EXPECT_TRUE(e.importoNoVocEsente) << "the company's exempt rate decides";
+    e.SetSconto(Eur(5));
+    e.cbxVoceAddScontoClick(2);
+    EXPECT_TRUE(e.scontoEsente);
+    e.cbxVoceAddScontoClick(4);
+    EXPECT_FALSE(e.scontoEsente);
+}
+
 struct FECase
 {
     const char* name;

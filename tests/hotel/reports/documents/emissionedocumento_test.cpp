@@ -82,6 +82,58 @@ INSTANTIATE_TEST_SUITE_P(
                       "Ricevuta fiscale intestata", false, "N. 31", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(EmissioneTest, KindCodeByEntryRegisterCountryAndDeliveryNote)
+{
+    struct Caso
+    {
+        int paese;
+        bool registro, ddt;
+        std::vector<int> codici; // GetTipoDoc of each entry of the list
+        int voci;
+    };
+    for (const Caso& c : std::vector<Caso>{{39, false, false, {0, 0, 1, 3, 3, 0}, 6},
+                                           {39, true, false, {4, 4, 1, 3, 3, 4}, 6},
+                                           {41, false, false, {1, 3, 3, 3}, 4},
+                                           {39, false, true, {2, 2, 2, 2, 2, 2}, 6}}) {
+        opz.codicePaese = c.paese;
+        opz.regTelematicoAttivo = c.registro;
+        TEmissioneDocumento& e = emissione(Eur(10));
+        e.ddt = c.ddt;
+        ASSERT_EQ(e.VociTipoDoc().size(), c.voci);
+        for (int i = 0; i < c.voci; ++i) {
+            e.SetTipoDocIndex(i);
+            EXPECT_EQ(e.GetTipoDoc(), c.codici[size_t(i)]) << c.paese << " " << c.registro << " " << c.ddt << " entry " << i;
+        }
+    }
+    opz.codicePaese = 39;
+    opz.regTelematicoAttivo = false;
+    TEmissioneDocumento& e = emissione(Eur(10));
+    e.no_fattura = true;
+    e.SetTipoDocIndex(2);
+    EXPECT_EQ(e.tipoDocIndex(), 0) << "no invoice allowed: back to the headed receipt";
+}
+
+TEST_F(EmissioneTest, NumberingConstraintAcceptsTheLastNumberOrTheNextOnly)
+{
+    opz.vincNumerazDocumento = true;
+    const int id = nuovaSerie(QStringLiteral("RF"), QStringLiteral("R"), 1, QString());
+    opz.hSezionaleRF = id;
+    TEmissioneDocumento& prima = emissione(Eur(10));
+    ASSERT_EQ(prima.btnContoStampaClick(), mrOk);
+    RegistraEmissione(*azienda, conn(), imp, prima, {{QStringLiteral("Bar"), Eur(10), Eur(10), 2}});
+    for (const auto& [prossimo, atteso] : std::vector<std::pair<int, ModalResult>>{{2, mrOk}, {1, mrOk}, {3, mrNone}}) {
+        exec(QStringLiteral("UPDATE SEZIONALI SET PROSSIMONUMERO = %1 WHERE ID = %2").arg(prossimo).arg(id));
+        TEmissioneDocumento& e = emissione(Eur(10));
+        EXPECT_EQ(e.btnContoStampaClick(), atteso) << "next number " << prossimo;
+    }
+    TEmissioneDocumento& cancella = emissione(Eur(10));
+    cancella.SetTipoDocIndex(5);
+    prompts = ScriptedPromptService();
+    EXPECT_EQ(cancella.btnContoStampaClick(), mrNone);
+    EXPECT_EQ(prompts.messages().value(0), QStringLiteral("Attenzione: \r\n\r\nLa funzione di Cancella Conto non è compatibile con il "
+                                                         "vincolo della numerazione dei documenti!"));
+}
+
 TEST_F(EmissioneTest, InvoiceToAnAgencyHeadsWithItsData)
 {
     opz.hSezionaleFT = serie(QStringLiteral("FT"), QStringLiteral("F"), 42, QStringLiteral("A"));

@@ -6,7 +6,9 @@
 #include "hotel/reports/documents/ui/tfrmcercacap.h"
 #include "hotel/reports/documents/ui/tfrmdlgconfigfattelettpa.h"
 #include "hotel/reports/documents/ui/tfrmnuovaditta.h"
+#include "hotel/reports/documents/ui/tfrmlista.h"
 #include "hotel/reports/documents/ui/tfrmnuovocliente.h"
+#include <QKeyEvent>
 #include "hotel/reports/documents/ui/tfrmstampadocumento.h"
 #include <QCheckBox>
 #include <QLineEdit>
@@ -192,6 +194,19 @@ TEST_F(CercaCapTest, LargeCityWaitsForAStreetOtherTownsConfirmAtOnce)
 namespace {
 
 class NuovoClienteTest : public TfrmStampaDocumentoTest {};
+
+TEST(TfrmLista, EnterPicksThePreselectedRow)
+{
+    ensureApplication();
+    TfrmLista lista;
+    EXPECT_EQ(lista.windowTitle(), QStringLiteral("Lista anagrafiche"));
+    lista.grd->setRowCount(3);
+    lista.grd->selectRow(2);
+    QKeyEvent invio(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&lista, &invio);
+    EXPECT_EQ(lista.result(), QDialog::Accepted);
+    EXPECT_EQ(lista.grd->currentRow(), 2);
+}
 
 TEST_F(NuovoClienteTest, SurnameSearchEditsTheChosenCustomerOrCreatesOne)
 {

@@ -235,6 +235,22 @@ TEST_F(EmissioneTest, DeliveryNoteNumberIsGivenBackWhenTheWriteFails)
     EXPECT_EQ(EmettiConNumeroDDT(*azienda, [](int) {}), 6);
 }
 
+TEST_F(EmissioneTest, DeliveryNoteIsWrittenWithTheCounterNumberOrGivesItBack)
+{
+    azienda->setProssimo_ddt(31);
+    TEmissioneDocumento& e = emissione(Eur(10));
+    e.ddt = true;
+    e.SetTipoDocIndex(0);
+    ASSERT_EQ(e.btnContoStampaClick(), mrOk);
+    failInserts(QStringLiteral("MOVFISC"));
+    EXPECT_THROW(RegistraEmissione(*azienda, conn(), imp, e, {{QStringLiteral("Merce"), Eur(10), Eur(22), 1}}), Exception);
+    EXPECT_EQ(azienda->prossimo_ddt(), 31);
+    repairInserts();
+    const int codice = RegistraEmissione(*azienda, conn(), imp, e, {{QStringLiteral("Merce"), Eur(10), Eur(22), 1}});
+    EXPECT_EQ(count(QStringLiteral("MOVFISC"), QStringLiteral("CODICE = %1 AND NUMERO = 31").arg(codice)), 1);
+    EXPECT_EQ(azienda->prossimo_ddt(), 32);
+}
+
 // ---- payments, discount and totals
 
 TEST_F(EmissioneTest, AmountsEnterTheTotalsRoundedToTheCent)

@@ -511,6 +511,15 @@ void TEmissioneDocumento::RiportaNoteMC()
 
 // ---- charge items
 
+QList<std::pair<int, QString>> TEmissioneDocumento::Voci() const
+{
+    QList<std::pair<int, QString>> out;
+    Cursor cur(*m_conn, QStringLiteral("SELECT CODICE, VOCE FROM VOC ORDER BY CODICE"));
+    for (cur.open(); !cur.eof(); cur.next())
+        out.append({cur.field(0).toInt(), cur.field(1).toString()});
+    return out;
+}
+
 Currency TEmissioneDocumento::AliquotaVoce(int voce) const
 {
     const Variant v = SQLValueConn(*m_conn, QStringLiteral("SELECT ai.ALIQUOTA FROM ALIQUOTEIVA ai INNER JOIN VOC v "

@@ -194,6 +194,8 @@ public:
     static Currency CalcolaArrotondamento(Currency saldo);
 
     // ---- charge items and the stamp duty's exempt amounts
+    // The charge items (VOC: code, name) the discount and the pro-forma are booked on.
+    QList<std::pair<int, QString>> Voci() const;
     // The pro-forma's charge item (cboVoceClick): the product only for item 1; for an
     // invoice, the exemption nature by the item's VAT rate.
     void cboVoceClick(int voce);

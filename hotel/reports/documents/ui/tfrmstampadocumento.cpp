@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -40,6 +41,12 @@ TfrmStampaDocumento::TfrmStampaDocumento(TEmissioneDocumento& e, QWidget* parent
     cboTipoDoc = new QComboBox(this);
     cboTipoDoc->addItems(m_e.VociTipoDoc());
     chkNotaCredito = new QCheckBox(QStringLiteral("Nota credito"), this);
+    chkSplitPayment = new QCheckBox(QStringLiteral("Split Payment"), this);
+    chkRistorante = new QCheckBox(QStringLiteral("Ristorante"), this);
+    chkBeauty = new QCheckBox(QStringLiteral("Dirodo"), this);
+    txtCodiceLotteria = new QLineEdit(this);
+    txtCodiceLotteria->setMaxLength(8);
+    m_lblLotteria = new QLabel(QStringLiteral("Codice lotteria"), this);
     cbxSezionale = new QComboBox(this);
     m_lblSezionale = new QLabel(QStringLiteral("Sezionale"), this);
     lblNumDoc = new QLabel(this);
@@ -48,6 +55,10 @@ TfrmStampaDocumento::TfrmStampaDocumento(TEmissioneDocumento& e, QWidget* parent
     sinistra->addRow(QString(), chkNotaCredito);
     sinistra->addRow(m_lblSezionale, cbxSezionale);
     sinistra->addRow(QStringLiteral("Numero doc."), lblNumDoc);
+    sinistra->addRow(m_lblLotteria, txtCodiceLotteria);
+    sinistra->addRow(QString(), chkSplitPayment);
+    sinistra->addRow(QString(), chkRistorante);
+    sinistra->addRow(QString(), chkBeauty);
 
     m_intestazione = new QWidget(this);
     txtIntestaz = new QPlainTextEdit(m_intestazione);
@@ -116,21 +127,29 @@ TfrmStampaDocumento::TfrmStampaDocumento(TEmissioneDocumento& e, QWidget* parent
     sconto->addWidget(txtSconto);
     sconto->addWidget(btnScontoValorePercentuale);
     g->addLayout(sconto, 2, 1);
-    g->addWidget(new QLabel(QStringLiteral("Totale a saldo:"), grp), 3, 0);
-    g->addWidget(lblTotaleSaldo, 3, 1);
+    cbxVoceAddSconto = new QComboBox(grp);
+    cbxVoceAddSconto->addItem(QString(), 0);
+    for (const auto& [codice, voce] : m_e.Voci())
+        cbxVoceAddSconto->addItem(voce, codice);
+    auto* voce = new QHBoxLayout;
+    voce->addWidget(new QLabel(QStringLiteral("Voce di addebito"), grp));
+    voce->addWidget(cbxVoceAddSconto, 1);
+    g->addLayout(voce, 3, 0, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Totale a saldo:"), grp), 4, 0);
+    g->addWidget(lblTotaleSaldo, 4, 1);
     g->addWidget(new QLabel(QStringLiteral("Modalità di pagamento:"), grp), 0, 2);
-    g->addWidget(grdPagamenti, 1, 2, 3, 1);
+    g->addWidget(grdPagamenti, 1, 2, 6, 1);
     auto* pm = new QVBoxLayout;
     pm->addWidget(btnAddPagamento);
     pm->addWidget(btnDelPagamento);
     pm->addStretch();
-    g->addLayout(pm, 1, 3, 3, 1);
-    g->addWidget(new QLabel(QStringLiteral("Totale pagamenti:"), grp), 4, 0);
-    g->addWidget(lblTotalePagamenti, 4, 1);
-    g->addWidget(new QLabel(QStringLiteral("Corrispettivo pagato:"), grp), 5, 0);
-    g->addWidget(lblCorrispettivoPagato, 5, 1);
-    g->addWidget(new QLabel(QStringLiteral("Corrispettivo non pagato:"), grp), 6, 0);
-    g->addWidget(lblCorrispettivoNonPagato, 6, 1);
+    g->addLayout(pm, 1, 3, 6, 1);
+    g->addWidget(new QLabel(QStringLiteral("Totale pagamenti:"), grp), 5, 0);
+    g->addWidget(lblTotalePagamenti, 5, 1);
+    g->addWidget(new QLabel(QStringLiteral("Corrispettivo pagato:"), grp), 6, 0);
+    g->addWidget(lblCorrispettivoPagato, 6, 1);
+    g->addWidget(new QLabel(QStringLiteral("Corrispettivo non pagato:"), grp), 7, 0);
+    g->addWidget(lblCorrispettivoNonPagato, 7, 1);
 
     btnContoStampa = new QPushButton(this);
     btnAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
@@ -155,6 +174,23 @@ TfrmStampaDocumento::TfrmStampaDocumento(TEmissioneDocumento& e, QWidget* parent
         }
     });
     connect(chkNotaCredito, &QCheckBox::toggled, this, [this](bool on) { m_e.notaCredito = on; });
+    connect(chkSplitPayment, &QCheckBox::clicked, this, [this](bool on) {
+        m_e.chkSplitPaymentClick(on);
+        Aggiorna();
+    });
+    connect(chkRistorante, &QCheckBox::clicked, this, [this](bool on) {
+        m_e.SetRistorante(on);
+        Aggiorna();
+    });
+    connect(chkBeauty, &QCheckBox::clicked, this, [this](bool on) {
+        m_e.SetBeauty(on);
+        Aggiorna();
+    });
+    connect(txtCodiceLotteria, &QLineEdit::textEdited, this, [this](const QString& t) { m_e.codiceLotteria = t; });
+    connect(cbxVoceAddSconto, &QComboBox::activated, this, [this](int i) {
+        m_e.cbxVoceAddScontoClick(cbxVoceAddSconto->itemData(i).toInt());
+        Aggiorna();
+    });
     connect(cbxSezionale, &QComboBox::activated, this, [this](int i) {
         m_e.cbxSezionaleClick(cbxSezionale->itemData(i).toInt());
         Aggiorna();
@@ -238,6 +274,17 @@ void TfrmStampaDocumento::Aggiorna()
     cboTipoDoc->setCurrentIndex(m_e.tipoDocIndex());
     chkNotaCredito->setVisible(m_e.notaCreditoVisibile);
     chkNotaCredito->setChecked(m_e.notaCredito);
+    chkNotaCredito->setEnabled(m_e.GetTipoDoc() == 1);
+    chkSplitPayment->setVisible(m_e.splitPaymentVisibile);
+    chkSplitPayment->setEnabled(m_e.GetTipoDoc() == 1);
+    chkSplitPayment->setChecked(m_e.splitPayment);
+    chkRistorante->setVisible(m_e.ristoranteVisibile);
+    chkRistorante->setChecked(m_e.ristorante);
+    chkBeauty->setVisible(m_e.beautyVisibile);
+    chkBeauty->setChecked(m_e.beauty);
+    txtCodiceLotteria->setVisible(m_e.lotteriaVisibile);
+    m_lblLotteria->setVisible(m_e.lotteriaVisibile);
+    txtCodiceLotteria->setText(m_e.codiceLotteria);
     cbxSezionale->clear();
     cbxSezionale->addItem(QString(), 0);
     for (const auto& [id, descrizione] : m_e.Sezionali())
@@ -283,6 +330,8 @@ void TfrmStampaDocumento::mostraImporti()
     lblTotaleConto->setText(importo(m_e.totaleDocumento));
     lblCaparra->setText(importo(m_e.importoCaparra));
     txtSconto->setValue(m_e.sconto().toDouble());
+    cbxVoceAddSconto->setEnabled(m_e.sconto() != Currency());
+    cbxVoceAddSconto->setCurrentIndex(std::max(0, cbxVoceAddSconto->findData(m_e.voceSconto)));
     btnScontoValorePercentuale->setText(m_e.scontoPercentuale() ? QStringLiteral("%") : QStringLiteral("€"));
     lblTotaleSaldo->setText(importo(m_e.totaleSaldo));
     lblTotalePagamenti->setText(importo(m_e.corrispettivoPagato + m_e.corrispettivoNonPagato));

@@ -11,6 +11,7 @@ class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
@@ -29,6 +30,11 @@ public:
 
     QComboBox* cboTipoDoc;
     QCheckBox* chkNotaCredito;
+    QCheckBox* chkSplitPayment;
+    QCheckBox* chkRistorante;
+    QCheckBox* chkBeauty;
+    QLineEdit* txtCodiceLotteria;
+    QComboBox* cbxVoceAddSconto;
     QComboBox* cbxSezionale;
     QLabel* lblNumDoc;
     QPlainTextEdit* txtIntestaz;
@@ -77,6 +83,7 @@ private:
     QWidget* m_intestazione = nullptr;
     QWidget* m_importi = nullptr;
     QLabel* m_lblSezionale = nullptr;
+    QLabel* m_lblLotteria = nullptr;
     bool m_aggiornando = false;
 };
 

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include "hotel/reports/documents/ui/tfrmstampadocumento.h"
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QComboBox>
 #include <QDir>
@@ -65,6 +66,27 @@ TEST_F(TfrmStampaDocumentoTest, ShowsTheModelAndClosesWithOkOnlyWhenTheChecksPas
 
     w.cboTipoDoc->setCurrentIndex(5);
     EXPECT_EQ(w.btnContoStampa->text(), QStringLiteral("Conferma"));
+}
+
+TEST_F(TfrmStampaDocumentoTest, DiscountNeedsItsChargeItemBeforePrinting)
+{
+    exec(QStringLiteral("INSERT INTO VOC (CODICE, VOCE, IDALIQUOTAIVA) VALUES (4, 'Bar', 1)"));
+    opz.hSezionaleRF = nuovaSerie(QStringLiteral("RF"), QStringLiteral("R"), 15, QString());
+    TEmissioneDocumento& e = emissione(Eur(100));
+    TfrmStampaDocumento w(e);
+    EXPECT_FALSE(w.cbxVoceAddSconto->isEnabled());
+    w.txtSconto->setValue(10);
+    EXPECT_EQ(e.totaleSaldo, Eur(90));
+    EXPECT_EQ(w.lblTotaleSaldo->text(), QStringLiteral("90,00 €"));
+    ASSERT_TRUE(w.cbxVoceAddSconto->isEnabled());
+    w.btnContoStampa->click();
+    EXPECT_NE(w.result(), QDialog::Accepted);
+    EXPECT_EQ(e.fuoco, QStringLiteral("cbxVoceAddSconto"));
+    w.cbxVoceAddSconto->setCurrentIndex(w.cbxVoceAddSconto->findData(4));
+    emit w.cbxVoceAddSconto->activated(w.cbxVoceAddSconto->currentIndex());
+    w.btnContoStampa->click();
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_EQ(e.Scelte().pagamenti.at(0).importo, Eur(90));
 }
 
 TEST_F(TfrmStampaDocumentoTest, Screenshot)

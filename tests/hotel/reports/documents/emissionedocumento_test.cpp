@@ -3,6 +3,7 @@
 // amounts and addressee checks of the print command.
 #include "common/core/errors.h"
 #include "emissionefixture.h"
+#include "hotel/data/dmhotel.h"
 #include "hotel/reports/documents/numeratoreddt.h"
 #include <gtest/gtest.h>
 
@@ -143,6 +144,21 @@ TEST_F(EmissioneTest, InvoiceToAnAgencyHeadsWithItsData)
                                            QStringLiteral("P. IVA: 01234567890")}));
     EXPECT_EQ(e.lblNumDoc(), QStringLiteral("N. 42/A"));
     EXPECT_EQ(e.Scelte().agenzia, 7);
+}
+
+TEST_F(EmissioneTest, TakesTheCurrentCustomerOfTheCallersDataModule)
+{
+    TdmHotel dm(&conn(), &config());
+    dm.tbClienti.open();
+    ASSERT_TRUE(dm.tbClienti.locate(QStringLiteral("CODICE"), {Variant(3)}));
+    TEmissioneDocumento e(*azienda, opz);
+    e.totaleDocumento = Eur(50);
+    e.Inizializza(dm, false);
+    EXPECT_EQ(e.codCliente, 3);
+    EXPECT_EQ(e.codPrenotazione, -1);
+    EXPECT_EQ(e.intestazione.value(0), QStringLiteral("Rossi Mario"));
+    e.RiportaCliente();
+    EXPECT_EQ(e.note, QStringLiteral("Cliente: Rossi Mario"));
 }
 
 TEST_F(EmissioneTest, PrivateCustomerHeadingKeepsAllFiveLines)

@@ -181,6 +181,15 @@ void TEmissioneDocumento::cboTipoDocChange()
         intestazioneModificabile = svizzera() || (o == 0 && m_imp.varAnagraficaRF);
     }
 
+    // The charge item of a pro-forma per item: the first one, until the user chooses.
+    voceVisibile = MostraSempreVoceAdd || o == 4;
+    int voce = -1;
+    if (voceVisibile) {
+        const auto voci = Voci();
+        voce = voci.isEmpty() ? -1 : voci.first().first;
+    }
+    cboVoceClick(voce);
+
     filtraSezionali(letteraTipo());
     if (!ddt)
         scegliSezionale();

@@ -206,6 +206,7 @@ public:
     QString naturaEsenzione;            // cboNaturaEsenzione
     bool naturaEsenzioneAbilitata = false;
     bool prodottoVisibile = false, prodottoScontoVisibile = false;
+    bool voceVisibile = false;          // cboVoce: the pro-forma per charge item
 
     // ---- checks and the print command
     bool ControllaDocumento(Currency importo);

@@ -56,6 +56,11 @@ TfrmStampaDocumento::TfrmStampaDocumento(TEmissioneDocumento& e, QWidget* parent
     sinistra->addRow(m_lblSezionale, cbxSezionale);
     sinistra->addRow(QStringLiteral("Numero doc."), lblNumDoc);
     sinistra->addRow(m_lblLotteria, txtCodiceLotteria);
+    cboVoce = new QComboBox(this);
+    for (const auto& [codice, voce] : m_e.Voci())
+        cboVoce->addItem(voce, codice);
+    m_lblVoce = new QLabel(QStringLiteral("Voce"), this);
+    sinistra->addRow(m_lblVoce, cboVoce);
     sinistra->addRow(QString(), chkSplitPayment);
     sinistra->addRow(QString(), chkRistorante);
     sinistra->addRow(QString(), chkBeauty);
@@ -186,6 +191,10 @@ TfrmStampaDocumento::TfrmStampaDocumento(TEmissioneDocumento& e, QWidget* parent
         m_e.SetBeauty(on);
         Aggiorna();
     });
+    connect(cboVoce, &QComboBox::activated, this, [this](int i) {
+        m_e.cboVoceClick(cboVoce->itemData(i).toInt());
+        Aggiorna();
+    });
     connect(txtCodiceLotteria, &QLineEdit::textEdited, this, [this](const QString& t) { m_e.codiceLotteria = t; });
     connect(cbxVoceAddSconto, &QComboBox::activated, this, [this](int i) {
         m_e.cbxVoceAddScontoClick(cbxVoceAddSconto->itemData(i).toInt());
@@ -285,6 +294,9 @@ void TfrmStampaDocumento::Aggiorna()
     txtCodiceLotteria->setVisible(m_e.lotteriaVisibile);
     m_lblLotteria->setVisible(m_e.lotteriaVisibile);
     txtCodiceLotteria->setText(m_e.codiceLotteria);
+    cboVoce->setVisible(m_e.voceVisibile);
+    m_lblVoce->setVisible(m_e.voceVisibile);
+    cboVoce->setCurrentIndex(cboVoce->findData(m_e.voceProforma));
     cbxSezionale->clear();
     cbxSezionale->addItem(QString(), 0);
     for (const auto& [id, descrizione] : m_e.Sezionali())

@@ -35,6 +35,7 @@ public:
     QCheckBox* chkBeauty;
     QLineEdit* txtCodiceLotteria;
     QComboBox* cbxVoceAddSconto;
+    QComboBox* cboVoce;
     QComboBox* cbxSezionale;
     QLabel* lblNumDoc;
     QPlainTextEdit* txtIntestaz;
@@ -84,6 +85,7 @@ private:
     QWidget* m_importi = nullptr;
     QLabel* m_lblSezionale = nullptr;
     QLabel* m_lblLotteria = nullptr;
+    QLabel* m_lblVoce = nullptr;
     bool m_aggiornando = false;
 };
 

@@ -388,6 +388,9 @@ TEST_F(EmissioneTest, ExemptAmountsFollowTheVatRateOfTheirItemOrTheCompany)
     opz.attivaBAuto = true;
     TEmissioneDocumento& e = emissione(Eur(100));
     e.ImportoNoVoc = Eur(30);
+    e.SetTipoDocIndex(4);
+    EXPECT_TRUE(e.voceVisibile);
+    EXPECT_EQ(e.voceProforma, 2) << "the pro-forma per item starts on the first item";
     e.cboVoceClick(2);
     EXPECT_TRUE(e.importoNoVocEsente);
     e.cboVoceClick(4);

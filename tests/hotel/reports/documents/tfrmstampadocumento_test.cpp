@@ -5,6 +5,7 @@
 #include "emissionefixture.h"
 #include "hotel/reports/documents/ui/tfrmcercacap.h"
 #include "hotel/reports/documents/ui/tfrmdlgconfigfattelettpa.h"
+#include "hotel/reports/documents/ui/tfrmdlgnuovasede.h"
 #include "hotel/reports/documents/ui/tfrmnuovaditta.h"
 #include "hotel/reports/documents/ui/tfrmlista.h"
 #include "hotel/reports/documents/ui/tfrmnuovocliente.h"
@@ -110,6 +111,28 @@ TEST_F(TfrmStampaDocumentoTest, Screenshot)
 namespace {
 
 class EditoriTest : public TfrmStampaDocumentoTest {};
+
+TEST_F(EditoriTest, NewBranchOfficeTakesTheCompanysVatNumberAndHeadsTheDocument)
+{
+    TEmissioneDocumento& e = emissione(Eur(100), 7);
+    e.SetTipoDocIndex(2);
+    TfrmStampaDocumento w(e);
+    ModalDriver driver;
+    driver.then([](QWidget* dlg) {
+        auto* sede = qobject_cast<TfrmDlgNuovaSede*>(dlg);
+        ASSERT_NE(sede, nullptr);
+        EXPECT_EQ(sede->windowTitle(), QStringLiteral("Nuova sede"));
+        EXPECT_FALSE(sede->campo(QStringLiteral("PARTIVA"))->isEnabled());
+        sede->campo(QStringLiteral("RAGSOC"))->setText(QStringLiteral("Alfa Srl - Milano"));
+        sede->campo(QStringLiteral("INDIRIZZO"))->setText(QStringLiteral("Corso Como 5"));
+        sede->btnOk->click();
+    });
+    w.btnNuovaSede->click();
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(count(QStringLiteral("SEDI"), QStringLiteral("CODICEAGENZIA = 7 AND PARTIVA = '01234567890'")), 1);
+    EXPECT_EQ(w.txtIntestaz->toPlainText().section(u'\n', 0, 1), QStringLiteral("Alfa Srl - Milano\nCorso Como 5"));
+    EXPECT_GT(e.sedeScelta(), 0);
+}
 
 TEST_F(EditoriTest, PublicAdministrationDataClearedWithTheirBox)
 {

@@ -89,6 +89,14 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
                          Terminale::scrivi(TIngenicoEth::AckPdu() +
                                            TIngenicoEth::BuildPdu("000000010C00" "0000000000012550" "0000000000012550")),
                          Terminale::leggi(3)});
+    // A receipt without heading on series 1, paid in cash (document-issue).
+    const QString issueFile = path(QStringLiteral("ricevuta.json"));
+    {
+        QFile f(issueFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(R"({"kind": 1, "series": 1, "lines": [{"description": "Bar", "amount": "12.20", "vat": 1}],
+                    "payments": [{"type": 11, "amount": "12.20"}]})");
+    }
     QProcess udpServer;
     const int udpPort = startUdpServer(udpServer, {QStringLiteral("--count"), QStringLiteral("1"),
                                                    QStringLiteral("--reply"), QStringLiteral("ok")});
@@ -277,6 +285,7 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
         {workstationSetting("HR_Ingenico_Porta", QString::number(terminale.porta())), QStringLiteral("scritta")},
         {workstationSetting("HR_Ingenico_IDTerminale", QStringLiteral("1")), QStringLiteral("scritta")},
         {{QStringLiteral("pos-closure")}, QStringLiteral("Chiusura POS eseguita\ntotale terminale\t125,50\n")},
+        {{QStringLiteral("document-issue"), issueFile}, QStringLiteral("documento N. 12/B registrato")},
         {{QStringLiteral("timed-lists"), QStringLiteral("1"), QStringLiteral("12:00"), QStringLiteral("15:00"),
           QStringLiteral("1111100")},
          QStringLiteral("Listino 1: si 12:00-15:00 1111100\n")},

@@ -327,9 +327,11 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
         QFile printed(path(QStringLiteral("stampa.prn")));
         ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
         EXPECT_EQ(printed.readAll(), QByteArray("\x1b@contenuto del modello\r\n")) << "reset, the line, CR LF";
+    }
     // The reprinted invoice, as text and as PDF: lines, VAT, total and payment as stored.
     const QString fattura = QStringLiteral("F 5 del 14/03/2025\nPernottamento\t122,00\nIVA 22,00%\t100,00\t22,00\n"
                                            "TOTALE\t122,00\nContanti\t122,00\n");
+    {
         QFile f(path(QStringLiteral("doc.txt")));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(QString::fromUtf8(f.readAll()), fattura);

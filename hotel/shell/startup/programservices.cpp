@@ -9,6 +9,7 @@
 #include "hotel/fiscal/ecr/scontrinodigitale.h"
 #include "hotel/fiscal/ecr/stampadocumentoecr.h"
 #include "hotel/fiscal/paper/stampadocumentocarta.h"
+#include "hotel/fiscal/summary/riepilogoecrhotel.h"
 #include "hotel/settings/company/azienda.h"
 #include "hotel/fiscal/touristtax/tassasoggiornoholder.h"
 #include "hotel/settings/company/aziendamaintenanceservices.h"
@@ -42,6 +43,7 @@ struct State
     bool serviceSettings = false;
     bool registerHostLink = false;
     bool priceListSource = false;
+    bool riepilogoECR = false;
     std::unique_ptr<TStampaDocumentoFile> stampaTesto;
     std::unique_ptr<TStampaDocumentoCarta> stampaCarta;
     std::unique_ptr<TStampaDocumentoECR> stampaDocumento;
@@ -101,6 +103,10 @@ void shutdownLocked(State& s)
     if (s.renderersECR) {
         TabellaStampaECR().Clear();
         s.renderersECR = false;
+    }
+    if (s.riepilogoECR) {
+        UnregisterRiepilogoECRHotel();
+        s.riepilogoECR = false;
     }
     if (s.priceListSource) {
         SetPriceListSourceFactory({});
@@ -165,6 +171,9 @@ void initLocked(State& s, const TProgramServicesOptions& options)
 
     SetPriceListSourceFactory([] { return std::make_unique<TdmHotel>(); });
     s.priceListSource = true;
+
+    RegisterRiepilogoECRHotel();
+    s.riepilogoECR = true;
 
     // Every register renderer registers into the one table before the first print.
     s.renderersECR = true;

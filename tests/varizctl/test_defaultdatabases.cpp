@@ -3,6 +3,7 @@
 #include "ctlfixture.h"
 #include "common/net/fakesmtpserver.h"
 #include "hotel/fiscal/register/fakeregisterhost.h"
+#include "hotel/frontoffice/web/servizioweb.h"
 #include "hotel/settings/params/secretcodecaesgcm.h"
 #include <QRegularExpression>
 #include <set>
@@ -83,6 +84,9 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
                                                    QStringLiteral("--reply"), QStringLiteral("ok")});
     ASSERT_GT(udpPort, 0);
 
+    // The web booking service's stand-in, reached through the workstation's settings.
+    const QString servizioWeb = path(QStringLiteral("servizio.fdb"));
+    variz::test::CreaServizioWeb(servizioWeb, 7, QStringLiteral("admin"))->disconnect();
     const struct
     {
         QStringList args;
@@ -203,6 +207,13 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
          {}},
         {{QStringLiteral("doc-print"), QStringLiteral("7"), QStringLiteral("--text"), path(QStringLiteral("doc.txt"))}, {}},
         {{QStringLiteral("doc-print"), QStringLiteral("7"), QStringLiteral("--pdf"), path(QStringLiteral("doc.pdf"))}, {}},
+        {{QStringLiteral("ecr-summary"), QStringLiteral("--definitive"), QStringLiteral("--date"), QStringLiteral("14/03/2025")},
+         QStringLiteral("Fatture (1)")},
+        {{QStringLiteral("accounting-export"), QStringLiteral("2025"), QStringLiteral("--folder"), path(QString())},
+         QStringLiteral("contab2025.csv\n")},
+        {workstationSetting("WBV_Utente", QStringLiteral("admin")), QStringLiteral("scritta")},
+        {workstationSetting("WBV_Id", QStringLiteral("7")), QStringLiteral("scritta")},
+        {{QStringLiteral("web-sync"), QStringLiteral("--service"), servizioWeb}, QStringLiteral("Prenotazioni web importate: 0\n")},
         {{QStringLiteral("timed-lists"), QStringLiteral("1"), QStringLiteral("12:00"), QStringLiteral("15:00"),
           QStringLiteral("1111100")},
          QStringLiteral("Listino 1: si 12:00-15:00 1111100\n")},

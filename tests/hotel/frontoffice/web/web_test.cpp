@@ -9,6 +9,7 @@
 #include "hotel/frontoffice/web/esportawebvane.h"
 #include "hotel/frontoffice/web/importawebvane.h"
 #include "hotel/settings/schema/schemafixture.h"
+#include "servizioweb.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -53,24 +54,8 @@ protected:
     {
         CompanyDbFixture::SetUp();
         webPath = dir.filePath(QStringLiteral("servizio.fdb"));
-        {
-            Connection crea(webPath);
-            crea.createDatabase();
-        }
-        web = std::make_unique<Connection>(webPath);
-        web->connect();
-        QFile ddl(QStringLiteral(VARIZ_TEST_DATA_DIR "/web/servizio.sql"));
-        ASSERT_TRUE(ddl.open(QIODevice::ReadOnly));
-        for (const QString& blocco : QString::fromUtf8(ddl.readAll()).split(QStringLiteral("\n\n"))) {
-            QStringList righe;
-            for (const QString& r : blocco.split(u'\n'))
-                if (!r.startsWith(QStringLiteral("--")))
-                    righe << r;
-            if (!righe.join(QString()).trimmed().isEmpty())
-                web->executeImmediate(righe.join(u'\n'));
-        }
+        web = CreaServizioWeb(webPath, 7, QStringLiteral("Mario"));
         for (const char* s : {
-                 "INSERT INTO HOTEL (ID, USERNAME) VALUES (7, 'Mario')",
                  "INSERT INTO HOTEL (ID, USERNAME) VALUES (8, 'altro')",
                  "INSERT INTO TRATTAMENTI (HOTEL_FK, IDTRATT, SIGLA) VALUES (7, 1, 'PC')",   // stale
                  "INSERT INTO TRATTAMENTI (HOTEL_FK, IDTRATT, SIGLA) VALUES (8, 1, 'PC')",   // another hotel's

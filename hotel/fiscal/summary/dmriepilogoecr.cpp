@@ -114,22 +114,31 @@ Filtri filtriPeriodo(const TdmRiepilogoECR& r, bool definitivo, const QString& a
 
 } // namespace
 
-std::vector<TdmRiepilogoECR::Documento> TdmRiepilogoECR::leggiDocumenti(Transaction& tr)
+namespace {
+
+// The documents of the summary (alias M): kinds, period or what is not covered yet, filters.
+Filtri filtriDocumenti(const TdmRiepilogoECR& r, bool definitivo)
 {
-    Filtri f = filtriPeriodo(*this, definitivo(), QStringLiteral("M"), kMovFisc, QStringLiteral("CODICE"),
-                             QStringLiteral("ALLE"));
-    filtriCliente(*this, f);
+    Filtri f = filtriPeriodo(r, definitivo, QStringLiteral("M"), kMovFisc, QStringLiteral("CODICE"), QStringLiteral("ALLE"));
+    filtriCliente(r, f);
     QStringList tipi;
-    for (int i = 0; i < FTipo.size(); ++i) {
+    for (int i = 0; i < r.FTipo.size(); ++i) {
         const QString nome = QStringLiteral("T%1").arg(i);
         tipi << u':' + nome;
-        f.valori[nome] = Variant(QString(FTipo.at(i)));
+        f.valori[nome] = Variant(QString(r.FTipo.at(i)));
     }
-    if (tipi.isEmpty())
-        return {};
+    f.condizioni << (tipi.isEmpty() ? QStringLiteral("1 = 0") : QStringLiteral("M.TIPO IN (") + tipi.join(u',') + u')');
+    return f;
+}
+
+} // namespace
+
+std::vector<TdmRiepilogoECR::Documento> TdmRiepilogoECR::leggiDocumenti(Transaction& tr)
+{
+    const Filtri f = filtriDocumenti(*this, definitivo());
     Cursor cur(*m_db, QStringLiteral("SELECT M.CODICE, M.TIPO, M.TOTALE, M.IMPO1, M.IVA1, M.IMPO2, M.IVA2, M.IMPO3, "
-                                     "M.IVA3, M.IMPO4, M.IVA4 FROM MOVFISC M WHERE M.TIPO IN (") +
-                                     tipi.join(u',') + u')' + f.sql() + QStringLiteral(" ORDER BY M.CODICE"),
+                                     "M.IVA3, M.IMPO4, M.IVA4 FROM MOVFISC M WHERE 1 = 1") +
+                   f.sql() + QStringLiteral(" ORDER BY M.CODICE"),
                &tr);
     f.bind(cur);
     std::vector<Documento> docs;
@@ -171,6 +180,26 @@ std::vector<TdmRiepilogoECR::Pagamento> TdmRiepilogoECR::leggiPagamenti(Transact
         pags.push_back(p);
     }
     return pags;
+}
+
+std::vector<TdmRiepilogoECR::Gruppo> TdmRiepilogoECR::leggiPiatti(Transaction& tr, bool perCategoria)
+{
+    const Filtri f = filtriDocumenti(*this, definitivo());
+    const QString chiave = perCategoria ? QStringLiteral("P.CATEGORIA") : QStringLiteral("P.CODICE");
+    const QString descrizione = perCategoria ? QStringLiteral("C.DESCRIZIONE") : QStringLiteral("P.DESCRIZIONE");
+    Cursor cur(*m_db, QStringLiteral("SELECT %1, MAX(%2), SUM(L.QUANT), SUM(L.IMPORTO) FROM LINEEMOVFISC L "
+                                     "JOIN MOVFISC M ON M.CODICE = L.CODMOVFISC JOIN PIATTI P ON P.CODICE = L.CODPIATTO "
+                                     "LEFT JOIN CATALIM C ON C.CODICE = P.CATEGORIA WHERE 1 = 1")
+                       .arg(chiave, descrizione) +
+                   f.sql() + QStringLiteral(" GROUP BY %1 ORDER BY %1").arg(chiave),
+               &tr);
+    f.bind(cur);
+    std::vector<Gruppo> gruppi;
+    for (cur.open(); !cur.eof(); cur.next())
+        gruppi.push_back({cur.isNull(1) ? QStringLiteral("Categoria %1").arg(cur.field(0).toInt()) : cur.field(1).toString(),
+                          cur.isNull(2) ? 0.0 : cur.field(2).toDouble(),
+                          cur.isNull(3) ? Currency() : cur.field(3).toCurrency()});
+    return gruppi;
 }
 
 void TdmRiepilogoECR::componi(const std::vector<Documento>& docs, const std::vector<Pagamento>& pags, Transaction& tr)
@@ -254,6 +283,16 @@ void TdmRiepilogoECR::componi(const std::vector<Documento>& docs, const std::vec
     for (const auto& [descr, somma] : perTipo)
         riga(descr, importo(somma));
     riga(QStringLiteral("TOTALE PAGAMENTI"), importo(totalePagamenti));
+
+    auto gruppi = [&](const QString& titolo, const std::vector<Gruppo>& righe) {
+        m_righe << separatore << titolo;
+        for (const Gruppo& g : righe)
+            riga(FloatToStr(g.quantita, fs) + u' ' + g.descrizione, importo(g.importo));
+    };
+    if (FRiepilogoCategorie)
+        gruppi(QStringLiteral("CATEGORIE"), leggiPiatti(tr, true));
+    if (FRiepilogoPiatti)
+        gruppi(QStringLiteral("PIATTI"), leggiPiatti(tr, false));
 
     if (FRiepilogoCassaContanti) {
         Cursor cassa(*m_db, QStringLiteral("SELECT VERSAMENTI, PRELEVAMENTI, INCASSI FROM CASSA"), &tr);

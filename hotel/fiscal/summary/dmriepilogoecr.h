@@ -83,7 +83,16 @@ private:
         Currency importo;
     };
 
+    struct Gruppo
+    {
+        QString descrizione;
+        double quantita = 0;
+        Currency importo;
+    };
+
     bool definitivo() const { return FRiepLayout != tlDefault; }
+    // The dish lines of the summary's documents by category or by dish.
+    std::vector<Gruppo> leggiPiatti(Transaction& tr, bool perCategoria);
     std::vector<Documento> leggiDocumenti(Transaction& tr);
     std::vector<Pagamento> leggiPagamenti(Transaction& tr);
     void componi(const std::vector<Documento>& docs, const std::vector<Pagamento>& pags, Transaction& tr);

@@ -218,6 +218,33 @@ TEST_F(RiepilogoECRTest, TheManagementClosingPrintsOnTheRegisterWithTheCountedAm
     EXPECT_TRUE(prompts.asked().empty());
 }
 
+TEST_F(RiepilogoECRTest, CategoriesAndDishesSumTheLinesOfTheSummarisedDocumentsOnly)
+{
+    documento(10, "S", 1, "25.00");
+    documento(12, "S", 2, "99.00");   // another sector
+    for (const char* sql : {
+             "INSERT INTO CATALIM (CODICE, DESCRIZIONE) VALUES (1, 'Pizze')",
+             "INSERT INTO PIATTI (CODICE, CATEGORIA, DESCRIZIONE) VALUES (20, 1, 'Margherita')",
+             "INSERT INTO PIATTI (CODICE, CATEGORIA, DESCRIZIONE) VALUES (21, 1, 'Diavola')",
+             "INSERT INTO PIATTI (CODICE, CATEGORIA, DESCRIZIONE) VALUES (22, 2, 'Birra')",   // no CATALIM row
+             "INSERT INTO LINEEMOVFISC (CODMOVFISC, CODPIATTO, QUANT, IMPORTO) VALUES (10, 20, 2, 14)",
+             "INSERT INTO LINEEMOVFISC (CODMOVFISC, CODPIATTO, QUANT, IMPORTO) VALUES (10, 21, 1, 7)",
+             "INSERT INTO LINEEMOVFISC (CODMOVFISC, CODPIATTO, QUANT, IMPORTO) VALUES (10, 22, 1, 4)",
+             "INSERT INTO LINEEMOVFISC (CODMOVFISC, CODPIATTO, QUANT, IMPORTO) VALUES (12, 20, 9, 99)",
+         })
+        exec(QString::fromUtf8(sql));
+    TdmRiepilogoECR r(conn());
+    r.FDal = r.FAl = EncodeDate(2026, 12, 17);
+    r.FSettore = 1;
+    r.FRiepilogoCategorie = r.FRiepilogoPiatti = true;
+    r.RiepilogoECR(false);
+
+    EXPECT_TRUE(contiene(report.righe, QStringLiteral("3 Pizze"), QStringLiteral("21,00")));
+    EXPECT_TRUE(contiene(report.righe, QStringLiteral("1 Categoria 2"), QStringLiteral("4,00")));
+    EXPECT_TRUE(contiene(report.righe, QStringLiteral("2 Margherita"), QStringLiteral("14,00")));
+    EXPECT_TRUE(contiene(report.righe, QStringLiteral("1 Birra"), QStringLiteral("4,00")));
+}
+
 TEST_F(RiepilogoECRTest, AnOrdinarySummaryTakesThePeriodAndStoresNothing)
 {
     documento(10, "S", 1, "11.00");

@@ -6,6 +6,7 @@
 #include "hotel/payments/terminals/fakeingenico.h"
 #include "hotel/payments/terminals/tingenicoeth.h"
 #include "hotel/restaurant/kitchen/fakeescposprinter.h"
+#include "hotel/frontoffice/web/servizioweb.h"
 #include "hotel/settings/params/secretcodecaesgcm.h"
 #include <QRegularExpression>
 #include <httplib.h>
@@ -132,6 +133,9 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
         }
     } stopKitchenMonitor{kitchenMonitor, kitchenMonitorThread};
 
+    // The web booking service's stand-in, reached through the workstation's settings.
+    const QString servizioWeb = path(QStringLiteral("servizio.fdb"));
+    variz::test::CreaServizioWeb(servizioWeb, 7, QStringLiteral("admin"))->disconnect();
     const struct
     {
         QStringList args;
@@ -286,6 +290,13 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
         {workstationSetting("HR_Ingenico_IDTerminale", QStringLiteral("1")), QStringLiteral("scritta")},
         {{QStringLiteral("pos-closure")}, QStringLiteral("Chiusura POS eseguita\ntotale terminale\t125,50\n")},
         {{QStringLiteral("document-issue"), issueFile}, QStringLiteral("documento N. 12/B registrato")},
+        {{QStringLiteral("ecr-summary"), QStringLiteral("--definitive"), QStringLiteral("--date"), QStringLiteral("14/03/2025")},
+         QStringLiteral("Fatture (1)")},
+        {{QStringLiteral("accounting-export"), QStringLiteral("2025"), QStringLiteral("--folder"), path(QString())},
+         QStringLiteral("contab2025.csv\n")},
+        {workstationSetting("WBV_Utente", QStringLiteral("admin")), QStringLiteral("scritta")},
+        {workstationSetting("WBV_Id", QStringLiteral("7")), QStringLiteral("scritta")},
+        {{QStringLiteral("web-sync"), QStringLiteral("--service"), servizioWeb}, QStringLiteral("Prenotazioni web importate: 0\n")},
         {{QStringLiteral("timed-lists"), QStringLiteral("1"), QStringLiteral("12:00"), QStringLiteral("15:00"),
           QStringLiteral("1111100")},
          QStringLiteral("Listino 1: si 12:00-15:00 1111100\n")},

@@ -12,6 +12,7 @@
 #include "hotel/frontoffice/operations/azzeramenti.h"
 #include "hotel/reports/forms/tlayoutdocumentoreport.h"
 #include "hotel/settings/params/parametriazienda.h"
+#include "hotel/fiscal/summary/riepilogoecrhotel.h"
 #include "hotel/settings/company/azienda.h"
 #include "hotel/fiscal/touristtax/tassasoggiornoholder.h"
 #include "hotel/settings/company/aziendamaintenanceservices.h"
@@ -46,6 +47,7 @@ struct State
     bool registerHostLink = false;
     bool hotelResets = false;
     bool priceListSource = false;
+    bool riepilogoECR = false;
     std::unique_ptr<TStampaDocumentoFile> stampaTesto;
     std::unique_ptr<TStampaDocumentoCarta> stampaCarta;
     std::unique_ptr<TStampaDocumentoECR> stampaDocumento;
@@ -107,6 +109,10 @@ void shutdownLocked(State& s)
     if (s.renderersECR) {
         TabellaStampaECR().Clear();
         s.renderersECR = false;
+    }
+    if (s.riepilogoECR) {
+        UnregisterRiepilogoECRHotel();
+        s.riepilogoECR = false;
     }
     if (s.priceListSource) {
         SetPriceListSourceFactory({});
@@ -184,6 +190,9 @@ void initLocked(State& s, const TProgramServicesOptions& options)
 
     SetPriceListSourceFactory([] { return std::make_unique<TdmHotel>(); });
     s.priceListSource = true;
+
+    RegisterRiepilogoECRHotel();
+    s.riepilogoECR = true;
 
     // Every register renderer registers into the one table before the first print.
     s.renderersECR = true;

@@ -33,6 +33,8 @@ TPostingImpostazioni TPostingImpostazioni::FromParametriAzienda(const TParametri
     imp.calcRettaUltimaChius = parametri.GetBoolParam(QStringLiteral("H_CalcRettaUltimaChius"), false);
     imp.tentativiSQL = parametri.TentativiSQL();
     imp.settore = parametri.Postazione().GetIntParam(QStringLiteral("HR_Settore"), -1);
+    imp.magazzinoScarico = parametri.Postazione().GetIntParam(QStringLiteral("HR_MagScarico"), -1);
+    imp.catMerc = parametri.GetIntParam(QStringLiteral("HR_CatMerc"), 0);
     imp.azienda = parametri.p_Azienda;
     imp.postazione = parametri.Postazione().p_Host;
     imp.utente = utente;
@@ -447,7 +449,7 @@ TAddebitaPensione::Esito TAddebitaPensione::addebita_pensione(const Opzioni& opz
         std::unique_ptr<TPostingScrittura> out =
             simulazione ? std::make_unique<TPostingScrittura>(*opzioni.simulazione)
                         : std::make_unique<TPostingScrittura>(
-                              conn, tr, TPostingScrittura::Regole{m_imp.utente, m_imp.settore});
+                              conn, tr, TPostingScrittura::Regole{m_imp.utente, m_imp.settore, m_imp.magazzinoScarico, m_imp.catMerc});
         TPostingPrenotazione prenotazione;
         bool caricata = false;
         for (; i < righe.size() && righe[i].codPre == codPre; ++i) {

@@ -38,6 +38,8 @@ struct TPostingImpostazioni
     bool calcRettaUltimaChius = false;  // H_CalcRettaUltimaChius
     int tentativiSQL = -1;              // HR_TentativiSQL
     int settore = -1;                   // HR_Settore (workstation)
+    int magazzinoScarico = -1;          // HR_MagScarico (workstation): extras' articles leave it; -1 none
+    int catMerc = 0;                    // HR_CatMerc: category of those stock movements, 0 the article's
     QString azienda;                    // PARAMETRI.ID_AZIENDA of the lock row
     QString postazione;                 // this workstation
     QString utente;                     // UTENTE of the charges

@@ -1,4 +1,5 @@
 #include "hotel/frontoffice/operations/postingaddebito.h"
+#include "hotel/data/magazzino.h"
 #include "hotel/frontoffice/operations/postingvalori.h"
 #include "common/core/clock.h"
 #include "common/core/errors.h"
@@ -105,6 +106,14 @@ int TPostingScrittura::scrivi(const TPostingAddebito& addebito)
     posizionaTotGiorn(data);
     if (intOrZero(riga.value(QStringLiteral("CODVOCE"))) == 1)
         insertStoAddebPax(id, riga.value(QStringLiteral("CODPRE")), data);
+    // A charged extra takes its stock article out of the workstation's unload warehouse.
+    const Variant extra = riga.value(QStringLiteral("CODEXTRA"));
+    if (!extra.isNullOrUnassigned())
+        aggiorna_magazzino(*m_conn, m_transaction, m_regole.magazzinoScarico, m_regole.catMerc, extra.toInt(),
+                           data.toDateTime(), riga.value(QStringLiteral("QUANT")).toDouble(),
+                           riga.value(QStringLiteral("IMPORTO")).isNullOrUnassigned()
+                               ? Currency()
+                               : riga.value(QStringLiteral("IMPORTO")).toCurrency());
     return id;
 }
 

@@ -35,6 +35,8 @@ public:
     {
         QString utente;     // UTENTE of new charges, cut to 12 characters
         int settore = -1;   // IDSETTORE when above 0 (the workstation's HR_Settore)
+        int magazzinoScarico = -1; // the warehouse a charged extra's article leaves; -1 none
+        int catMerc = 0;           // category of that stock movement; 0 the article's
     };
 
     TPostingScrittura(Connection& azienda, Transaction& transaction, Regole regole);

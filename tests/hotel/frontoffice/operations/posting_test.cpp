@@ -103,6 +103,28 @@ TEST_F(PostingTest, AutomaticExtrasOfAnAgencyStayFollowTheCreditKind)
               (QStringList{"1|-|1|80|7|2", "4|7|2|2.5|7|2", "5|8|1|1|0|2"}));
 }
 
+TEST_F(PostingTest, AChargedExtraTakesItsArticleOutOfTheWorkstationsWarehouse)
+{
+    exec("INSERT INTO ARTICOLI (CODICE, DESCRIZIONE, UNMIS, IDCATMERC) VALUES ('GIO', 'Giornale', 'nr', 4)");
+    exec("INSERT INTO LSE (CODICE, VOCEADD, DESCRIZIONE, PREZZO, CODMAG) VALUES (8, 5, 'Giornale', 1, 'GIO')");
+    exec("INSERT INTO LSE (CODICE, VOCEADD, DESCRIZIONE, PREZZO) VALUES (9, 5, 'Parcheggio', 3)");
+    exec("INSERT INTO ADDAUTO (CODPRE, DAL, AL, CODEXTRA, QUANT, PREZZO) VALUES (100, '2026-03-01', '2026-03-05', 8, 3, 2.5)");
+    exec("INSERT INTO ADDAUTO (CODPRE, DAL, AL, CODEXTRA, QUANT, PREZZO) VALUES (100, '2026-03-01', '2026-03-05', 9, 1, 3)");
+    imp.magazzinoScarico = 2;
+    posta(Marzo(2));
+    // Each day three newspapers for 7.50; the parking space has no article.
+    EXPECT_EQ(rows(QStringLiteral("SELECT CODART, TIPO, DATA, QUANT, PREZZO, TOTALE, CODCF, DAMAGAZZINO FROM MOVMAG ORDER BY DATA")),
+              (QStringList{"GIO|1|01/03/2026|-3|2.5|-7.5|4|2", "GIO|1|02/03/2026|-3|2.5|-7.5|4|2"}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT IDMAGAZZINO, IDARTICOLO, TOTSCARICHI, VALSCARICHI FROM PROGRMAG")),
+              QStringList{"2|GIO|6|15"});
+
+    // Without an unload warehouse nothing leaves the stock.
+    exec("DELETE FROM ADDEBITI");
+    imp.magazzinoScarico = -1;
+    posta(Marzo(2));
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM MOVMAG")), QStringList{"2"});
+}
+
 TEST_F(PostingTest, AClosedBillOrAnEmptyBoardGetsNothing)
 {
     for (const QString& change : {QStringLiteral("UPDATE PRENOTAZ SET CONTOSTAMPATO = 'S'"),

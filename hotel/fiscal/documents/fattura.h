@@ -22,6 +22,7 @@ namespace variz {
 
 class Connection;
 class TTransazioneDocumento;
+class Transaction;
 
 // One payment as the printed document shows it.
 struct TPagamentoStampa
@@ -243,6 +244,11 @@ public:
     // carry the open-item number. Unpaid goods and services (the split of the takings of
     // a register receipt), each when not 0, add a row of the payment types of
     // HR_Pagamenti_ImportiSospesiBeni and ...Servizi with their own open-item numbers.
+    // The payment rows of document codMovFisc as a print shows them (type, amount with the
+    // document's sign taken off, due date), in the order they were written; pagato adds the
+    // rows that are not open items.
+    static std::vector<TPagamentoStampa> PagamentiStampa(Connection& conn, Transaction* transaction, int codMovFisc,
+                                                         int segno, Currency* pagato = nullptr);
     void RegistraMovPag(TTransazioneDocumento& tx, int codMovFisc, const TScelteDocumento& scelte,
                         const QString& cliente, int progrSospesi, const QString& noteMov, TDateTime dataOra,
                         Currency nonPagatoBeni = {}, Currency nonPagatoServizi = {}, int progrSospesiBeni = -1,

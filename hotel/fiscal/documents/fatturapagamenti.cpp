@@ -23,6 +23,31 @@ struct TipoPagamento
     Currency tassoCambio;     // units of the type's currency per unit of the document's
 };
 
+} // namespace
+
+std::vector<TPagamentoStampa> TFattura::PagamentiStampa(Connection& conn, Transaction* transaction, int codMovFisc,
+                                                        int segno, Currency* pagato)
+{
+    std::vector<TPagamentoStampa> out;
+    Cursor pag(conn, QStringLiteral("SELECT T.DESCRIZIONE, M.IMPORTO, M.SCADENZA, M.PROGRSOSPESI FROM MOVPAG M "
+                                    "LEFT JOIN TIPIPAGAMENTO T ON T.ID = M.IDTIPIPAGAMENTO WHERE M.CODMOVFISC = :C "
+                                    "ORDER BY M.ID"),
+               transaction);
+    pag.setParam(QStringLiteral("C"), Variant(codMovFisc));
+    for (pag.open(); !pag.eof(); pag.next()) {
+        TPagamentoStampa p;
+        p.descrizione = pag.field(0).isNullOrUnassigned() ? QString() : pag.field(0).toString();
+        p.importo = (pag.field(1).isNullOrUnassigned() ? Currency() : pag.field(1).toCurrency()) * segno;
+        p.scadenza = pag.field(2).isNullOrUnassigned() ? 0 : pag.field(2).toDateTime();
+        if (pagato && pag.field(3).isNullOrUnassigned())
+            *pagato += p.importo;
+        out.push_back(p);
+    }
+    return out;
+}
+
+namespace {
+
 TipoPagamento LeggiTipoPagamento(TTransazioneDocumento& tx, int id)
 {
     const std::vector<Variant>& r = tx.Cerca(QStringLiteral("SELECT GIORNISCADENZA, SCADENZAFINEMESE, TASSOCAMBIO "

@@ -137,21 +137,7 @@ std::unique_ptr<TFattura1> LeggiDocumento(Connection& c, int codice, Transaction
         d->perciva[i] = migliore;
     }
 
-    Cursor pag(c, QStringLiteral("SELECT T.DESCRIZIONE, M.IMPORTO, M.SCADENZA, M.PROGRSOSPESI FROM MOVPAG M "
-                                 "LEFT JOIN TIPIPAGAMENTO T ON T.ID = M.IDTIPIPAGAMENTO WHERE M.CODMOVFISC = :C "
-                                 "ORDER BY M.ID"),
-               tx);
-    pag.setParam(QStringLiteral("C"), Variant(codice));
-    for (pag.open(); !pag.eof(); pag.next()) {
-        TPagamentoStampa p;
-        p.descrizione = Testo(pag.field(0));
-        p.importo = Importo(pag.field(1)) * segno;
-        p.scadenza = pag.field(2).isNullOrUnassigned() ? 0 : pag.field(2).toDateTime();
-        if (pag.field(3).isNullOrUnassigned())
-            d->pagato += p.importo;
-        d->pagamentiStampa.push_back(p);
-    }
-    pag.close();
+    d->pagamentiStampa = TFattura::PagamentiStampa(c, tx, codice, segno, &d->pagato);
     return d;
 }
 

@@ -29,10 +29,6 @@ QString P(const Linea& l, const char* resto)
     return QString::fromLatin1(l.prefisso) + QString::fromLatin1(resto);
 }
 
-const QString kUpsert = QStringLiteral(
-    "UPDATE OR INSERT INTO PARAMETRI (ID_AZIENDA, ID_POSTAZIONE, ID_PARAMETRO, VAL_PARAMETRO) "
-    "VALUES (:AZIENDA, :POSTAZIONE, :PARAMETRO, :VALORE) MATCHING (ID_AZIENDA, ID_POSTAZIONE, ID_PARAMETRO)");
-
 } // namespace
 
 TSezionaliDefault::TSezionaliDefault(Connection& company, TParametriAzienda& parametri, int edizione,
@@ -54,10 +50,10 @@ QString TSezionaliDefault::valore(const QString& postazione, const QString& chia
 {
     const Variant v = SQLValueConn(*m_parametri.p_ibConn, QStringLiteral(
         "SELECT VAL_PARAMETRO FROM PARAMETRI WHERE ID_AZIENDA = :AZIENDA AND ID_POSTAZIONE = :POSTAZIONE "
-        "AND ID_PARAMETRO = :PARAMETRO"),
+        "AND UPPER(ID_PARAMETRO) = :PARAMETRO"),
         SqlParamMap{{QStringLiteral("AZIENDA"), m_parametri.p_Azienda},
                     {QStringLiteral("POSTAZIONE"), postazione},
-                    {QStringLiteral("PARAMETRO"), chiave}});
+                    {QStringLiteral("PARAMETRO"), chiave.toUpper()}});
     return v.isUnassigned() || v.isNull() ? QString() : v.toString();
 }
 
@@ -132,9 +128,9 @@ std::vector<TSezionaliDefault::Serie> TSezionaliDefault::Piano(bool scontriniHot
             }
         } else {
             Cursor c(*m_parametri.p_ibConn, QStringLiteral(
-                "SELECT ID_POSTAZIONE, VAL_PARAMETRO FROM PARAMETRI WHERE ID_PARAMETRO = :PARAMETRO "
-                "AND ID_AZIENDA = :AZIENDA ORDER BY ID_POSTAZIONE"));
-            c.setParam(QStringLiteral("PARAMETRO"), contatore);
+                "SELECT ID_POSTAZIONE, VAL_PARAMETRO FROM PARAMETRI WHERE UPPER(ID_PARAMETRO) = :PARAMETRO "
+                "AND ID_AZIENDA = :AZIENDA AND ID_POSTAZIONE IS NOT NULL ORDER BY ID_POSTAZIONE"));
+            c.setParam(QStringLiteral("PARAMETRO"), contatore.toUpper());
             c.setParam(QStringLiteral("AZIENDA"), m_parametri.p_Azienda);
             for (c.open(); !c.eof(); c.next()) {
                 host << c.field(0).toString();
@@ -241,13 +237,8 @@ void TSezionaliDefault::CreaSezionaliDefault(bool scontriniHotel, ProgressReport
     Transaction tr(cfg);
     tr.start();
     try {
-        Statement up(cfg, kUpsert, &tr);
         auto scrivi = [&](const QString& h, const QString& chiave, const QString& v) {
-            up.setParam(QStringLiteral("AZIENDA"), m_parametri.p_Azienda);
-            up.setParam(QStringLiteral("POSTAZIONE"), h);
-            up.setParam(QStringLiteral("PARAMETRO"), chiave);
-            up.setParam(QStringLiteral("VALORE"), v);
-            up.execute();
+            m_parametri.WriteParamPostazione(h, chiave, v, tr);
         };
         for (size_t i = 0; i < piano.size(); ++i) {
             const Serie& s = piano[i];
@@ -279,7 +270,7 @@ void TSezionaliDefault::ImpostaTipoNimbaraSezionali()
     if (!SQLExistsConn(m_company, QStringLiteral("SEZIONALI"), QStringLiteral("TIPONIMBARA IS NULL")))
         return;
     const bool attivo = SQLExistsConn(*m_parametri.p_ibConn, QStringLiteral("PARAMETRI"),
-        QStringLiteral("ID_AZIENDA = :AZIENDA AND ID_PARAMETRO = 'HR_Nimbara_Attivo' AND VAL_PARAMETRO = 'si'"),
+        QStringLiteral("ID_AZIENDA = :AZIENDA AND UPPER(ID_PARAMETRO) = 'HR_NIMBARA_ATTIVO' AND VAL_PARAMETRO = 'si'"),
         {}, {}, SqlParamMap{{QStringLiteral("AZIENDA"), m_parametri.p_Azienda}});
     Transaction tr(m_company);
     tr.start();

@@ -150,6 +150,7 @@ bool TAvvioVariz::Esegui()
                 return false;
             }
             m_azienda = azienda;
+            chiediPasswordIniziale();
             // Two whole minutes or more away from the clock: the program's time moves.
             if (dataOra != 0) {
                 const QDateTime voluto = ToQDateTime(dataOra);
@@ -247,6 +248,22 @@ bool TAvvioVariz::passiPrimaDelLogin(bool& sceltaAutomatica)
     avanza(26);
     avanza(26);
     return true;
+}
+
+void TAvvioVariz::chiediPasswordIniziale()
+{
+    // An operator without password (the administrator of a new installation) chooses one at
+    // the first login; it is stored sealed.
+    if (!m_utente->CheckPassword(QString()))
+        return;
+    QString nuova;
+    constexpr int kPassword = 0x80;
+    if (!InputValore(QStringLiteral("Nuova password per l'operatore %1").arg(m_utente->nome), nuova, 30, kPassword)
+        || nuova.isEmpty())
+        return;
+    m_utente->SetPassword(nuova);
+    ExecSQLConn(*m_config, QStringLiteral("UPDATE UTENTI SET PASSWD = :P WHERE UPPER(USERNAME) = :U"),
+                SqlParamMap{{QStringLiteral("P"), m_utente->encryptedpw}, {QStringLiteral("U"), m_utente->nome.toUpper()}}, 1);
 }
 
 void TAvvioVariz::rilasciaCalcoloAddebiti()

@@ -101,6 +101,7 @@ private:
     void assente(const QString& servizio);
     void errore(const QString& testo);
     void rilasciaCalcoloAddebiti();
+    void chiediPasswordIniziale();
     void annoNuovo(bool& azzera);
 
     TAvvioOpzioni m_opzioni;

@@ -17,6 +17,7 @@
 #include "hotel/settings/schema/newdatabase.h"
 #include "hotel/shell/avvio/azzeranumerazioni.h"
 #include "hotel/shell/avvio/edizione.h"
+#include "hotel/shell/avvio/estraireport.h"
 #include "hotel/shell/avvio/sessionid.h"
 #include "hotel/shell/avvio/sezionalidefault.h"
 #include "hotel/shell/avvio/sottotavoli.h"
@@ -435,6 +436,8 @@ bool TAvvioVariz::passiDopoIlLogin()
         s.ImpostaTipoNimbaraSezionali();
         avanza(54);
     }
+    // 55: the report layouts of the file store into the report folders.
+    EstraiReport(*m_config, m_azienda, m_postazione);
     avanza(55);
     avanza(55);
     avanza(57);

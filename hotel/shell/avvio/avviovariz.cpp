@@ -18,6 +18,7 @@
 #include "hotel/shell/avvio/azzeranumerazioni.h"
 #include "hotel/shell/avvio/edizione.h"
 #include "hotel/shell/avvio/estraireport.h"
+#include "hotel/shell/avvio/logscloud.h"
 #include "hotel/shell/avvio/sessionid.h"
 #include "hotel/shell/avvio/sezionalidefault.h"
 #include "hotel/shell/avvio/sottotavoli.h"
@@ -68,6 +69,7 @@ TAvvioVariz::~TAvvioVariz()
 void TAvvioVariz::Chiudi()
 {
     m_lockManager.reset();
+    m_logsCloud.reset();
     if (m_attached) {
         DetachProgramDatabases();
         m_attached = false;
@@ -386,6 +388,7 @@ bool TAvvioVariz::passiDopoIlLogin()
     m_attached = true;
     for (const QString& riga : m_diario)
         WriteLog(riga, true);
+    m_logsCloud = std::make_unique<TLogsCloud>(m_utente->nome, m_parametri.get());
     avanza(41);
     // 42: the restaurant's marks of this workstation's ended sessions.
     if (p.rist_enabled)

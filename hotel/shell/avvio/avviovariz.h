@@ -27,6 +27,7 @@ class Connection;
 class ProgressReporter;
 class TAzienda;
 class TdmLockManager;
+class TLogsCloud;
 class TParametri;
 class TParametriAzienda;
 class TUtente;
@@ -121,6 +122,7 @@ private:
     std::unique_ptr<TParametri> m_parametri;
     std::unique_ptr<TAzienda> m_aziendaObj;
     std::unique_ptr<TdmLockManager> m_lockManager;
+    std::unique_ptr<TLogsCloud> m_logsCloud;
     std::unique_ptr<TComandiEdizione> m_comandi;
     bool m_attached = false;
 };

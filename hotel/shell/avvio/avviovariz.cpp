@@ -1,6 +1,7 @@
 #include "hotel/shell/avvio/avviovariz.h"
 #include "common/core/clock.h"
 #include "common/core/errors.h"
+#include "common/core/formatsettings.h"
 #include "common/core/prompt.h"
 #include "common/db/connection.h"
 #include "common/db/dbhelpers.h"
@@ -302,7 +303,7 @@ void TAvvioVariz::annoNuovo(bool& azzera)
                  && MessageDlgBeep(kCambioAnnoConferma, MsgDlgType::Confirmation, mbYes | mbNo) == mrYes;
     avanza(38);
     if (adesso > marcatore) {
-        const QString testo = QString::number(adesso, 'f', 8);
+        const QString testo = FloatToStr(adesso, TFormatSettings::Italian());
         pa.WriteParamPostazione(kUltimoAvvio, testo);
         pa.Postazione().SetValues(kUltimoAvvio, testo);
     }
@@ -362,6 +363,8 @@ bool TAvvioVariz::passiDopoIlLogin()
     ac.registerClient = false;
     m_aziendaObj = std::make_unique<TAzienda>(ac);
     SetAzienda(m_aziendaObj.get());
+    // The series that this workstation's ended sessions left held.
+    m_aziendaObj->UnLockSezionale(*m_company, -1, true, false, false);
     if (azzera) {
         ProgressReporter* w = m_ui.FinestraProgresso();
         if (w)

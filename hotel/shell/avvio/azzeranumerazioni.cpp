@@ -2,11 +2,13 @@
 #include "common/core/clock.h"
 #include "common/db/dbhelpers.h"
 #include "hotel/settings/params/parametriazienda.h"
+#include "hotel/shell/avvio/sezionalidefault.h"
 
 namespace variz {
 
 void AzzeraNumerazioni(Connection& company, TParametriAzienda& parametri, int prgVersion)
 {
+    SeminaProgressivi(parametri, prgVersion, false, false);
     TParamList progressivi = parametri.GetProgressivi(prgVersion);
     QStringList chiavi;
     int edizioneSalvata = prgVersion;

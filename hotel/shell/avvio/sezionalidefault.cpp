@@ -65,16 +65,16 @@ int TSezionaliDefault::idEsistente(const QString& descrizione)
     return v.isUnassigned() || v.isNull() ? 0 : v.toInt();
 }
 
-void TSezionaliDefault::seminaProgressivi()
+void SeminaProgressivi(TParametriAzienda& parametri, int edizione, bool beautyEnabled, bool beachEnabled)
 {
-    const QStringList chiavi = TParametriAzienda::ProgressiviKeys(m_edizione, m_beauty, m_beach);
+    const QStringList chiavi = TParametriAzienda::ProgressiviKeys(edizione, beautyEnabled, beachEnabled);
     std::vector<std::pair<QString, QString>> mancanti;
     for (const QString& k : chiavi)
-        if (!m_parametri.ParamExists(k, m_parametri.p_Azienda, Variant()))
+        if (!parametri.ParamExists(k, parametri.p_Azienda, Variant()))
             mancanti.emplace_back(k, k.contains(QStringLiteral("Suffisso"), Qt::CaseInsensitive) ? QString()
                                                                                                : QStringLiteral("1"));
     if (!mancanti.empty())
-        m_parametri.WriteParamsAzienda(mancanti);
+        parametri.WriteParamsAzienda(mancanti);
 }
 
 std::vector<TSezionaliDefault::Serie> TSezionaliDefault::Piano(bool scontriniHotel)
@@ -160,7 +160,7 @@ bool TSezionaliDefault::DaCreare(bool scontriniHotel)
     if (!scontriniHotel && !SQLExistsConn(m_company, QStringLiteral("SEZIONALI")))
         return true;
     if (!scontriniHotel)
-        seminaProgressivi();
+        SeminaProgressivi(m_parametri, m_edizione, m_beauty, m_beach);
     const QStringList host = postazioni();
     bool qualcuna = false;
     for (const Serie& s : Piano(scontriniHotel)) {
@@ -181,7 +181,7 @@ bool TSezionaliDefault::DaCreare(bool scontriniHotel)
 void TSezionaliDefault::CreaSezionaliDefault(bool scontriniHotel, ProgressReporter* progress)
 {
     if (!scontriniHotel)
-        seminaProgressivi();
+        SeminaProgressivi(m_parametri, m_edizione, m_beauty, m_beach);
     const std::vector<Serie> piano = Piano(scontriniHotel);
     if (progress)
         progress->start(QStringLiteral("Creazione sezionali in corso..."), int(piano.size()) + 1);

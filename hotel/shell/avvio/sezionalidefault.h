@@ -17,6 +17,10 @@ class Connection;
 class ProgressReporter;
 class TParametriAzienda;
 
+// Gives the company the counter rows of the edition that it lacks (next number 1, no suffix),
+// in one transaction, so that GetProgressivi finds them.
+void SeminaProgressivi(TParametriAzienda& parametri, int edizione, bool beautyEnabled, bool beachEnabled);
+
 class TSezionaliDefault
 {
 public:
@@ -53,7 +57,6 @@ private:
     int idEsistente(const QString& descrizione);
     QStringList postazioni();
     QString valore(const QString& postazione, const QString& chiave);
-    void seminaProgressivi();
 
     Connection& m_company;
     TParametriAzienda& m_parametri;

@@ -1,6 +1,8 @@
 // A whole start of the back office against databases made by the schema updater, without
 // windows: the steps the progress went through, what start-up frees and writes, and the
 // starts that must end with their message.
+#include "common/core/clock.h"
+#include "common/core/formatsettings.h"
 #include "common/core/prompt.h"
 #include "common/text/codificatesto.h"
 #include "common/db/cursor.h"
@@ -144,6 +146,85 @@ TEST_F(AvvioVarizTest, RestaurantStartMakesTheSubTables)
     EXPECT_EQ(SQLCountConn(conn(), QStringLiteral("TAVOLI"), QStringLiteral("TAVPRINCCONTOSEP = 12")), 2);
     EXPECT_TRUE(a.Comandi()->Visibile(QStringLiteral("actMenuGestioneTavoli")));
 }
+
+TEST_F(AvvioVarizTest, StartFreesTheLocksOfEndedSessionsOfThisWorkstationOnly)
+{
+    companySetting(QStringLiteral("H_GestioneLock"), QStringLiteral("si"));
+    const QString host = QSysInfo::machineHostName();
+    struct Owner
+    {
+        const char* name;
+        QString host;
+        int64_t session;
+        bool kept;
+    };
+    const QString deadHere = deadOwner(host);
+    const Owner owners[] = {
+        {"ended session of this workstation", host, deadHere.section(u'|', 1).toLongLong(), false},
+        {"live session of this workstation", host, conn().attachmentId(), true},
+        {"ended session of another workstation", QStringLiteral("ALTRO"), deadHere.section(u'|', 1).toLongLong(), true},
+    };
+    int i = 0;
+    for (const Owner& o : owners) {
+        ++i;
+        const QString text = o.host + u'|' + QString::number(o.session);
+        ExecSQLConn(conn(), QStringLiteral("INSERT INTO LOCKS (TIPO, RIF1, RIF2, POSTAZIONE, ID_SESSIONE) VALUES (1, :I, 0, :H, :S)"),
+                    {{QStringLiteral("I"), i}, {QStringLiteral("H"), o.host}, {QStringLiteral("S"), o.session}}, -1);
+        addSeries(QStringLiteral("S%1").arg(i), QStringLiteral("F"), 1, false, text);
+        ExecSQLConn(conn(), QStringLiteral("INSERT INTO TAVOLI (CODICE, POSIZIONE, LOCKEDBY, LOCKOWNER) VALUES (:I, :I, 'MARIO', :O)"),
+                    {{QStringLiteral("I"), i}, {QStringLiteral("O"), text}}, -1);
+    }
+
+    ASSERT_TRUE(start({QStringLiteral("/u:ADMIN"), QStringLiteral("/a:AZIENDA"), QStringLiteral("/p:rezu")}).Esegui())
+        << prompts.messages().join(u'\n').toStdString();
+
+    i = 0;
+    for (const Owner& o : owners) {
+        ++i;
+        const SqlParamMap p{{QStringLiteral("I"), i}};
+        EXPECT_EQ(SQLExistsConn(conn(), QStringLiteral("LOCKS"), QStringLiteral("RIF1 = :I"), {}, {}, p), o.kept)
+            << "record lock, " << o.name;
+        EXPECT_EQ(SQLExistsConn(conn(), QStringLiteral("SEZIONALI"), QStringLiteral("CODICE = 'S' || :I AND LOCKEDBY IS NOT NULL"),
+                                {}, {}, p), o.kept)
+            << "series, " << o.name;
+        EXPECT_EQ(SQLExistsConn(conn(), QStringLiteral("TAVOLI"), QStringLiteral("CODICE = :I AND LOCKOWNER IS NOT NULL"), {}, {}, p),
+                  o.kept)
+            << "table mark, " << o.name;
+    }
+}
+
+struct YearCase
+{
+    const char* name;
+    std::vector<int> answers;
+    bool reset;
+};
+
+class AvvioCambioAnno : public AvvioVarizTest, public ::testing::WithParamInterface<YearCase> {};
+
+TEST_P(AvvioCambioAnno, AsksTwiceAndResetsTheNumberingOnlyOnTwoYes)
+{
+    const int series = addSeries(QStringLiteral("F"), QStringLiteral("F"), 57);
+    workstationSetting(QStringLiteral("HR_UltimoAvvio"), FloatToStr(Now() - 400, TFormatSettings::Italian()));
+    for (int a : GetParam().answers)
+        prompts.answerDlg(a);
+    ASSERT_TRUE(start({QStringLiteral("/u:ADMIN"), QStringLiteral("/a:AZIENDA")}).Esegui())
+        << prompts.messages().join(u'\n').toStdString();
+    EXPECT_EQ(prossimo(series), GetParam().reset ? 1 : 57) << GetParam().name;
+    EXPECT_EQ(prompts.messages().contains(QStringLiteral("Azzeramento numerazioni completato.")), GetParam().reset);
+    EXPECT_EQ(prompts.pendingAnswers(), 0);
+
+    // The marker moved: the next start asks nothing.
+    const size_t asked = prompts.asked().size();
+    avvio.reset();
+    ASSERT_TRUE(start({QStringLiteral("/u:ADMIN"), QStringLiteral("/a:AZIENDA")}).Esegui());
+    EXPECT_EQ(prompts.asked().size(), asked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, AvvioCambioAnno,
+                         ::testing::Values(YearCase{"yes twice", {mrYes, mrYes}, true}, YearCase{"no", {mrNo}, false},
+                                           YearCase{"yes then no", {mrYes, mrNo}, false}),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 struct Failure
 {

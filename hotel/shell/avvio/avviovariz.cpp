@@ -7,6 +7,7 @@
 #include "common/db/dbhelpers.h"
 #include "common/db/programcontext.h"
 #include "common/net/networkaddress.h"
+#include "common/services/startswitches.h"
 #include "hotel/restaurant/dmrist.h"
 #include "hotel/settings/company/azienda.h"
 #include "hotel/settings/company/lockmanager.h"
@@ -71,6 +72,8 @@ void TAvvioVariz::Chiudi()
 {
     m_lockManager.reset();
     m_logsCloud.reset();
+    ApriLogMenu(false);
+    ApriLogCSepAuto(false);
     if (m_attached) {
         DetachProgramDatabases();
         m_attached = false;
@@ -182,6 +185,8 @@ bool TAvvioVariz::passiPrimaDelLogin(bool& sceltaAutomatica)
     m_sessionId = GeneraSessionID(m_postazione);
     // 8-9: switches and edition.
     m_riga = TRigaComando::Leggi(m_opzioni.argomenti);
+    SetLogMenuSwitch(m_riga.logMenu);
+    SetLogCSepAutoSwitch(m_riga.logCSepAuto);
     const auto edizione = RiconosciEdizione(m_riga.prgVersion, m_opzioni.eseguibile);
     if (!edizione) {
         errore(QStringLiteral("File eseguibile non riconosciuto!"));
@@ -457,6 +462,9 @@ bool TAvvioVariz::passiDopoIlLogin()
     avanza(60);
     avanza(61);
     avanza(61);
+    // 63: the feature logs asked on the command line.
+    ApriLogMenu(true);
+    ApriLogCSepAuto(true);
     // 64: restaurant sub-tables.
     if (pa.GetBoolParam(QStringLiteral("R_AbilitaSottoTavoli"), false)
         && pa.Postazione().GetBoolParam(QStringLiteral("R_AbilitaSottoTavoliAuto"), false)

@@ -54,9 +54,4 @@ TRigaComando TRigaComando::Leggi(const QStringList& arguments)
     return r;
 }
 
-bool IsNoMessage(const QStringList& arguments)
-{
-    return TRigaComando::Leggi(arguments).noMessage;
-}
-
 } // namespace variz

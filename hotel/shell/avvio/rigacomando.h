@@ -29,7 +29,4 @@ struct TRigaComando
     static TRigaComando Leggi(const QStringList& arguments);
 };
 
-// Whether "/nomessage" is among the arguments (read before the main window exists).
-bool IsNoMessage(const QStringList& arguments);
-
 } // namespace variz

@@ -24,6 +24,7 @@
 #include "hotel/shell/avvio/sessionid.h"
 #include "hotel/shell/avvio/sezionalidefault.h"
 #include "hotel/shell/avvio/sottotavoli.h"
+#include "hotel/shell/avvio/terminalipagamento.h"
 #include "hotel/shell/startup/programpaths.h"
 #include "hotel/shell/startup/programservices.h"
 #include <QDir>
@@ -399,8 +400,20 @@ bool TAvvioVariz::passiDopoIlLogin()
     m_logsCloud = std::make_unique<TLogsCloud>(m_utente->nome, m_parametri.get());
     avanza(41);
     // 42: the restaurant's marks of this workstation's ended sessions.
-    if (p.rist_enabled)
+    if (p.rist_enabled) {
         TdmRist::RilasciaBlocchiSessioniTerminate(*m_company, m_postazione);
+        // The payment type of receipts printed on the point-of-sale terminal, once.
+        const QString chiave = QStringLiteral("R_Pagamenti_ScontrinoSuPOS");
+        if (pa.Postazione().GetIntParam(chiave, -1) == -1) {
+            const Variant id = SQLValueConn(*m_company, QStringLiteral(
+                "SELECT FIRST 1 ID FROM TIPIPAGAMENTO WHERE NATURA = 2 AND OBSOLETO IS DISTINCT FROM 'S' "
+                "AND SATISPAY IS DISTINCT FROM 'S' AND ATTIVAPOS IS DISTINCT FROM 'S' ORDER BY ID"));
+            if (!id.isUnassigned() && !id.isNull()) {
+                pa.WriteParamPostazione(chiave, id.toString());
+                pa.Postazione().SetValues(chiave, id.toString());
+            }
+        }
+    }
     avanza(43);
     avanza(44);
     avanza(45);
@@ -472,8 +485,11 @@ bool TAvvioVariz::passiDopoIlLogin()
         TSottoTavoli(*m_company, pa.GetIntParam(QStringLiteral("R_SottoTavoliMaxSottoTavoli"), 0),
                      pa.GetIntParam(QStringLiteral("R_SottoTavoliSuffTavPrinc"), 0)).Genera();
     // 65: payment terminals.
-    if (p.zozovaroz_Attivo)
-        assente(QStringLiteral("terminali di pagamento"));
+    if (p.zozovaroz_Attivo) {
+        TZozovaRozClient client(p.zozovaroz_URLServizioIndex == 0 ? TZozovaRozClient::kUrlTest : TZozovaRozClient::kUrlProduzione,
+                                p.nimbara_UserName, p.nimbara_Password);
+        AggiornaTerminaliPagamento(client, pa, &p, p.zozovaroz_PuntoCassa);
+    }
     avanza(65);
     // The record locks that this workstation's ended sessions left.
     TdmLockManager::Options lo;

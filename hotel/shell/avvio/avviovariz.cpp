@@ -486,8 +486,10 @@ bool TAvvioVariz::passiDopoIlLogin()
                      pa.GetIntParam(QStringLiteral("R_SottoTavoliSuffTavPrinc"), 0)).Genera();
     // 65: payment terminals.
     if (p.zozovaroz_Attivo) {
-        TZozovaRozClient client(p.zozovaroz_URLServizioIndex == 0 ? TZozovaRozClient::kUrlTest : TZozovaRozClient::kUrlProduzione,
-                                p.nimbara_UserName, p.nimbara_Password);
+        const QString url = !m_opzioni.urlServizioPagamenti.isEmpty() ? m_opzioni.urlServizioPagamenti
+                            : p.zozovaroz_URLServizioIndex == 0        ? TZozovaRozClient::kUrlTest
+                                                                       : TZozovaRozClient::kUrlProduzione;
+        TZozovaRozClient client(url, p.nimbara_UserName, p.nimbara_Password);
         AggiornaTerminaliPagamento(client, pa, &p, p.zozovaroz_PuntoCassa);
     }
     avanza(65);

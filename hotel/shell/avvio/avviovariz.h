@@ -53,6 +53,7 @@ struct TAvvioOpzioni
     QString companyPath;          // empty: the default company database
     std::optional<QString> nomeComputer; // unset: this computer's name
     bool creaDatabase = true;     // create the embedded databases when missing
+    QString urlServizioPagamenti; // empty: the payment service's address by the settings
 };
 
 class TAvvioVariz

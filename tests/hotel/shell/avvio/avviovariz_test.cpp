@@ -55,7 +55,7 @@ protected:
     }
 
     TAvvioVariz& start(QStringList args, const QString& exe = QStringLiteral("variz"),
-                       std::optional<QString> host = QSysInfo::machineHostName())
+                       std::optional<QString> host = QSysInfo::machineHostName(), const QString& urlPagamenti = {})
     {
         TAvvioOpzioni o;
         o.argomenti = std::move(args);
@@ -64,6 +64,7 @@ protected:
         o.companyPath = dbPath();
         o.nomeComputer = host;
         o.creaDatabase = false;
+        o.urlServizioPagamenti = urlPagamenti;
         avvio = std::make_unique<TAvvioVariz>(o, ui);
         return *avvio;
     }
@@ -191,6 +192,18 @@ TEST_F(AvvioVarizTest, StartFreesTheLocksOfEndedSessionsOfThisWorkstationOnly)
                   o.kept)
             << "table mark, " << o.name;
     }
+}
+
+TEST_F(AvvioVarizTest, AnUnreachablePaymentServiceLeavesTheStartCompletedWithALogLine)
+{
+    workstationSetting(QStringLiteral("HR_ZozovaRoz_Attivo"), QStringLiteral("si"));
+    TAvvioVariz& a = start({QStringLiteral("/u:ADMIN"), QStringLiteral("/a:AZIENDA")}, QStringLiteral("variz"),
+                           QSysInfo::machineHostName(), QStringLiteral("http://127.0.0.1:1"));
+    ASSERT_TRUE(a.Esegui()) << prompts.messages().join(u'\n').toStdString();
+    EXPECT_TRUE(a.AvvioCompletato());
+    a.Chiudi();
+    EXPECT_TRUE(SQLExistsConn(config(), QStringLiteral("TBLOG"),
+                              QStringLiteral("DESCRIZIONE STARTING WITH 'Errore sincronizzazione con ZozovaRoz - GetPosDeviceConfigurations: '")));
 }
 
 struct YearCase

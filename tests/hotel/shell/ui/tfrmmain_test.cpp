@@ -93,16 +93,16 @@ TEST_F(TfrmMainTest, RestaurantMainWindowShowsTheTablesAndNotTheHotelCommands)
     EXPECT_TRUE(w.Ribbon()->Comando(QStringLiteral("actClientiContab"))->isVisible());
 }
 
-// Forwards to the progress window and takes its picture half-way.
+// Forwards to the progress window and takes its picture half-way (the update reports percent).
 class Photographer : public ProgressReporter
 {
 public:
     explicit Photographer(TfrmProgress& w) : m_w(w) {}
-    void start(const QString& c, int m) override { m_w.start(c, m); m_max = m; }
+    void start(const QString& c, int m) override { m_w.start(c, m); }
     void step(int p, const QString& t) override
     {
         m_w.step(p, t);
-        if (!saved && p >= m_max / 2) {
+        if (!saved && p >= 50) {
             QApplication::processEvents();
             saved = m_w.grab().save(screenshotFolder() + QStringLiteral("/progress-schema-update.png"));
         }
@@ -112,7 +112,6 @@ public:
 
 private:
     TfrmProgress& m_w;
-    int m_max = 0;
 };
 
 TEST(ProgressWindow, ShownDuringASchemaUpdate)

@@ -1,4 +1,9 @@
 #include "hotel/shell/ui/tfrmmain.h"
+#include "common/core/clock.h"
+#include "common/core/formatsettings.h"
+#include "hotel/restaurant/config/ui/tfrmlistinitempo.h"
+#include "hotel/settings/params/parametri.h"
+#include "hotel/settings/params/parametriazienda.h"
 #include "hotel/shell/avvio/avviovariz.h"
 #include "hotel/shell/avvio/comandiedizione.h"
 #include "hotel/shell/ui/tribbon.h"
@@ -52,6 +57,7 @@ const Comando kComandi[] = {
     {"Sistema", "actSistemaCasseAutomatiche", "Casse automatiche"},
     {"Sistema", "actSistemaMagazzinoNBR", "Magazzino cloud"},
     {"Sistema", "actSistemaNumerazioneProgressivi", "Numerazione progressivi"},
+    {"Sistema", "actSistemaListiniTempo", "Listini a tempo"},
     {"Sistema", "actEsci", "Esci"},
     {"Aiuto", "actHelpTeleassistenza", "Teleassistenza"},
     {"Aiuto", "actHelpContatti", "Contatti"},
@@ -81,6 +87,15 @@ TfrmMain::TfrmMain(const TAvvioVariz& avvio, QWidget* parent) : QMainWindow(pare
         // Their windows are not part of this build yet.
         a->setEnabled(false);
     }
+    // The windows of this build.
+    QAction* listini = m_ribbon->Comando(QStringLiteral("actSistemaListiniTempo"));
+    listini->setEnabled(avvio.Parametri() && avvio.Azienda());
+    connect(listini, &QAction::triggered, this, [this] {
+        TfrmListiniTempo dlg(*m_avvio.Parametri(), *m_avvio.Azienda(), variz::Parametri(), this);
+        if (dlg.exec() == QDialog::Accepted)
+            m_avvio.Parametri()->Postazione().SetValues(QStringLiteral("HR_ZNH_PriceListTimeSlotsEditDateTime"),
+                                                        FloatToStr(Now(), TFormatSettings::Italian()));
+    });
     QAction* esci = m_ribbon->Comando(QStringLiteral("actEsci"));
     esci->setEnabled(true);
     connect(esci, &QAction::triggered, this, &QWidget::close);

@@ -91,6 +91,9 @@ TEST_F(TfrmMainTest, RestaurantMainWindowShowsTheTablesAndNotTheHotelCommands)
     EXPECT_TRUE(w.Ribbon()->Comando(QStringLiteral("actMenuGestioneTavoli"))->isVisible());
     EXPECT_FALSE(w.Ribbon()->Comando(QStringLiteral("actClientiPrenotazioni"))->isVisible());
     EXPECT_TRUE(w.Ribbon()->Comando(QStringLiteral("actClientiContab"))->isVisible());
+    // The windows of this build open, the others are listed disabled.
+    EXPECT_TRUE(w.Ribbon()->Comando(QStringLiteral("actSistemaListiniTempo"))->isEnabled());
+    EXPECT_FALSE(w.Ribbon()->Comando(QStringLiteral("actMenuGestioneTavoli"))->isEnabled());
 }
 
 // Forwards to the progress window and takes its picture half-way (the update reports percent).

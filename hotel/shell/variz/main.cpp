@@ -89,11 +89,15 @@ int avvia(QApplication& app, const QStringList& argomenti, const TRigaComando& r
 
 int main(int argc, char** argv)
 {
+    QStringList argomenti;
+    for (int i = 1; i < argc; ++i)
+        argomenti << QString::fromLocal8Bit(argv[i]);
+    const TRigaComando riga = TRigaComando::Leggi(argomenti);
+    // An unattended start draws nothing on a screen.
+    if (riga.headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Variz"));
-    QStringList argomenti = QCoreApplication::arguments();
-    argomenti.removeFirst();
-    const TRigaComando riga = TRigaComando::Leggi(argomenti);
 
     THeadlessPrompts headless;
     TDialogPromptService dialoghi(QStringLiteral("Variz"));

@@ -432,6 +432,13 @@ bool TAvvioVariz::passiDopoIlLogin()
     m.contatti = SQLExistsConn(*m_config, QStringLiteral("DBFILESYSTEM"), QStringLiteral("NOME = 'ZA_Contatti.html'"));
     m_comandi = std::make_unique<TComandiEdizione>(m);
     WriteLog(QStringLiteral("Avvio applicazione"), false);
+    // 48: the card programmer cannot run on this system.
+    const TPostazione& ws = pa.Postazione();
+    if ((ws.GetBoolParam(QStringLiteral("HR_Ext4Attivo"), false) && ws.GetIntParam(QStringLiteral("4Ext_Pos_Tipo_Programmatore"), 0) == 1
+         && ws.GetIntParam(QStringLiteral("4Ext_Pos_Tipo_Card"), 0) == 1)
+        || (ws.GetBoolParam(QStringLiteral("HR_Ext8Attivo"), false) && ws.GetBoolParam(QStringLiteral("8Ext_Card_AbilitaChipCard"), false)
+            && ws.GetIntParam(QStringLiteral("8Ext_Card_TipoChipCard"), 0) == 1))
+        assente(QStringLiteral("programmatore di card"));
     avanza(49);
     avanza(49);
     // 50: the cloud hub and outside services.
@@ -441,8 +448,14 @@ bool TAvvioVariz::passiDopoIlLogin()
     avanza(50);
     avanza(50);
     avanza(51);
+    // 52: guest mails.
+    if (pa.GetBoolParam(QStringLiteral("H_InvioMailSollPrev"), false) || p.hr_invioMailMsgPred)
+        assente(QStringLiteral("invio mail agli ospiti"));
     avanza(52);
     avanza(52);
+    // 53: data exchange.
+    if (p.importArtPrestAuto || p.importArtPrestAltroGestAttivo || p.pulsantieraWeb_Attivo)
+        assente(QStringLiteral("scambio dati"));
     avanza(53);
     avanza(53);
     avanza(53);
@@ -469,6 +482,9 @@ bool TAvvioVariz::passiDopoIlLogin()
     avanza(58);
     avanza(58);
     avanza(58);
+    // 59: the customer screen.
+    if (ws.GetBoolParam(QStringLiteral("HR_ClientoraEnabled"), false))
+        assente(QStringLiteral("schermo cliente"));
     avanza(59);
     avanza(59);
     avanza(59);

@@ -206,6 +206,14 @@ TEST_F(AvvioVarizTest, AnUnreachablePaymentServiceLeavesTheStartCompletedWithALo
                               QStringLiteral("DESCRIZIONE STARTING WITH 'Errore sincronizzazione con ZozovaRoz - GetPosDeviceConfigurations: '")));
 }
 
+TEST_F(AvvioVarizTest, AServiceThisBuildLacksWritesOneLineWhenItsSettingAsksForIt)
+{
+    workstationSetting(QStringLiteral("HR_ClientoraEnabled"), QStringLiteral("si"));
+    TAvvioVariz& a = start({QStringLiteral("/u:ADMIN"), QStringLiteral("/a:AZIENDA")});
+    ASSERT_TRUE(a.Esegui());
+    EXPECT_EQ(a.Diario(), QStringList{QStringLiteral("Avvio: servizio non disponibile in questa installazione: schermo cliente")});
+}
+
 struct YearCase
 {
     const char* name;

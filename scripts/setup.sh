@@ -66,3 +66,13 @@ elif [ ! -d "$LOCKDIR" ]; then
     echo "Missing $LOCKDIR (run this script as root to create it)" >&2
     exit 1
 fi
+
+# The desktop entry and icon of the back office (the program itself is ./build/bin/variz of
+# this checkout).
+if [ "$(id -u)" -eq 0 ]; then
+    CHECKOUT=$(cd "$(dirname "$0")/.." && pwd)
+    mkdir -p /usr/local/share/applications /usr/local/share/icons/hicolor/scalable/apps
+    sed "s|@VARIZ_BIN@|$CHECKOUT/build/bin/variz|" "$CHECKOUT/hotel/shell/variz/variz.desktop.in" \
+        > /usr/local/share/applications/variz.desktop
+    install -m 0644 "$CHECKOUT/hotel/shell/variz/variz.svg" /usr/local/share/icons/hicolor/scalable/apps/variz.svg
+fi

@@ -247,6 +247,13 @@ void TParametriAzienda::WriteParamPostazione(const QString& param, const QString
     writeRow(conn(), p_Azienda, p_Postazione->p_Host, param, value);
 }
 
+void TParametriAzienda::WriteParamPostazione(const QString& postazione, const QString& param, const QString& value,
+                                             Transaction& tr)
+{
+    if (!param.isEmpty())
+        writeRow(conn(), p_Azienda, postazione, param, value, &tr);
+}
+
 void TParametriAzienda::WriteParamAzienda(const QString& param, const QString& value)
 {
     if (param.isEmpty())

@@ -103,6 +103,9 @@ public:
     void WriteParameter(const QString& param, const QString& value);
     // Updates or inserts the row of the company and this workstation (empty stays empty).
     void WriteParamPostazione(const QString& param, const QString& value);
+    // Updates or inserts the row of the company and the workstation named, in the caller's
+    // transaction on this store's connection.
+    void WriteParamPostazione(const QString& postazione, const QString& param, const QString& value, Transaction& tr);
     // Updates or inserts the company-level row.
     void WriteParamAzienda(const QString& param, const QString& value);
     // The same for several rows in one transaction: all of them, or none when one fails (the

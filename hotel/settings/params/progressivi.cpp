@@ -88,11 +88,11 @@ TParamList TParametriAzienda::GetProgressivi(int edition, bool beautyEnabled, bo
         for (int i = 0; i < keys.size(); ++i)
             markers.append(QStringLiteral(":K%1").arg(i));
         Cursor c(conn(), QStringLiteral("SELECT ID_PARAMETRO, VAL_PARAMETRO FROM PARAMETRI\n"
-                                        "WHERE ID_AZIENDA = :AZIENDA AND ID_PARAMETRO IN (%1)")
+                                        "WHERE ID_AZIENDA = :AZIENDA AND UPPER(ID_PARAMETRO) IN (%1)")
                              .arg(markers.join(QStringLiteral(", "))));
         c.setParam(QStringLiteral("AZIENDA"), p_Azienda);
         for (int i = 0; i < keys.size(); ++i)
-            c.setParam(QStringLiteral("K%1").arg(i), keys[i]);
+            c.setParam(QStringLiteral("K%1").arg(i), keys[i].toUpper());
         c.open();
         for (; !c.eof(); c.next())
             result.Append(c.field(0).toString(), c.field(1).toString());

@@ -1,0 +1,122 @@
+#include "hotel/shell/ui/tfrmmain.h"
+#include "common/core/clock.h"
+#include "common/core/formatsettings.h"
+#include "hotel/restaurant/config/ui/tfrmlistinitempo.h"
+#include "hotel/settings/params/parametri.h"
+#include "hotel/settings/params/parametriazienda.h"
+#include "hotel/shell/avvio/avviovariz.h"
+#include "hotel/shell/avvio/comandiedizione.h"
+#include "hotel/shell/ui/tribbon.h"
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace variz::shell {
+
+namespace {
+
+struct Comando
+{
+    const char* scheda;
+    const char* nome;
+    const char* caption;
+};
+
+// The commands of the ribbon, by tab.
+const Comando kComandi[] = {
+    {"Front office", "actClientiPrenotazioni", "Prenotazioni"},
+    {"Front office", "actClientiPlanning", "Planning"},
+    {"Front office", "actClientiArrivi", "Arrivi"},
+    {"Front office", "actClientiPartenze", "Partenze"},
+    {"Front office", "actClientiSituazCamere", "Situazione Camere"},
+    {"Front office", "actClientiConti", "Conti"},
+    {"Front office", "actClientiIncassiDiversi", "Incassi diversi"},
+    {"Front office", "actClientiSospesi", "Sospesi"},
+    {"Front office", "actClientiElencoPrenotazioni", "Elenco prenotazioni"},
+    {"Back office", "actClientiAgenzie", "Agenzie"},
+    {"Back office", "actClientiContab", "Contabilità"},
+    {"Back office", "actClientiStampeVarie", "Stampe varie"},
+    {"Back office", "actClientiTabelle", "Tabelle"},
+    {"Back office", "actClientiScorporiManuali", "Scorpori manuali"},
+    {"Ristorante", "actMenuGestioneTavoli", "Gestione tavoli"},
+    {"Ristorante", "actMenuPrenotaz", "Prenotazioni tavoli"},
+    {"Ristorante", "actMenuCassaRist", "Cassa"},
+    {"Ristorante", "actMenuCassaCont", "Cassa contanti"},
+    {"Ristorante", "actMenuStampeVarie", "Stampe varie"},
+    {"Ristorante", "actMenuStatistiche", "Statistiche"},
+    {"Ristorante", "actMenuSbloccaTavolo", "Sblocca tavolo"},
+    {"Spiaggia", "actBeachMappa", "Mappa"},
+    {"Spiaggia", "actBeachPrenotazioni", "Prenotazioni"},
+    {"Spiaggia", "actBeachGiornalieri", "Giornalieri"},
+    {"Spiaggia", "actBeachNoleggi", "Noleggi"},
+    {"Sistema", "actSistemaSbloccaLock", "Sblocca lock"},
+    {"Sistema", "actSistemaCasseAutomatiche", "Casse automatiche"},
+    {"Sistema", "actSistemaMagazzinoNBR", "Magazzino cloud"},
+    {"Sistema", "actSistemaNumerazioneProgressivi", "Numerazione progressivi"},
+    {"Sistema", "actSistemaListiniTempo", "Listini a tempo"},
+    {"Sistema", "actEsci", "Esci"},
+    {"Aiuto", "actHelpTeleassistenza", "Teleassistenza"},
+    {"Aiuto", "actHelpContatti", "Contatti"},
+};
+
+} // namespace
+
+TfrmMain::TfrmMain(const TAvvioVariz& avvio, QWidget* parent) : QMainWindow(parent), m_avvio(avvio)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    auto* centro = new QWidget(this);
+    auto* layout = new QVBoxLayout(centro);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_ribbon = new TRibbon(centro);
+    layout->addWidget(m_ribbon);
+    auto* area = new QMdiArea(centro);
+    area->setObjectName(QStringLiteral("mdiArea"));
+    layout->addWidget(area, 1);
+    setCentralWidget(centro);
+
+    const TComandiEdizione* comandi = avvio.Comandi();
+    for (const Comando& c : kComandi) {
+        QAction* a = m_ribbon->AggiungiComando(QString::fromUtf8(c.scheda), QString::fromLatin1(c.nome), QString::fromUtf8(c.caption));
+        const QString nome = QString::fromLatin1(c.nome);
+        a->setVisible(!comandi || comandi->Visibile(nome));
+        // Their windows are not part of this build yet.
+        a->setEnabled(false);
+    }
+    // The windows of this build.
+    QAction* listini = m_ribbon->Comando(QStringLiteral("actSistemaListiniTempo"));
+    listini->setEnabled(avvio.Parametri() && avvio.Azienda());
+    connect(listini, &QAction::triggered, this, [this] {
+        TfrmListiniTempo dlg(*m_avvio.Parametri(), *m_avvio.Azienda(), variz::Parametri(), this);
+        if (dlg.exec() == QDialog::Accepted)
+            m_avvio.Parametri()->Postazione().SetValues(QStringLiteral("HR_ZNH_PriceListTimeSlotsEditDateTime"),
+                                                        FloatToStr(Now(), TFormatSettings::Italian()));
+    });
+    QAction* esci = m_ribbon->Comando(QStringLiteral("actEsci"));
+    esci->setEnabled(true);
+    connect(esci, &QAction::triggered, this, &QWidget::close);
+    m_ribbon->Aggiorna();
+
+    for (int i = 0; i < 3; ++i) {
+        m_pannelli[i] = new QLabel(this);
+        statusBar()->addWidget(m_pannelli[i], i == 0 ? 1 : 0);
+    }
+    m_pannelli[1]->setText(QStringLiteral("Azienda: ") + avvio.NomeAzienda());
+    m_pannelli[2]->setText(QStringLiteral("Utente: ") + avvio.NomeUtente());
+    setWindowTitle(avvio.Caption());
+    resize(1024, 700);
+}
+
+void TfrmMain::changeEvent(QEvent* event)
+{
+    // Activating the program shows today's date again in the caption.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        setWindowTitle(m_avvio.Caption());
+    QMainWindow::changeEvent(event);
+}
+
+} // namespace variz::shell

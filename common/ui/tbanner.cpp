@@ -22,6 +22,16 @@ TBanner::TBanner(const QString& serviceAddress, QWidget* parent)
     connect(Webview, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { Navigate(url); });
 }
 
+TBanner* TBanner::Crea(int prgVersion, QWidget* parent)
+{
+    const QString address = BannerServiceAddress();
+    if (address.isEmpty() || BannerFolder(prgVersion).isEmpty() || !IsConnected())
+        return nullptr;
+    auto* banner = new TBanner(address, parent);
+    banner->LoadPage(BannerFolder(prgVersion), true);
+    return banner;
+}
+
 bool TBanner::IsConnected()
 {
     return IsInternetConnected(QString());

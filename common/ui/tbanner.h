@@ -15,6 +15,9 @@ class TBanner : public QFrame
 public:
     explicit TBanner(const QString& serviceAddress, QWidget* parent = nullptr);
 
+    // The banner of an edition for the login: nothing when no service address is set
+    // (BannerURL) or the computer is not connected; else the frame with its page loaded.
+    static TBanner* Crea(int prgVersion, QWidget* parent = nullptr);
     // Whether the computer reports an internet connection.
     static bool IsConnected();
     // Loads the page of the edition's folder; without connection shows "Not connected"

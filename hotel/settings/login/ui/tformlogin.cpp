@@ -1,8 +1,7 @@
 #include "hotel/settings/login/ui/tformlogin.h"
 #include "common/core/clock.h"
 #include "common/db/dbhelpers.h"
-#include <QDateTimeEdit>
-#include <QDialogButtonBox>
+#include "common/ui/tdatetimepickertouch.h"
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -43,22 +42,12 @@ QPixmap logoIncorporato(const QString& nome, const QColor& sfondo)
 
 std::optional<TDateTime> sceltaPredefinita(QWidget* owner, TDateTime current)
 {
-    QDialog dlg(owner);
-    dlg.setWindowTitle(QStringLiteral("Impostare data e ora"));
-    auto* edit = new QDateTimeEdit(ToQDateTime(current), &dlg);
-    edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    edit->setCalendarPopup(true);
-    auto* buttons = new QDialogButtonBox(&dlg);
-    buttons->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("Annulla"), QDialogButtonBox::RejectRole);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
-    auto* layout = new QVBoxLayout(&dlg);
-    layout->addWidget(edit);
-    layout->addWidget(buttons);
-    if (dlg.exec() != QDialog::Accepted)
+    // The picker starts at the login's working date-time and keeps it running.
+    const qint64 scarto = ProgramClock::now().msecsTo(ToQDateTime(current));
+    TDateTimePickerTouch picker(owner, [scarto] { return ProgramClock::now().addMSecs(scarto); });
+    if (picker.exec() != QDialog::Accepted)
         return std::nullopt;
-    return ToDateTime(edit->dateTime());
+    return ToDateTime(picker.CurrentDatetime());
 }
 
 } // namespace

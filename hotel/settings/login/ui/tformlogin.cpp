@@ -2,6 +2,7 @@
 #include "common/core/clock.h"
 #include "common/db/dbhelpers.h"
 #include "common/ui/tdatetimepickertouch.h"
+#include "hotel/settings/login/logologin.h"
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -85,7 +86,7 @@ TformLogin::TformLogin(Connection& config, int edizione, int lingua, const QStri
 {
     m_loginModel = static_cast<TLoginModel*>(&TformLoginBase::Model());
     ApplicaColori(edizione);
-    imgLogoApplicazione->setPixmap(logoIncorporato(NomeEdizione(edizione), ColoriEdizione(edizione).pannelli));
+    MostraLoghi(config, edizione);
     lblFirebirdVersion->setText(QStringLiteral("Firebird version: ") + FirebirdServerVersionConn(config));
 
     btnEditDateTime->show();
@@ -96,6 +97,24 @@ TformLogin::TformLogin(Connection& config, int edizione, int lingua, const QStri
     TimerClock.setInterval(1000);
     connect(&TimerClock, &QTimer::timeout, this, &TformLogin::TimerClockTimer);
     TimerClock.start();
+}
+
+void TformLogin::MostraLoghi(Connection& config, int edizione)
+{
+    // A logo file that is not a picture falls back to the built-in logo: a broken file in the
+    // store must not keep anybody from logging in.
+    QPixmap logo;
+    const QByteArray proprio = LeggiLogo(config, TipoFileLogo(edizione));
+    if (proprio.isEmpty() || !logo.loadFromData(proprio))
+        logo = logoIncorporato(NomeEdizione(edizione), ColoriEdizione(edizione).pannelli);
+    imgLogoApplicazione->setPixmap(logo);
+
+    QPixmap distributore;
+    const QByteArray delDistributore = LeggiLogo(config, kTipoFileLogoDistributore);
+    const bool conDistributore = !delDistributore.isEmpty() && distributore.loadFromData(delDistributore);
+    if (conDistributore)
+        imgLogoDistributore->setPixmap(distributore);
+    imgLogoDistributore->setVisible(conDistributore);
 }
 
 void TformLogin::ApplicaColori(int edizione)

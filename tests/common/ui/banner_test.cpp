@@ -3,6 +3,7 @@
 #include "common/ui/testigriglia.h"
 #include "modaldriver.h"
 #include "support/fakehttpserver.h"
+#include <QDir>
 #include <QTextBrowser>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -66,6 +67,12 @@ TEST_F(BannerWindow, ShowsTheCurrentPageAndOpensForeignLinksOutside)
     // Losing the connection keeps the page shown.
     banner.LoadPage(QStringLiteral("doViri"), false);
     EXPECT_EQ(banner.Webview->toPlainText(), QStringLiteral("Nuova offerta"));
+
+    banner.resize(300, 420);
+    banner.show();
+    const QString folder = QStringLiteral(VARIZ_BIN_DIR "/../screenshots");
+    QDir().mkpath(folder);
+    EXPECT_TRUE(banner.grab().save(folder + QStringLiteral("/banner.png")));
 }
 
 TEST_F(BannerWindow, WithoutConnectionOrWithAFailedDownloadShowsNoErrors)

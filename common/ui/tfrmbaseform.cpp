@@ -90,10 +90,13 @@ void TfrmBaseForm::showEvent(QShowEvent* event)
 
 bool TfrmBaseForm::eventFilter(QObject* watched, QEvent* event)
 {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::FocusIn && type != QEvent::FocusOut)
+        return QDialog::eventFilter(watched, event);
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || w->window() != this)
         return QDialog::eventFilter(watched, event);
-    switch (event->type()) {
+    switch (type) {
     case QEvent::KeyPress:
         // Only the delivery to the focused control, not its propagation to the parents.
         if (w == QApplication::focusWidget())
@@ -102,8 +105,12 @@ bool TfrmBaseForm::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusIn:
         if (auto* edit = qobject_cast<QLineEdit*>(w))
             QTimer::singleShot(0, edit, [edit] {
-                // A masked edit starts at the beginning, a plain one after the last character.
-                edit->setCursorPosition(edit->inputMask().isEmpty() ? int(edit->text().size()) : 0);
+                // A masked edit starts at the beginning; a plain one that did not select its
+                // text on entry puts the caret after the last character.
+                if (!edit->inputMask().isEmpty())
+                    edit->setCursorPosition(0);
+                else if (!edit->hasSelectedText())
+                    edit->setCursorPosition(int(edit->text().size()));
             });
         break;
     case QEvent::FocusOut:

@@ -188,6 +188,20 @@ TEST_F(BaseWindow, EnterAndArrowsMoveTheFocusAndEscCloses)
     EXPECT_FALSE(w->isVisible());
 }
 
+TEST_F(BaseWindow, TheCaretGoesToTheEndOfAPlainEditAndToTheStartOfAMaskedOne)
+{
+    first->setText(QStringLiteral("Rossi"));
+    second->setInputMask(QStringLiteral("99/99/9999"));
+    second->setText(QStringLiteral("01022026"));
+    second->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(second->cursorPosition(), 0);
+    first->setCursorPosition(0);
+    first->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(first->cursorPosition(), 5);
+}
+
 TEST_F(BaseWindow, EscWhileAGridCellIsEditedCancelsTheEditOnly)
 {
     grid->setFocus();

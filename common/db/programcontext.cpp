@@ -185,13 +185,18 @@ bool RemoveWriteLogHook(std::uint64_t token)
     return ProgramContext::removeWriteLogHook(token);
 }
 
-QString DefaultDatabasePath()
+QString WritableDataRoot()
 {
     // A relative XDG_DATA_HOME is invalid and ignored, as the base-directory rules say.
     QString base = qEnvironmentVariable("XDG_DATA_HOME");
     if (base.isEmpty() || QDir::isRelativePath(base))
         base = QDir::homePath() + QStringLiteral("/.local/share");
-    return QDir::cleanPath(base + QStringLiteral("/variz/variz.fdb"));
+    return QDir::cleanPath(base + QStringLiteral("/variz"));
+}
+
+QString DefaultDatabasePath()
+{
+    return WritableDataRoot() + QStringLiteral("/variz.fdb");
 }
 
 } // namespace variz

@@ -64,6 +64,10 @@ void WriteLog(const QString& text, bool force = false);
 std::uint64_t SetWriteLogHook(ProgramContext::WriteLogHook hook);
 bool RemoveWriteLogHook(std::uint64_t token);
 
+// The program's writable data root: $XDG_DATA_HOME/variz (XDG_DATA_HOME defaulting to
+// ~/.local/share), without a trailing slash.
+QString WritableDataRoot();
+
 // The database the command line works on when none is named:
 // $XDG_DATA_HOME/variz/variz.fdb (XDG_DATA_HOME defaulting to ~/.local/share).
 QString DefaultDatabasePath();

@@ -1,4 +1,5 @@
 #include "hotel/settings/params/parametriazienda.h"
+#include "hotel/settings/params/appsmenustyle.h"
 #include "common/core/codepage.h"
 #include "common/core/errors.h"
 #include "common/core/formatsettings.h"
@@ -380,6 +381,36 @@ std::optional<QString> TParametriAzienda::LookSettingDefault(const QString& key)
         if (key.compare(QLatin1String(d.key), Qt::CaseInsensitive) == 0)
             return QString::fromLatin1(d.value);
     return std::nullopt;
+}
+
+void TParametriAzienda::InizializzaMenuStyle()
+{
+    p_appsmenustyle = std::make_unique<TAppsMenuStyle>(*this);
+    p_appsmenustyle->LoadParametri();
+}
+
+void TParametriAzienda::LoadAppStyleParametri()
+{
+    const QString style = QStringLiteral("P_AppStyle"), start = QStringLiteral("P_StartScreen");
+    p_AppStyle = Postazione().GetStringParam(style, LookSettingDefault(style).value_or(QString()));
+    p_StartScreen = Postazione().GetIntParam(start, LookSettingDefault(start).value_or(QString()).toInt());
+}
+
+void TParametriAzienda::SaveAppStyleParametri()
+{
+    WriteParamPostazione(QStringLiteral("P_AppStyle"), p_AppStyle);
+    WriteParamPostazione(QStringLiteral("P_StartScreen"), QString::number(p_StartScreen));
+}
+
+void TParametriAzienda::LoadLinguaParametri()
+{
+    const QString key = QStringLiteral("P_Lingua");
+    p_Lingua = Postazione().GetIntParam(key, LookSettingDefault(key).value_or(QString()).toInt());
+}
+
+void TParametriAzienda::SaveLinguaParametri()
+{
+    WriteParamPostazione(QStringLiteral("P_Lingua"), QString::number(p_Lingua));
 }
 
 int TParametriAzienda::TranslateTriStateVar(const QString& value, int def)

@@ -27,6 +27,7 @@
 namespace variz {
 
 class Connection;
+class TAppsMenuStyle;
 class Transaction;
 
 using ArrayOfString = QStringList;
@@ -68,6 +69,12 @@ public:
     std::unique_ptr<TConfigAbbinamenti> p_Abbinamenti;
     std::unique_ptr<TPostazione> p_Postazione;
     Connection* p_ibConn = nullptr;   // borrowed, never freed here
+
+    // The workstation's look and language, as the main window loads and saves them.
+    QString p_AppStyle = QStringLiteral("Windows");
+    int p_StartScreen = 0;
+    int p_Lingua = 1;          // 1-based number of the user-interface language
+    std::unique_ptr<TAppsMenuStyle> p_appsmenustyle;
 
     TPostazione& Postazione() const { return *p_Postazione; }
     TConfigAzienda& ConfigAzienda() const { return *p_ConfigAzienda; }
@@ -136,6 +143,18 @@ public:
     // The default of a workstation setting of the store's own look and language (style, start
     // screen, language, toolbar and menu style, background picture); nothing for other keys.
     static std::optional<QString> LookSettingDefault(const QString& key);
+    // Look and language. Reads come from the workstation list in memory (missing or
+    // non-numeric values give LookSettingDefault); writes go through WriteParamPostazione
+    // and leave the list in memory as it was (the menu style's save updates it).
+    // Creates the menu style object, keeps it and loads it (once, after the store is made).
+    void InizializzaMenuStyle();
+    // Null before InizializzaMenuStyle.
+    TAppsMenuStyle* GetAppsmenustyle() const { return p_appsmenustyle.get(); }
+    void LoadAppStyleParametri();
+    void SaveAppStyleParametri();
+    void LoadLinguaParametri();
+    void SaveLinguaParametri();
+
     // In the transaction given, or in the connection's default one.
     int getNumeroPostazioni(Transaction* transaction = nullptr) const;
     // The last part of this machine's IPv4 address, 0 when it cannot be told.

@@ -1,8 +1,8 @@
 #include "hotel/settings/login/ui/tformlogin.h"
 #include "common/core/clock.h"
 #include "common/db/dbhelpers.h"
-#include <QDateTimeEdit>
-#include <QDialogButtonBox>
+#include "common/ui/tdatetimepickertouch.h"
+#include "hotel/settings/login/logologin.h"
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -43,22 +43,12 @@ QPixmap logoIncorporato(const QString& nome, const QColor& sfondo)
 
 std::optional<TDateTime> sceltaPredefinita(QWidget* owner, TDateTime current)
 {
-    QDialog dlg(owner);
-    dlg.setWindowTitle(QStringLiteral("Impostare data e ora"));
-    auto* edit = new QDateTimeEdit(ToQDateTime(current), &dlg);
-    edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    edit->setCalendarPopup(true);
-    auto* buttons = new QDialogButtonBox(&dlg);
-    buttons->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("Annulla"), QDialogButtonBox::RejectRole);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
-    auto* layout = new QVBoxLayout(&dlg);
-    layout->addWidget(edit);
-    layout->addWidget(buttons);
-    if (dlg.exec() != QDialog::Accepted)
+    // The picker starts at the login's working date-time and keeps it running.
+    const qint64 scarto = ProgramClock::now().msecsTo(ToQDateTime(current));
+    TDateTimePickerTouch picker(owner, [scarto] { return ProgramClock::now().addMSecs(scarto); });
+    if (picker.exec() != QDialog::Accepted)
         return std::nullopt;
-    return ToDateTime(edit->dateTime());
+    return ToDateTime(picker.CurrentDatetime());
 }
 
 } // namespace
@@ -96,7 +86,7 @@ TformLogin::TformLogin(Connection& config, int edizione, int lingua, const QStri
 {
     m_loginModel = static_cast<TLoginModel*>(&TformLoginBase::Model());
     ApplicaColori(edizione);
-    imgLogoApplicazione->setPixmap(logoIncorporato(NomeEdizione(edizione), ColoriEdizione(edizione).pannelli));
+    MostraLoghi(config, edizione);
     lblFirebirdVersion->setText(QStringLiteral("Firebird version: ") + FirebirdServerVersionConn(config));
 
     btnEditDateTime->show();
@@ -107,6 +97,24 @@ TformLogin::TformLogin(Connection& config, int edizione, int lingua, const QStri
     TimerClock.setInterval(1000);
     connect(&TimerClock, &QTimer::timeout, this, &TformLogin::TimerClockTimer);
     TimerClock.start();
+}
+
+void TformLogin::MostraLoghi(Connection& config, int edizione)
+{
+    // A logo file that is not a picture falls back to the built-in logo: a broken file in the
+    // store must not keep anybody from logging in.
+    QPixmap logo;
+    const QByteArray proprio = LeggiLogo(config, TipoFileLogo(edizione));
+    if (proprio.isEmpty() || !logo.loadFromData(proprio))
+        logo = logoIncorporato(NomeEdizione(edizione), ColoriEdizione(edizione).pannelli);
+    imgLogoApplicazione->setPixmap(logo);
+
+    QPixmap distributore;
+    const QByteArray delDistributore = LeggiLogo(config, kTipoFileLogoDistributore);
+    const bool conDistributore = !delDistributore.isEmpty() && distributore.loadFromData(delDistributore);
+    if (conDistributore)
+        imgLogoDistributore->setPixmap(distributore);
+    imgLogoDistributore->setVisible(conDistributore);
 }
 
 void TformLogin::ApplicaColori(int edizione)

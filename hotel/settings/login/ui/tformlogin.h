@@ -48,6 +48,7 @@ protected:
 
 private:
     void ApplicaColori(int edizione);
+    void MostraLoghi(Connection& config, int edizione);
     void TimerClockTimer();
     void btnEditDateTimeClick();
 

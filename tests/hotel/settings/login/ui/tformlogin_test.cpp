@@ -2,6 +2,9 @@
 // the keyboard and the numeric pad, the messages of a refused login, cancel and the close
 // rules, and the date-time button of the operator's profile.
 #include "loginwindowfixture.h"
+#include "hotel/settings/login/logologin.h"
+#include <QBuffer>
+#include <QImage>
 #include <QLabel>
 
 using namespace variz;
@@ -231,4 +234,44 @@ TEST_F(LoginWindow, TheDateTimeButtonFollowsTheOperatorsProfile)
     EXPECT_EQ(seen[2].clock, "02/03/2026 09:00:00");
     EXPECT_TRUE(seen[3].enabled);
     EXPECT_EQ(seen[3].clock, "02/03/2026 09:00:00");
+}
+
+TEST_F(LoginWindow, LogosComeFromTheFileStoreByEditionWithTheBuiltInOneAsFallBack)
+{
+    const auto png = [](QColor colour, QSize size) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    };
+    TDBFileSystem store(conn());
+    store.setAzienda(Variant::null());
+    store.setPostazione(QStringLiteral("ALTRA")); // any workstation's logo is used
+    store.SaveDBFile(QStringLiteral("logohotel.png"), 19, png(Qt::red, QSize(64, 32)), true);
+    store.SaveDBFile(QStringLiteral("logobeach.png"), 31, QByteArrayLiteral("non è un'immagine"), true);
+    store.SaveDBFile(QStringLiteral("distributore.png"), 15, png(Qt::blue, QSize(40, 20)), true);
+
+    const struct
+    {
+        int edizione;
+        QSize logo; // empty: the built-in logo
+    } cases[] = {{1, QSize(64, 32)}, {5, QSize()}, {2, QSize()}};
+    for (const auto& c : cases) {
+        const auto w = window(c.edizione);
+        const QPixmap logo = w->imgLogoApplicazione->pixmap();
+        EXPECT_FALSE(logo.isNull()) << c.edizione;
+        if (c.logo.isValid())
+            EXPECT_EQ(logo.size(), c.logo) << c.edizione;
+        else
+            EXPECT_EQ(logo.size(), QSize(190, 100)) << c.edizione;
+        EXPECT_EQ(w->imgLogoDistributore->pixmap().size(), QSize(40, 20));
+        EXPECT_FALSE(w->imgLogoDistributore->isHidden());
+    }
+    EXPECT_EQ(TipoFileLogo(3), 17);
+    EXPECT_EQ(TipoFileLogo(4), 30);
+    EXPECT_EQ(TipoFileLogo(9), 0);
+    EXPECT_TRUE(LeggiLogo(conn(), 0).isEmpty());
 }

@@ -1,4 +1,5 @@
 #include "hotel/shell/ui/tavviofinestre.h"
+#include "common/ui/tbanner.h"
 #include "common/ui/tfrmprogress.h"
 #include "hotel/settings/login/ui/tformlogin.h"
 #include <QApplication>
@@ -24,6 +25,8 @@ bool TAvvioFinestre::Login(Connection& config, QString& utente, QString& azienda
     TformLogin login(config, m_avvio ? m_avvio->PrgVersion() : m_prgVersion, 1);
     if (m_avvio)
         login.setWindowTitle(m_avvio->TitoloApplicazione());
+    // The edition's banner when its service address is set and the computer is online.
+    login.LoadBanner(TBanner::Crea(m_avvio ? m_avvio->PrgVersion() : m_prgVersion, &login));
     if (login.VisualizzaLogin({}, {}, true, true, false) != 1)
         return false;
     if (!login.OperatoreCorrente() || !login.AziendaCorrente())

@@ -1,4 +1,5 @@
 #include "hotel/restaurant/dmrist.h"
+#include "hotel/restaurant/zonemappa.h"
 #include "common/core/errors.h"
 #include "common/db/connection.h"
 #include "common/db/dbhelpers.h"
@@ -148,6 +149,9 @@ TdmRist::TdmRist(Connection* dbAzienda, Connection* dbConfig)
         throw;
     }
     RiempiListe();
+    // The table-map zones of this workstation (the default zone when there is no plan).
+    if (const TParametriAzienda* p = ParametriAzienda())
+        CaricaZoneMappa(*this, p->p_Azienda);
 }
 
 TdmRist::~TdmRist()

@@ -197,6 +197,7 @@ TEST_F(ServiceHooks, ReservationPostKeepsTheIdItCameWithWhenRefused)
 TEST_F(ServiceHooks, TableExportGroupsByFirstZoneAndLeavesOutTemporaryTables)
 {
     QString response;
+    rist->FElencoZoneMappa.clear(); // the module starts with the default zone of a company without a plan
     EXPECT_TRUE(rist->TabloraSaveTavoli(response));
     EXPECT_TRUE(rec.calls.isEmpty()) << "no zones: nothing is sent";
 

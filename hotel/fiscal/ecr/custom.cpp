@@ -1,4 +1,5 @@
 #include "hotel/fiscal/ecr/custom.h"
+#include "hotel/fiscal/ecr/datiecr.h"
 #include "common/core/errors.h"
 #include "common/core/formatsettings.h"
 #include "hotel/fiscal/documents/fattura1.h"
@@ -611,7 +612,7 @@ QStringList ComandiFatturaFiscaleCustom(DatiFatturaFiscaleECR& dati, const TImpo
     return d.c;
 }
 
-QStringList ComandiScontrinoCustom(const TFattura1& f, const TImpostazioniECR& imp)
+QStringList ComandiScontrinoCustom(const TFattura1& f, const TImpostazioniECR& imp, IDatiECR& dati)
 {
     QStringList c{QStringLiteral("70081")};
     for (int i = 0; i < f.NumLinee(); ++i) {
@@ -647,10 +648,16 @@ QStringList ComandiScontrinoCustom(const TFattura1& f, const TImpostazioniECR& i
     const auto pari = [](Currency v) { return N9(CentesimiPariECR(v)); };
     if (f.imp_ccr > Currency())
         c << QStringLiteral("300622CARTA CREDITO/BANCOMAT") + pari(f.imp_ccr);
+    // The payment type's own description, whole (the register takes it as it is), with no
+    // character that could end the command.
+    const auto descrizione = [&dati](int id, const QString& altrimenti) {
+        return CampoECR(dati.DescrizionePagamento(id).value_or(altrimenti), TCampoECR::Fisso);
+    };
     if (f.imp_AltriPag > Currency())
-        c << QStringLiteral("300422ALTRI PAGAMENTI") + pari(f.imp_AltriPag);
+        c << QStringLiteral("300422") + descrizione(f.cod_AltriPag, QStringLiteral("ALTRI PAGAMENTI")) + pari(f.imp_AltriPag);
     if (f.imp_PagPendenti > Currency())
-        c << QStringLiteral("300622CARTA CREDITO/BANCOMAT") + pari(f.imp_PagPendenti);
+        c << QStringLiteral("300622") + descrizione(f.cod_PagPendenti, QStringLiteral("CARTA CREDITO/BANCOMAT")) +
+                 pari(f.imp_PagPendenti);
     const QString contanti = QStringLiteral("300422CONTANTI              ");
     if (f.pagatocontanti > Currency())
         c << contanti + pari((!imp.pagatocardsospeso && f.importocardutilizzato > Currency() && f.pagatocard == Currency())
@@ -752,7 +759,7 @@ void RegistraRendererCustom(TTabellaStampaECR& tabella)
     documenti(TViaCustom::Seriale, {4, 12}, seriale);
     RegistraRendererECR(
         tabella, TECRDocumento::Scontrino, {4, 12},
-        [](TLavoroECR& job) { return ComandiScontrinoCustom(*job.fattura, *job.impostazioni); },
+        [](TLavoroECR& job) { return ComandiScontrinoCustom(*job.fattura, *job.impostazioni, *job.dati); },
         [](TLavoroECR& job, const QStringList& comandi) {
             const TCollegamento& c = job.impostazioni->collegamento;
             TRCCoreCustom link(c.port, c.baud, c.databits, c.parity, c.stopbits, c.flowcontrol);

@@ -25,7 +25,8 @@ void InviaScontrinoCustomNet(TRCCoreCustomRegivox& link, TFattura1& fattura, con
 
 // The receipt on the serial register (protocols 4 and 12) from "70081" to "3013"; the send
 // step opens it with "30161" and the state request "1011" (cancelling a receipt left open).
-QStringList ComandiScontrinoCustom(const TFattura1& fattura, const TImpostazioniECR& imp);
+// The other and pending payments carry the description of their payment type (dati).
+QStringList ComandiScontrinoCustom(const TFattura1& fattura, const TImpostazioniECR& imp, IDatiECR& dati);
 void InviaScontrinoCustomSeriale(TRCCoreFrameRC& link, const QStringList& comandi);
 
 // The documents as Custom command bodies ("4001" "1", "40031<len><text>" ...), on the

@@ -1,5 +1,6 @@
 #include "hotel/fiscal/ecr/custom.h"
 #include "hotel/fiscal/ecr/datiecr.h"
+#include "common/core/clock.h"
 #include "common/core/errors.h"
 #include "common/core/formatsettings.h"
 #include "hotel/fiscal/documents/fattura1.h"
@@ -491,7 +492,7 @@ QStringList ComandiScontrinoCustomNet(TFattura1& f, const TImpostazioniECR& imp)
     return b.c;
 }
 
-void InviaScontrinoCustomNet(TRCCoreCustomRegivox& link, TFattura1& f, const TImpostazioniECR& imp,
+void InviaScontrinoCustomNet(TRCCoreCustomRegivox& link, TFattura1& f, const TImpostazioniECR& imp, IDatiECR& dati,
                              const QStringList& comandi)
 {
     // Until the batch goes out nothing can have been printed.
@@ -519,6 +520,12 @@ void InviaScontrinoCustomNet(TRCCoreCustomRegivox& link, TFattura1& f, const TIm
         f.ZReportNumber = NumeroRisposta(RispostaECR(link.FLastReply)) + 1;
         InviaEControlla(link, {QStringLiteral("1004")}, ip, porta);
         f.fiscalReceiptNumber = NumeroRisposta(RispostaECR(link.FLastReply));
+        // The copy is printed by the default register, the one that keeps the journal.
+        if (RistampaAutoECR(f, imp, dati))
+            InviaEControlla(link,
+                            {QStringLiteral("8002") + FormatDateTime(QStringLiteral("ddmmyy"), Date(), imp.formato) +
+                             N(f.fiscalReceiptNumber, 4) + N(f.fiscalReceiptNumber, 4) + u'0'},
+                            QString(), 0);
     }
 }
 
@@ -779,7 +786,7 @@ void RegistraRendererCustom(TTabellaStampaECR& tabella)
             const TImpostazioniECR& imp = *job.impostazioni;
             TRCCoreCustomRegivox link(imp.hostIp, imp.hostPort, -1, imp.hostTimeoutMs);
             ConnettiHostECR(link);
-            InviaScontrinoCustomNet(link, *job.fattura, imp, comandi);
+            InviaScontrinoCustomNet(link, *job.fattura, imp, *job.dati, comandi);
             link.Disconnect();
         });
 }

@@ -287,7 +287,7 @@ struct Costruzione
             }
         }
         if (!f.intestaz[0].isEmpty() || !f.intestaz[1].isEmpty() || !f.intestaz[2].isEmpty()) {
-            if (!f.contoAsporto) {
+            if (!f.contoAsporto || imp.asportoIntestaAuto) {
                 c << Separatore;
                 for (int i = 0; i < 4; ++i)
                     c << Riga40(TFattura1::NormalizzaTestoECR(f.intestaz[size_t(i)]));

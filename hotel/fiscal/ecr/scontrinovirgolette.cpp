@@ -151,7 +151,8 @@ QStringList ComandiScontrinoVirgolette(TFattura1& f, const TImpostazioniECR& imp
                     riga35(SostituisciAccentiECR(s));
             }
         }
-        if ((!f.intestaz[0].isEmpty() || !f.intestaz[1].isEmpty() || !f.intestaz[2].isEmpty()) && !f.contoAsporto) {
+        if ((!f.intestaz[0].isEmpty() || !f.intestaz[1].isEmpty() || !f.intestaz[2].isEmpty()) &&
+            (!f.contoAsporto || imp.asportoIntestaAuto)) {
             c << Msg(QString());
             for (int i = 0; i < 4; ++i)
                 riga35(CampoFissoECR(TFattura1::NormalizzaTestoECR(f.intestaz[size_t(i)]), 32));

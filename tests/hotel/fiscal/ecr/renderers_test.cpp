@@ -238,6 +238,28 @@ TEST(DtrNet, StatusReplyGivesTheReceiptAndClosureNumbers)
     EXPECT_EQ(z, 0);
 }
 
+// The customer heading of a take-away receipt prints only with "R_AsportoIntestaAuto".
+TEST(ReceiptTrailers, TakeAwayHeadingFollowsItsSwitch)
+{
+    struct Case
+    {
+        bool asporto, intestaAuto, intestazione;
+    } cases[] = {{false, false, true}, {true, false, false}, {true, true, true}};
+    for (const Case& k : cases) {
+        TFattura1 f;
+        Importo(f, QStringLiteral("Pizza"), 8, 1);
+        f.totale = Cur(8);
+        f.contoAsporto = k.asporto;
+        f.intestaz[0] = QStringLiteral("Mario Rossi");
+        TImpostazioniECR imp;
+        imp.asportoIntestaAuto = k.intestaAuto;
+        const QString custom = ComandiScontrinoCustomNet(f, imp).join(u'|');
+        EXPECT_EQ(custom.contains(QStringLiteral("3010140MARIO ROSSI")), k.intestazione) << k.asporto << k.intestaAuto;
+        for (const QString& c : {ComandiScontrino3INet(f, imp, QString()).join(u'|'), ComandiScontrinoDtrNet(f, imp, QString()).join(u'|')})
+            EXPECT_EQ(c.contains(QStringLiteral("\"MARIO ROSSI ")), k.intestazione) << k.asporto << k.intestaAuto << c.toStdString();
+    }
+}
+
 TEST(ReceiptTrailers, CardLinesFollowTheirSwitchesOnEveryProtocol)
 {
     TFattura1 f;

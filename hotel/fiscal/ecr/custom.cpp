@@ -141,6 +141,14 @@ struct Costruzione
                 }
                 continue;
             }
+            if (modoRT && l.CodicePiatto == imp.codCaparra) {
+                // An advance: reversed on the receipt, or settled as a payment discount.
+                if (imp.cardPrepagateGestioneFiscale == 0)
+                    r31(QStringLiteral("3101F"), imp.cardPrepagateReparto > 0 ? imp.cardPrepagateReparto : 1, -l.prezzo);
+                else
+                    f.accontoMultiuso += neg;
+                continue;
+            }
             if (!rt || l.quant < 0) {
                 c << QStringLiteral("3003");
                 r31(QStringLiteral("31013"), rep, neg);
@@ -174,10 +182,7 @@ struct Costruzione
                           f.nonPagatoServizi);
         };
         if (modoRT) {
-            if (f.caparraMultiuso > Currency() && imp.caparraGestioneFiscale == 1)
-                f.scontoAPagare += f.caparraMultiuso;
-            if (f.imp_coupon > Currency() && (f.couponECRType == 3 || f.couponECRType == 4))
-                f.scontoAPagare += f.imp_coupon;
+            SommaScontoAPagare(f, imp);
             if (f.pagatocard > Currency() && f.tipocard == tcAziendaleCredito) {
                 if (f.pagatocard == f.totale)
                     segueFattura(f.pagatocard);

@@ -74,6 +74,12 @@ QStringList ComandiScontrinoVirgolette(TFattura1& f, const TImpostazioniECR& imp
                     c << QStringLiteral("%1H14M").arg(Cent(pos));
                 else
                     f.caparraMultiuso += pos;
+            } else if (modoRT && l.CodicePiatto == imp.codCaparra) {
+                // An advance: reversed on the receipt, or settled as a payment discount.
+                if (imp.cardPrepagateGestioneFiscale == 0)
+                    c << QStringLiteral("%1H14M").arg(Cent(pos));
+                else
+                    f.accontoMultiuso += pos;
             } else {
                 c << QStringLiteral("=%1H4M").arg(Cent(pos));
             }
@@ -176,10 +182,7 @@ QStringList ComandiScontrinoVirgolette(TFattura1& f, const TImpostazioniECR& imp
             tender(f.nonPagatoServizi, d.nonRiscossoServizi);
     };
     if (modoRT) {
-        if (f.caparraMultiuso > Currency() && imp.caparraGestioneFiscale == 1)
-            f.scontoAPagare += f.caparraMultiuso;
-        if (f.imp_coupon > Currency() && (f.couponECRType == 3 || f.couponECRType == 4))
-            f.scontoAPagare += f.imp_coupon;
+        SommaScontoAPagare(f, imp);
         if (f.pagatocard > Currency() && (f.tipocard == tcAziendaleCredito || f.tipocard == tcPrivataCredito)) {
             resto = resto - f.pagatocard;
             const bool segue = f.tipocard == tcAziendaleCredito ? f.pagatocard == f.totale : f.tipocliente == tcAgenzia;

@@ -12,7 +12,7 @@ namespace {
 
 const char* const Usage =
     "uso: varizctl ecr-print --kind receipt|prebill|invoice|fiscal-invoice [--db DATABASE_CONFIGURAZIONE] "
-    "[--company AZIENDA] [--workstation POSTAZIONE] DOCUMENTO.json";
+    "[--company-db DATABASE_AZIENDA] [--company AZIENDA] [--workstation POSTAZIONE] DOCUMENTO.json";
 
 int run(varizctl::Context& ctx)
 {
@@ -20,6 +20,10 @@ int run(varizctl::Context& ctx)
     const std::optional<variz::TECRDocumento> kind = varizctl::EcrKind(varizctl::takeOption(args, QStringLiteral("--kind")));
     const QString db =
         varizctl::takeOption(args, QStringLiteral("--db"), varizctl::DefaultDatabaseOf(variz::DatabaseKind::Cfg));
+    // The company tables the renderers read as the program does: departments, payment types,
+    // VAT rates, and the agency that says whether an invoice gets the courtesy lines.
+    const QString companyDb = varizctl::takeOption(args, QStringLiteral("--company-db"),
+                                                   varizctl::DefaultDatabaseOf(variz::DatabaseKind::Azienda));
     const QString company = varizctl::takeOption(args, QStringLiteral("--company"), QStringLiteral("AZIENDA"));
     const QString workstation = varizctl::takeOption(args, QStringLiteral("--workstation"), variz::NomePostazione());
     if (!kind || args.size() != 1 || varizctl::hasOption(args)) {
@@ -52,7 +56,11 @@ int run(varizctl::Context& ctx)
                 << workstation << ")\n";
         return varizctl::Failed;
     }
-    const QStringList lines = varizctl::DispatchEcr(*kind, documento, imp, false);
+    variz::Connection aziendaConn(companyDb);
+    varizctl::RequireDatabaseFile(aziendaConn);
+    aziendaConn.connect();
+    varizctl::RequireDatabaseKind(aziendaConn, variz::DatabaseKind::Azienda);
+    const QStringList lines = varizctl::DispatchEcr(*kind, documento, imp, false, &aziendaConn);
     for (const QString& line : lines)
         ctx.out << line << "\n";
     if (documento.fiscalReceiptNumber > 0)
@@ -63,7 +71,7 @@ int run(varizctl::Context& ctx)
 
 const varizctl::Registrar reg({QStringLiteral("ecr-print"),
                                QStringLiteral("ecr-print  invia un documento al registratore di cassa configurato "
-                                              "(--kind K [--db D] [--company A] [--workstation P] FILE.json)"),
+                                              "(--kind K [--db D] [--company-db D] [--company A] [--workstation P] FILE.json)"),
                                run});
 
 } // namespace

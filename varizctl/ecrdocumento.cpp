@@ -34,18 +34,18 @@ void ReadEcrDocument(const QString& path, variz::TFattura1& documento)
 }
 
 QStringList DispatchEcr(variz::TECRDocumento kind, variz::TFattura1& documento, const variz::TImpostazioniECR& imp,
-                        bool soloComandi)
+                        bool soloComandi, variz::Connection* azienda)
 {
     const variz::TTabellaStampaECR& tabella = variz::TabellaStampaECR();
     switch (kind) {
     case variz::TECRDocumento::Scontrino:
-        return variz::StampaScontrinoECR(tabella, nullptr, documento, imp, soloComandi);
+        return variz::StampaScontrinoECR(tabella, azienda, documento, imp, soloComandi);
     case variz::TECRDocumento::Proforma:
         return variz::StampaProformaECR(tabella, documento, imp, soloComandi);
     case variz::TECRDocumento::Fattura:
-        return variz::StampaFatturaECR(tabella, nullptr, documento, 1, imp, soloComandi);
+        return variz::StampaFatturaECR(tabella, azienda, documento, 1, imp, soloComandi);
     case variz::TECRDocumento::FatturaFiscale:
-        return variz::StampaFatturaFiscaleECR(tabella, nullptr, documento, 1, imp, soloComandi);
+        return variz::StampaFatturaFiscaleECR(tabella, azienda, documento, 1, imp, soloComandi);
     }
     return {};
 }

@@ -6,8 +6,9 @@
 #include <optional>
 
 namespace variz {
+class Connection;
 class TFattura1;
-}
+} // namespace variz
 
 namespace varizctl {
 
@@ -15,8 +16,9 @@ namespace varizctl {
 std::optional<variz::TECRDocumento> EcrKind(const QString& name);
 // Reads the document JSON (the print journal's form); raises with the file's name.
 void ReadEcrDocument(const QString& path, variz::TFattura1& documento);
-// Runs the dispatcher of the kind (one copy of an invoice); returns the lines built.
+// Runs the dispatcher of the kind (one copy of an invoice); returns the lines built. The
+// company tables and the agency look-up are read on azienda (none when it is null).
 QStringList DispatchEcr(variz::TECRDocumento kind, variz::TFattura1& documento, const variz::TImpostazioniECR& imp,
-                        bool soloComandi);
+                        bool soloComandi, variz::Connection* azienda = nullptr);
 
 } // namespace varizctl

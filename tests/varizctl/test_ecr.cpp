@@ -1,5 +1,7 @@
-// ecr-render and ecr-print: bad usage, and a print refused while the register link is off.
+// ecr-render and ecr-print: bad usage, a print refused while the register link is off, and
+// the company tables read by a print.
 #include "ctlfixture.h"
+#include "hotel/fiscal/register/fakeregisterhost.h"
 
 namespace variz::test {
 namespace {
@@ -57,6 +59,47 @@ TEST_F(EcrCtl, PrintIsRefusedWhileTheRegisterLinkIsOff)
     const CtlRun r = ctl({QStringLiteral("ecr-print"), QStringLiteral("--kind"), QStringLiteral("receipt"), doc});
     EXPECT_EQ(r.code, 1) << r;
     EXPECT_TRUE(r.err.contains(QStringLiteral("non è attivo"))) << r;
+}
+
+// The invoice of an agency that receives electronic invoices carries the courtesy lines;
+// that needs the agency row of the company database.
+TEST_F(EcrCtl, PrintReadsTheAgencyOfAnInvoice)
+{
+    ASSERT_EQ(ctl({QStringLiteral("dbinfo"), QStringLiteral("--create")}).code, 0);
+    FakeRegisterHost host(QList<FakeRegisterHost::Reply>(40, {{"[0]", 0}}));
+    const auto setting = [&](const char* key, const QString& value, const char* level) {
+        const CtlRun r = ctl({QStringLiteral("setting-set"), QLatin1String(key), value, QStringLiteral("--level"),
+                              QLatin1String(level)});
+        ASSERT_EQ(r.code, 0) << key << r;
+    };
+    setting("HR_Ext7Attivo", QStringLiteral("si"), "workstation");
+    setting("7Ext_Rc_Tipo", QStringLiteral("13"), "workstation");
+    setting("7Ext_Rc_HostPort", QString::number(host.port), "workstation");
+    setting("HR_FattElett_Attivo", QStringLiteral("si"), "company");
+    for (const char* sql : {"INSERT INTO AGENZIE (CODICE, RAGSOC, NAZIONE, CODDESTPA, OBSOLETO) VALUES (5, 'Ag', 'IT', "
+                            "'ABC1234', ' ')",
+                            "INSERT INTO AGENZIE (CODICE, RAGSOC, NAZIONE, CODDESTPA, OBSOLETO) VALUES (6, 'Ag', 'IT', "
+                            "'0000000', ' ')"})
+        ASSERT_EQ(ctl({QStringLiteral("sql"), QLatin1String(sql)}).code, 0) << sql;
+    struct Case
+    {
+        int agenzia;
+        bool cortesia;
+    };
+    for (const Case& c : {Case{5, true}, Case{6, false}, Case{9, false}}) {
+        const QString doc = path(QStringLiteral("fattura%1.json").arg(c.agenzia));
+        {
+            QFile f(doc);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QStringLiteral(R"({"tipo": 1, "num": 3, "tipocliente": 2, "cod_agenzia": %1, "totale": "10",
+                    "linee": [{"descrizione": "Pernottamento", "importo": "10", "reparto": 1}], "scrittura": {}})")
+                        .arg(c.agenzia)
+                        .toUtf8());
+        }
+        const CtlRun r = ctl({QStringLiteral("ecr-print"), QStringLiteral("--kind"), QStringLiteral("invoice"), doc});
+        EXPECT_EQ(r.code, 0) << c.agenzia << r;
+        EXPECT_EQ(r.out.contains(QStringLiteral("Stampa priva di")), c.cortesia) << c.agenzia << r;
+    }
 }
 
 } // namespace

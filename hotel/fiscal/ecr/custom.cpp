@@ -1,4 +1,6 @@
 #include "hotel/fiscal/ecr/custom.h"
+#include "hotel/fiscal/ecr/datiecr.h"
+#include "common/core/clock.h"
 #include "common/core/errors.h"
 #include "common/core/formatsettings.h"
 #include "hotel/fiscal/documents/fattura1.h"
@@ -139,6 +141,14 @@ struct Costruzione
                 }
                 continue;
             }
+            if (modoRT && l.CodicePiatto == imp.codCaparra) {
+                // An advance: reversed on the receipt, or settled as a payment discount.
+                if (imp.cardPrepagateGestioneFiscale == 0)
+                    r31(QStringLiteral("3101F"), imp.cardPrepagateReparto > 0 ? imp.cardPrepagateReparto : 1, -l.prezzo);
+                else
+                    f.accontoMultiuso += neg;
+                continue;
+            }
             if (!rt || l.quant < 0) {
                 c << QStringLiteral("3003");
                 r31(QStringLiteral("31013"), rep, neg);
@@ -172,10 +182,7 @@ struct Costruzione
                           f.nonPagatoServizi);
         };
         if (modoRT) {
-            if (f.caparraMultiuso > Currency() && imp.caparraGestioneFiscale == 1)
-                f.scontoAPagare += f.caparraMultiuso;
-            if (f.imp_coupon > Currency() && (f.couponECRType == 3 || f.couponECRType == 4))
-                f.scontoAPagare += f.imp_coupon;
+            SommaScontoAPagare(f, imp);
             if (f.pagatocard > Currency() && f.tipocard == tcAziendaleCredito) {
                 if (f.pagatocard == f.totale)
                     segueFattura(f.pagatocard);
@@ -285,7 +292,7 @@ struct Costruzione
             }
         }
         if (!f.intestaz[0].isEmpty() || !f.intestaz[1].isEmpty() || !f.intestaz[2].isEmpty()) {
-            if (!f.contoAsporto) {
+            if (!f.contoAsporto || imp.asportoIntestaAuto) {
                 c << Separatore;
                 for (int i = 0; i < 4; ++i)
                     c << Riga40(TFattura1::NormalizzaTestoECR(f.intestaz[size_t(i)]));
@@ -490,7 +497,7 @@ QStringList ComandiScontrinoCustomNet(TFattura1& f, const TImpostazioniECR& imp)
     return b.c;
 }
 
-void InviaScontrinoCustomNet(TRCCoreCustomRegivox& link, TFattura1& f, const TImpostazioniECR& imp,
+void InviaScontrinoCustomNet(TRCCoreCustomRegivox& link, TFattura1& f, const TImpostazioniECR& imp, IDatiECR& dati,
                              const QStringList& comandi)
 {
     // Until the batch goes out nothing can have been printed.
@@ -518,6 +525,12 @@ void InviaScontrinoCustomNet(TRCCoreCustomRegivox& link, TFattura1& f, const TIm
         f.ZReportNumber = NumeroRisposta(RispostaECR(link.FLastReply)) + 1;
         InviaEControlla(link, {QStringLiteral("1004")}, ip, porta);
         f.fiscalReceiptNumber = NumeroRisposta(RispostaECR(link.FLastReply));
+        // The copy is printed by the default register, the one that keeps the journal.
+        if (RistampaAutoECR(f, imp, dati))
+            InviaEControlla(link,
+                            {QStringLiteral("8002") + FormatDateTime(QStringLiteral("ddmmyy"), Date(), imp.formato) +
+                             N(f.fiscalReceiptNumber, 4) + N(f.fiscalReceiptNumber, 4) + u'0'},
+                            QString(), 0);
     }
 }
 
@@ -611,7 +624,7 @@ QStringList ComandiFatturaFiscaleCustom(DatiFatturaFiscaleECR& dati, const TImpo
     return d.c;
 }
 
-QStringList ComandiScontrinoCustom(const TFattura1& f, const TImpostazioniECR& imp)
+QStringList ComandiScontrinoCustom(const TFattura1& f, const TImpostazioniECR& imp, IDatiECR& dati)
 {
     QStringList c{QStringLiteral("70081")};
     for (int i = 0; i < f.NumLinee(); ++i) {
@@ -647,10 +660,16 @@ QStringList ComandiScontrinoCustom(const TFattura1& f, const TImpostazioniECR& i
     const auto pari = [](Currency v) { return N9(CentesimiPariECR(v)); };
     if (f.imp_ccr > Currency())
         c << QStringLiteral("300622CARTA CREDITO/BANCOMAT") + pari(f.imp_ccr);
+    // The payment type's own description, whole (the register takes it as it is), with no
+    // character that could end the command.
+    const auto descrizione = [&dati](int id, const QString& altrimenti) {
+        return CampoECR(dati.DescrizionePagamento(id).value_or(altrimenti), TCampoECR::Fisso);
+    };
     if (f.imp_AltriPag > Currency())
-        c << QStringLiteral("300422ALTRI PAGAMENTI") + pari(f.imp_AltriPag);
+        c << QStringLiteral("300422") + descrizione(f.cod_AltriPag, QStringLiteral("ALTRI PAGAMENTI")) + pari(f.imp_AltriPag);
     if (f.imp_PagPendenti > Currency())
-        c << QStringLiteral("300622CARTA CREDITO/BANCOMAT") + pari(f.imp_PagPendenti);
+        c << QStringLiteral("300622") + descrizione(f.cod_PagPendenti, QStringLiteral("CARTA CREDITO/BANCOMAT")) +
+                 pari(f.imp_PagPendenti);
     const QString contanti = QStringLiteral("300422CONTANTI              ");
     if (f.pagatocontanti > Currency())
         c << contanti + pari((!imp.pagatocardsospeso && f.importocardutilizzato > Currency() && f.pagatocard == Currency())
@@ -752,7 +771,7 @@ void RegistraRendererCustom(TTabellaStampaECR& tabella)
     documenti(TViaCustom::Seriale, {4, 12}, seriale);
     RegistraRendererECR(
         tabella, TECRDocumento::Scontrino, {4, 12},
-        [](TLavoroECR& job) { return ComandiScontrinoCustom(*job.fattura, *job.impostazioni); },
+        [](TLavoroECR& job) { return ComandiScontrinoCustom(*job.fattura, *job.impostazioni, *job.dati); },
         [](TLavoroECR& job, const QStringList& comandi) {
             const TCollegamento& c = job.impostazioni->collegamento;
             TRCCoreCustom link(c.port, c.baud, c.databits, c.parity, c.stopbits, c.flowcontrol);
@@ -772,7 +791,7 @@ void RegistraRendererCustom(TTabellaStampaECR& tabella)
             const TImpostazioniECR& imp = *job.impostazioni;
             TRCCoreCustomRegivox link(imp.hostIp, imp.hostPort, -1, imp.hostTimeoutMs);
             ConnettiHostECR(link);
-            InviaScontrinoCustomNet(link, *job.fattura, imp, comandi);
+            InviaScontrinoCustomNet(link, *job.fattura, imp, *job.dati, comandi);
             link.Disconnect();
         });
 }

@@ -19,13 +19,16 @@ QStringList ComandiScontrinoCustomNet(TFattura1& fattura, const TImpostazioniECR
 // "7007%-20.20s%20.20s": a printed label and its amount text.
 QString RigaValoreCustomNet(const QString& etichetta, const QString& valore);
 
-// The send step of the receipt: link is connected by the caller.
-void InviaScontrinoCustomNet(TRCCoreCustomRegivox& link, TFattura1& fattura, const TImpostazioniECR& imp,
+// The send step of the receipt: link is connected by the caller. In RT mode it reads the
+// closure and receipt numbers back and, as the settings say (RistampaAutoECR), has the
+// default register print the receipt again.
+void InviaScontrinoCustomNet(TRCCoreCustomRegivox& link, TFattura1& fattura, const TImpostazioniECR& imp, IDatiECR& dati,
                              const QStringList& comandi);
 
 // The receipt on the serial register (protocols 4 and 12) from "70081" to "3013"; the send
 // step opens it with "30161" and the state request "1011" (cancelling a receipt left open).
-QStringList ComandiScontrinoCustom(const TFattura1& fattura, const TImpostazioniECR& imp);
+// The other and pending payments carry the description of their payment type (dati).
+QStringList ComandiScontrinoCustom(const TFattura1& fattura, const TImpostazioniECR& imp, IDatiECR& dati);
 void InviaScontrinoCustomSeriale(TRCCoreFrameRC& link, const QStringList& comandi);
 
 // The documents as Custom command bodies ("4001" "1", "40031<len><text>" ...), on the

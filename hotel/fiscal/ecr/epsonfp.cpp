@@ -274,12 +274,7 @@ void InviaScontrinoEpsonFP(TRCCoreEpsonFP& link, TFattura1& f, const TImpostazio
     if (!chiusura)
         throw Exception(QStringLiteral("Impossibile ottenere il numero del'ultima chiusura effettuata: risposta non conforme!"));
     f.ZReportNumber = *chiusura + 1;
-    if (!imp.ristampaAuto)
-        return;
-    const bool ristampa = imp.ristampaAutoTipo == 0 ||
-                          (imp.ristampaAutoTipo == 1 && f.cod_ccr != 0 && dati.NaturaPagamento(f.cod_ccr).value_or(0) == 2) ||
-                          (imp.ristampaAutoTipo == 2 && f.nonpagato != Currency());
-    if (ristampa)
+    if (RistampaAutoECR(f, imp, dati))
         InviaTestoEpsonFP(link, Comando(3, 98, QStringLiteral("01") + FormatDateTime(QStringLiteral("ddmmyy"), Now(), imp.formato) +
                                                    Cifre(f.fiscalReceiptNumber, 4) + Cifre(f.fiscalReceiptNumber, 4)));
 }

@@ -340,23 +340,7 @@ void InviaScontrinoRCH(TFattura1& f, const TImpostazioniECR& imp, IDatiECR& dati
     QFile::remove(ecrData);
     f.ZReportNumber = ChiusuraECRDataRCH(righe);
 
-    if (!imp.ristampaAuto)
-        return;
-    bool ristampa = false;
-    switch (imp.ristampaAutoTipo) {
-    case 0:
-        ristampa = true;
-        break;
-    case 1:
-        ristampa = f.cod_ccr != 0 && dati.NaturaPagamento(f.cod_ccr).value_or(0) == 2;
-        break;
-    case 2:
-        ristampa = f.nonpagato != Currency();
-        break;
-    default:
-        break;
-    }
-    if (ristampa) {
+    if (RistampaAutoECR(f, imp, dati)) {
         lista = QStringList{RistampaRCH(Date(), f.fiscalReceiptNumber)};
         InviaComandiRCH(lista, false, imp.invio);
     }

@@ -74,6 +74,12 @@ QStringList ComandiScontrinoVirgolette(TFattura1& f, const TImpostazioniECR& imp
                     c << QStringLiteral("%1H14M").arg(Cent(pos));
                 else
                     f.caparraMultiuso += pos;
+            } else if (modoRT && l.CodicePiatto == imp.codCaparra) {
+                // An advance: reversed on the receipt, or settled as a payment discount.
+                if (imp.cardPrepagateGestioneFiscale == 0)
+                    c << QStringLiteral("%1H14M").arg(Cent(pos));
+                else
+                    f.accontoMultiuso += pos;
             } else {
                 c << QStringLiteral("=%1H4M").arg(Cent(pos));
             }
@@ -151,7 +157,8 @@ QStringList ComandiScontrinoVirgolette(TFattura1& f, const TImpostazioniECR& imp
                     riga35(SostituisciAccentiECR(s));
             }
         }
-        if ((!f.intestaz[0].isEmpty() || !f.intestaz[1].isEmpty() || !f.intestaz[2].isEmpty()) && !f.contoAsporto) {
+        if ((!f.intestaz[0].isEmpty() || !f.intestaz[1].isEmpty() || !f.intestaz[2].isEmpty()) &&
+            (!f.contoAsporto || imp.asportoIntestaAuto)) {
             c << Msg(QString());
             for (int i = 0; i < 4; ++i)
                 riga35(CampoFissoECR(TFattura1::NormalizzaTestoECR(f.intestaz[size_t(i)]), 32));
@@ -175,10 +182,7 @@ QStringList ComandiScontrinoVirgolette(TFattura1& f, const TImpostazioniECR& imp
             tender(f.nonPagatoServizi, d.nonRiscossoServizi);
     };
     if (modoRT) {
-        if (f.caparraMultiuso > Currency() && imp.caparraGestioneFiscale == 1)
-            f.scontoAPagare += f.caparraMultiuso;
-        if (f.imp_coupon > Currency() && (f.couponECRType == 3 || f.couponECRType == 4))
-            f.scontoAPagare += f.imp_coupon;
+        SommaScontoAPagare(f, imp);
         if (f.pagatocard > Currency() && (f.tipocard == tcAziendaleCredito || f.tipocard == tcPrivataCredito)) {
             resto = resto - f.pagatocard;
             const bool segue = f.tipocard == tcAziendaleCredito ? f.pagatocard == f.totale : f.tipocliente == tcAgenzia;

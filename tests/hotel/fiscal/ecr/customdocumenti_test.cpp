@@ -1,6 +1,7 @@
 // The Custom documents: the command bodies as tables, and on the serial register (a
 // pseudo-terminal playing the register) an error answer with code 00 that lets the document
 // go on and one with code 05 that stops it.
+#include "ecrtestsupport.h"
 #include "ecrtestutil.h"
 #include "hotel/fiscal/ecr/custom.h"
 #include "hotel/fiscal/ecr/testiecr.h"
@@ -114,7 +115,8 @@ TEST(CustomSeriale, ReceiptOnTheSerialRegister)
     Importo(f, QStringLiteral("Sconto"), -0.5, 1);
     f.totale = Cur(2.5);
     f.pagatocontanti = Cur(2.5);
-    const QStringList c = ComandiScontrinoCustom(f, TImpostazioniECR());
+    DatiECRFissi dati;
+    const QStringList c = ComandiScontrinoCustom(f, TImpostazioniECR(), dati);
     ASSERT_GE(c.size(), 6);
     EXPECT_EQ(c[0], QStringLiteral("70081"));
     EXPECT_EQ(c[1], QStringLiteral("3101101") + QStringLiteral("22") + CampoFissoECR(QStringLiteral(" 2 Acqua"), 22) + QStringLiteral("000000300"));
@@ -122,6 +124,39 @@ TEST(CustomSeriale, ReceiptOnTheSerialRegister)
     EXPECT_EQ(c[3], QStringLiteral("3001322") + CampoFissoECR(QStringLiteral("to"), 22) + QStringLiteral("000000050"));
     EXPECT_EQ(c[4], QStringLiteral("300422CONTANTI              000000250"));
     EXPECT_EQ(c.mid(c.size() - 2), (QStringList{QStringLiteral("3011"), QStringLiteral("3013")}));
+}
+
+// Other and pending payments go out under their payment type's description, whole; the
+// fixed text when the type has none, and never a character that would end the command.
+TEST(CustomSeriale, PaymentsCarryTheDescriptionOfTheirType)
+{
+    DatiECRFissi dati;
+    dati.descrizione = {{3, QStringLiteral("Satispay")}, {4, QStringLiteral("Buono regalo di lunga durata")},
+                        {5, QStringLiteral("Bonifico\r\n3013")}};
+    struct Case
+    {
+        int altri, pendenti;
+        const char* rigaAltri;
+        const char* rigaPendenti;
+    } cases[] = {
+        {3, 4, "300422Satispay000000700", "300622Buono regalo di lunga durata000000200"},
+        {9, 0, "300422ALTRI PAGAMENTI000000700", "300622CARTA CREDITO/BANCOMAT000000200"},
+        {5, 5, "300422Bonifico  3013000000700", "300622Bonifico  3013000000200"},
+    };
+    for (const Case& k : cases) {
+        TFattura1 f;
+        Importo(f, QStringLiteral("Cena"), 9, 1);
+        f.totale = Cur(9);
+        f.imp_AltriPag = Cur(7);
+        f.cod_AltriPag = k.altri;
+        f.imp_PagPendenti = Cur(2);
+        f.cod_PagPendenti = k.pendenti;
+        const QStringList c = ComandiScontrinoCustom(f, TImpostazioniECR(), dati);
+        const qsizetype i = c.indexOf(QLatin1String(k.rigaAltri));
+        ASSERT_GE(i, 0) << k.altri << c.join(u'|').toStdString();
+        EXPECT_EQ(c.value(i + 1), QLatin1String(k.rigaPendenti)) << k.pendenti;
+        EXPECT_EQ(c.value(i + 2), QStringLiteral("300422CONTANTI              000000000"));
+    }
 }
 
 TEST(CustomSeriale, ReceiptLeftOpenIsCancelledBeforeTheNewOne)

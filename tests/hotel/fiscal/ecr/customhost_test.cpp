@@ -1,7 +1,10 @@
 // The Custom receipt through the register host program, on the real link against the
 // fake host on 127.0.0.1, byte for byte: state request, cancellation of a receipt left
 // open, forwarding to another register, cover-open recovery, numbers read back.
+#include "ecrtestsupport.h"
 #include "ecrtestutil.h"
+#include "hotel/fiscal/ecr/regolescontrino.h"
+#include "common/core/clock.h"
 #include "hotel/fiscal/documents/stampadocumento.h"
 #include "hotel/fiscal/ecr/custom.h"
 #include <gtest/gtest.h>
@@ -76,6 +79,61 @@ TEST_F(CustomHostTest, OpenReceiptIsCancelledThenTheBatchGoesToTheChosenRegister
     EXPECT_EQ(m[7], "1004" + ETX);
     EXPECT_EQ(f.ZReportNumber, 13) << "the closure in progress is the last one plus 1";
     EXPECT_EQ(f.fiscalReceiptNumber, 345);
+}
+
+// After the numbers come back the default register prints the receipt again, as the
+// settings ask; the copy names the receipt by today's date and its number.
+TEST_F(CustomHostTest, AutomaticReprintGoesToTheDefaultRegister)
+{
+    ProgramClock::setMachineClock([] { return QDateTime(QDate(2026, 3, 5), QTime(12, 0)); });
+    struct Case
+    {
+        bool attiva;
+        int tipo;
+        double nonpagato;
+        bool ristampa;
+    } cases[] = {{true, 0, 0, true}, {false, 0, 0, false}, {true, -1, 0, false},
+                 {true, 2, 1.5, true}, {true, 2, 0, false}, {true, 1, 0, false}};
+    for (const Case& k : cases) {
+        QList<FakeRegisterHost::Reply> risposte(10, Says("[0]"));
+        risposte[5] = Says("[0]10012");
+        risposte[7] = Says("[0]10345");
+        FakeRegisterHost host(risposte);
+        TFattura1 f;
+        scontrino(f);
+        f.nonpagato = Cur(k.nonpagato);
+        f.cod_ccr = 3;
+        f.FEthEcrInfo.ecrId = 2;
+        f.FEthEcrInfo.ecrIP = QStringLiteral("10.0.0.7");
+        f.FEthEcrInfo.ecrPort = 9100;
+        TImpostazioniECR imp = impostazioni(host, true);
+        imp.ristampaAuto = k.attiva;
+        imp.ristampaAutoTipo = k.tipo;
+        StampaScontrinoECR(tabella, nullptr, f, imp);
+        const QList<QByteArray> m = host.messages();
+        ASSERT_EQ(m.size(), k.ristampa ? 10 : 8) << k.tipo;
+        EXPECT_EQ(m[6], "1004" + ETX);
+        if (k.ristampa) {
+            EXPECT_EQ(m[8], "800205032603450345" "0" + ETX) << k.tipo;
+            EXPECT_EQ(m[9], Forward()) << k.tipo;
+        }
+    }
+    ProgramClock::setMachineClock({});
+}
+
+// Kind 1 reprints a receipt paid by a card whose payment type has nature 2 only.
+TEST(RistampaAuto, KindOneNeedsACardPaymentOfNatureTwo)
+{
+    DatiECRFissi dati;
+    dati.natura = {{3, 2}, {4, 1}};
+    TImpostazioniECR imp;
+    imp.ristampaAuto = true;
+    imp.ristampaAutoTipo = 1;
+    for (const auto& [carta, attesa] : {std::pair{3, true}, std::pair{4, false}, std::pair{9, false}, std::pair{0, false}}) {
+        TFattura1 f;
+        f.cod_ccr = carta;
+        EXPECT_EQ(RistampaAutoECR(f, imp, dati), attesa) << carta;
+    }
 }
 
 TEST_F(CustomHostTest, CoverOpenIsShownTheHostQueueClearedAnd3013SentThenThePrintGoesOn)

@@ -238,6 +238,73 @@ TEST(DtrNet, StatusReplyGivesTheReceiptAndClosureNumbers)
     EXPECT_EQ(z, 0);
 }
 
+// In RT mode an advance line (dish "R_CodCaparra") is reversed on the receipt, or, with the
+// prepaid cards' fiscal handling on, left out and settled as a payment discount.
+TEST(QuotedRegisters, AdvanceLinesAreReversedOrSettledAsAPaymentDiscount)
+{
+    struct Case
+    {
+        int gestione;
+        const char* custom;   // the Custom host command that starts the reversal; empty for none
+        const char* virgolette;
+        double acconto;
+    } cases[] = {{0, "3101F05", "3000H14M", 0}, {1, "", "", 30}};
+    for (const Case& k : cases) {
+        TImpostazioniECR imp = Rt();
+        imp.tracciatoCorr70 = true;
+        imp.codCaparra = 77;
+        imp.cardPrepagateGestioneFiscale = k.gestione;
+        imp.cardPrepagateReparto = 5;
+        const auto documento = [](TFattura1& f) {
+            Importo(f, QStringLiteral("Cena"), 100, 1);
+            Importo(f, QStringLiteral("Acconto"), -30, 2);
+            f.Get(1).CodicePiatto = 77;
+            f.totale = Cur(70);
+            f.pagatocontanti = Cur(70);
+        };
+        TFattura1 custom, trei, dtr;
+        documento(custom);
+        documento(trei);
+        documento(dtr);
+        const QString c = ComandiScontrinoCustomNet(custom, imp).join(u'|');
+        const QStringList quoted[] = {ComandiScontrino3INet(trei, imp, QString()), ComandiScontrinoDtrNet(dtr, imp, QString())};
+        EXPECT_EQ(c.contains(QStringLiteral("|3101F")), *k.custom != 0) << k.gestione << c.toStdString();
+        if (*k.custom)
+            EXPECT_TRUE(c.contains(QLatin1String(k.custom))) << c.toStdString();
+        EXPECT_FALSE(c.contains(QStringLiteral("31013"))) << "an advance is no discount";
+        for (const QStringList& q : quoted) {
+            EXPECT_EQ(q.contains(QStringLiteral("3000H14M")), *k.virgolette != 0) << k.gestione << q.join(u'|').toStdString();
+            EXPECT_FALSE(q.contains(QStringLiteral("=3000H4M"))) << "an advance is no discount";
+        }
+        for (const TFattura1* f : {&custom, &trei, &dtr}) {
+            EXPECT_EQ(f->accontoMultiuso, Cur(k.acconto)) << k.gestione;
+            EXPECT_EQ(f->scontoAPagare, Cur(k.acconto)) << k.gestione;
+        }
+    }
+}
+
+// The customer heading of a take-away receipt prints only with "R_AsportoIntestaAuto".
+TEST(ReceiptTrailers, TakeAwayHeadingFollowsItsSwitch)
+{
+    struct Case
+    {
+        bool asporto, intestaAuto, intestazione;
+    } cases[] = {{false, false, true}, {true, false, false}, {true, true, true}};
+    for (const Case& k : cases) {
+        TFattura1 f;
+        Importo(f, QStringLiteral("Pizza"), 8, 1);
+        f.totale = Cur(8);
+        f.contoAsporto = k.asporto;
+        f.intestaz[0] = QStringLiteral("Mario Rossi");
+        TImpostazioniECR imp;
+        imp.asportoIntestaAuto = k.intestaAuto;
+        const QString custom = ComandiScontrinoCustomNet(f, imp).join(u'|');
+        EXPECT_EQ(custom.contains(QStringLiteral("3010140MARIO ROSSI")), k.intestazione) << k.asporto << k.intestaAuto;
+        for (const QString& c : {ComandiScontrino3INet(f, imp, QString()).join(u'|'), ComandiScontrinoDtrNet(f, imp, QString()).join(u'|')})
+            EXPECT_EQ(c.contains(QStringLiteral("\"MARIO ROSSI ")), k.intestazione) << k.asporto << k.intestaAuto << c.toStdString();
+    }
+}
+
 TEST(ReceiptTrailers, CardLinesFollowTheirSwitchesOnEveryProtocol)
 {
     TFattura1 f;

@@ -1,4 +1,5 @@
 #include "hotel/data/dmhotel.h"
+#include "hotel/data/hotelfieldrules.h"
 #include "common/db/connection.h"
 #include "common/db/dbhelpers.h"
 #include "common/db/modulenames.h"
@@ -172,6 +173,7 @@ TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
         tbPacchettiPrezzi.setFiltered(true);
         for (DbDataSet* ds : databaseDataSets())
             ds->setTransaction(&m_transaction);
+        bindFieldRules();
 
         m_idNazItalia = SQLValueDefConn(*m_dbAzienda, QStringLiteral("SELECT ID FROM NAZ WHERE (SIGLA = 'I')"), -1, true).toInt();
 
@@ -245,6 +247,51 @@ void TdmHotel::filterOnListino(TableDataSet& ds)
 }
 
 // The client code keys the sealed number, so a new client takes its code when inserted.
+namespace {
+
+// Runs rule after what the dataset already does once open (its fields exist only then).
+void afterOpening(DataSet& ds, std::function<void(DataSet&)> rule)
+{
+    ds.afterOpen = [previous = std::move(ds.afterOpen), rule = std::move(rule)](DataSet& d) {
+        if (previous)
+            previous(d);
+        rule(d);
+    };
+}
+
+void bindEach(DataSet& ds, std::initializer_list<const char*> names, void (*bind)(Field&))
+{
+    for (const char* name : names)
+        bind(ds[QLatin1String(name)]);
+}
+
+} // namespace
+
+void TdmHotel::bindFieldRules()
+{
+    using R = THotelFieldRules;
+    afterOpening(tbClienti, [](DataSet& ds) {
+        bindEach(ds, {"DATANASCITA", "DATADOC"}, &R::BindIntegerDate);
+        bindEach(ds, {"COGNOME"}, &R::BindRequiredName);
+        bindEach(ds, {"PRIVACY"}, &R::BindBool);
+    });
+    afterOpening(tbPrenotaz, [](DataSet& ds) {
+        bindEach(ds, {"PRES", "CTANTICIP", "BLOCCOEXTRA", "CONTOSTAMPATO", "BKWCONF", "BKWINV", "CONTOSEP", "BLOCCOCAMERE"},
+                 &R::BindBool);
+    });
+    afterOpening(tbCampre, [](DataSet& ds) { bindEach(ds, {"ASSEGNATA", "ALLOTMENT"}, &R::BindBool); });
+    afterOpening(tbCamere, [](DataSet& ds) { bindEach(ds, {"BKWATTIVA", "GUASTA"}, &R::BindBool); });
+    afterOpening(tbDettpren, [](DataSet& ds) {
+        bindEach(ds, {"PACCHETTO"}, &R::BindBool);
+        bindEach(ds, {"SCADULTI2", "SCBAMBINI1", "SCBAMBINI2"}, &R::BindPercent);
+    });
+    afterOpening(tbListini, [](DataSet& ds) { bindEach(ds, {"PACCHETTO"}, &R::BindBool); });
+    afterOpening(tbVoc, [](DataSet& ds) {
+        bindEach(ds, {"LISTINO"}, &R::BindBool);
+        bindEach(ds, {"RIPPC", "RIPMP", "RIPBB", "RIPPN", "RIPAP"}, &R::BindPercent);
+    });
+}
+
 void TdmHotel::bindCardNumber(DataSet& clienti)
 {
     clienti[QStringLiteral("CODICE")].setGenerator(QStringLiteral("CLIENTI_CODICE_GEN"));

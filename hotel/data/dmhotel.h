@@ -135,6 +135,8 @@ private:
     std::vector<DbDataSet*> databaseDataSets();
     void filterOnListino(TableDataSet& ds);
     void bindCardNumber(DataSet& clienti);
+    // Flags, integer dates, required names and percentages of the fields users type in.
+    void bindFieldRules();
     void readTassaSoggiornoExtra();
 };
 

@@ -100,6 +100,10 @@ TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
     , tbListRiduzioni(QStringLiteral("tbListRiduzioni"), *m_dbAzienda)
     , tbListTipoCam(QStringLiteral("tbListTipoCam"), *m_dbAzienda)
     , tbPacchettiPrezzi(QStringLiteral("tbPacchettiPrezzi"), *m_dbAzienda)
+    , tbAgenzie(QStringLiteral("tbAgenzie"), *m_dbAzienda)
+    , tbPubsic(QStringLiteral("tbPubsic"), *m_dbAzienda)
+    , tbComponPS(QStringLiteral("tbComponPS"), *m_dbAzienda)
+    , tbVincoli(QStringLiteral("tbVincoli"), *m_dbAzienda)
     , cdsNaturaPag(QStringLiteral("cdsNaturaPag"))
 {
     m_nameNumber = hotelNames.take();
@@ -171,6 +175,14 @@ TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
                                           intOf(ds[QStringLiteral("ID_PACCHETTO")].value()) == m_filtroPacchetti->second);
         };
         tbPacchettiPrezzi.setFiltered(true);
+        table(tbAgenzie, QStringLiteral("AGENZIE"), QStringLiteral("RAGSOC"));
+        table(tbPubsic, QStringLiteral("PUBSIC"), QStringLiteral("CODCLI"));
+        tbPubsic.setMasterLink(&tbClienti, QStringLiteral("CODICE"), QStringLiteral("CODCLI"));
+        table(tbComponPS, QStringLiteral("COMPONPS"), QStringLiteral("CODPS"));
+        tbComponPS.setMasterLink(&tbPubsic, QStringLiteral("CODICE"), QStringLiteral("CODPS"));
+        table(tbVincoli, QStringLiteral("VINCOLI"));
+        tbVincoli.beforeOpen = [this](DataSet&) { OpenDataSet(tbTip); };
+        tbVincoli.afterClose = [this](DataSet&) { CloseDataSet(tbTip); };
         for (DbDataSet* ds : databaseDataSets())
             ds->setTransaction(&m_transaction);
         bindFieldRules();
@@ -236,7 +248,8 @@ std::vector<DbDataSet*> TdmHotel::databaseDataSets()
             &tbDettSupRetta,  &tbAddebiti,     &tbCamere,          &tbTip,       &tbVoc,
             &qryLseSubVoc,    &tbLse,          &tbSubVoc,          &tbProdotti,  &tbSup,
             &tbAliquoteIVA,   &tbReparti,      &tbListini,         &tbListsupp,  &tbListrid,
-            &tbListProdotti,  &tbListRiduzioni, &tbListTipoCam,    &tbPacchettiPrezzi};
+            &tbListProdotti,  &tbListRiduzioni, &tbListTipoCam,    &tbPacchettiPrezzi,
+            &tbAgenzie,       &tbPubsic,       &tbComponPS,        &tbVincoli};
 }
 
 void TdmHotel::filterOnListino(TableDataSet& ds)
@@ -275,6 +288,14 @@ void TdmHotel::bindFieldRules()
         bindEach(ds, {"COGNOME"}, &R::BindRequiredName);
         bindEach(ds, {"PRIVACY"}, &R::BindBool);
     });
+    afterOpening(tbAgenzie, [](DataSet& ds) {
+        bindEach(ds, {"TIPO"}, &R::BindBool);
+        bindEach(ds, {"RAGSOC"}, &R::BindRequiredName);
+        bindEach(ds, {"RICFISC"}, &R::BindRicFisc);
+    });
+    afterOpening(tbPubsic, [](DataSet& ds) { bindEach(ds, {"STAMPATA"}, &R::BindBool); });
+    afterOpening(tbComponPS, [](DataSet& ds) { bindEach(ds, {"DATANASCITA"}, &R::BindIntegerDate); });
+    afterOpening(tbVincoli, [](DataSet& ds) { bindEach(ds, {"GINIZIO"}, &R::BindWeekday); });
     afterOpening(tbPrenotaz, [](DataSet& ds) {
         bindEach(ds, {"PRES", "CTANTICIP", "BLOCCOEXTRA", "CONTOSTAMPATO", "BKWCONF", "BKWINV", "CONTOSEP", "BLOCCOCAMERE"},
                  &R::BindBool);
@@ -286,6 +307,10 @@ void TdmHotel::bindFieldRules()
         bindEach(ds, {"SCADULTI2", "SCBAMBINI1", "SCBAMBINI2"}, &R::BindPercent);
     });
     afterOpening(tbListini, [](DataSet& ds) { bindEach(ds, {"PACCHETTO"}, &R::BindBool); });
+    // A new price-list row knows its key before the post, so that it can be edited again.
+    afterOpening(tbListini, [](DataSet& ds) { ds[QStringLiteral("ID")].setGenerator(QStringLiteral("LISTINI_ID_GEN")); });
+    afterOpening(tbListsupp, [](DataSet& ds) { ds[QStringLiteral("ID")].setGenerator(QStringLiteral("LISTSUPP_ID_GEN")); });
+    afterOpening(tbListrid, [](DataSet& ds) { ds[QStringLiteral("ID")].setGenerator(QStringLiteral("LISTRID_ID_GEN")); });
     afterOpening(tbVoc, [](DataSet& ds) {
         bindEach(ds, {"LISTINO"}, &R::BindBool);
         bindEach(ds, {"RIPPC", "RIPMP", "RIPBB", "RIPPN", "RIPAP"}, &R::BindPercent);

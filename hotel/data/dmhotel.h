@@ -128,6 +128,12 @@ public:
     TableDataSet tbListRiduzioni;
     TableDataSet tbListTipoCam;
     TableDataSet tbPacchettiPrezzi;
+    // Agencies; police guest cards of the current client and their members; stay constraints
+    // (opening them opens the room types, counted).
+    TableDataSet tbAgenzie;
+    TableDataSet tbPubsic;
+    TableDataSet tbComponPS;
+    TableDataSet tbVincoli;
     // Nature of a payment: 0 "Altro", 1 "Contanti", 2 "Carta di credito".
     MemoryDataSet cdsNaturaPag;
 

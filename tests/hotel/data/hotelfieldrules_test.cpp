@@ -202,4 +202,40 @@ TEST_F(HotelFieldRulesDb, TheModuleTablesCarryTheRules)
     EXPECT_EQ(dm.tbVoc[QStringLiteral("RIPPC")].displayText(), QStringLiteral("10%"));
 }
 
+// Agencies, police guest cards and stay constraints: an agency without a name is refused
+// before the post and its document kind is typed as shown; a member's birth date typed as
+// six digits is a day; a constraint's weekday is typed by name.
+TEST_F(HotelFieldRulesDb, AgenciesGuestCardsAndConstraints)
+{
+    ExecSQLConn(conn(), QStringLiteral("INSERT INTO CLIENTI (CODICE, COGNOME) VALUES (1, 'Rossi')"), -1);
+    ExecSQLConn(conn(), QStringLiteral("INSERT INTO PUBSIC (CODICE, CODCLI, ARRIVO, PARTENZA, PERSONE) VALUES (7, 1, '2024-07-01', '2024-07-05', 1)"), -1);
+    ExecSQLConn(conn(), QStringLiteral("INSERT INTO COMPONPS (PROGR, CODPS, COGNOME, NOME, PARTENZA, NAZIONE) VALUES (3, 7, 'Rossi', 'Anna', '2024-07-05', 'I')"), -1);
+    TdmHotel dm;
+    for (DataSet* ds : std::initializer_list<DataSet*>{&dm.tbAgenzie, &dm.tbClienti, &dm.tbPubsic, &dm.tbComponPS, &dm.tbVincoli})
+        ds->open();
+    EXPECT_TRUE(dm.tbTip.isOpen()) << "constraints open the room types";
+
+    dm.tbAgenzie.append();
+    EXPECT_THROW(dm.tbAgenzie[QStringLiteral("RAGSOC")].setValue(Variant(QStringLiteral("  "))), Exception);
+    dm.tbAgenzie[QStringLiteral("RAGSOC")].setValue(Variant(QStringLiteral("Viaggi Sole")));
+    dm.tbAgenzie[QStringLiteral("RICFISC")].setText(QStringLiteral("Ric. fisc."));
+    dm.tbAgenzie[QStringLiteral("TIPO")].setText(QStringLiteral("sì"));
+    dm.tbAgenzie.post();
+    EXPECT_EQ(dm.tbAgenzie[QStringLiteral("RICFISC")].displayText(), QStringLiteral("Ric. fisc."));
+
+    ASSERT_EQ(dm.tbComponPS.recordCount(), 1) << "the member of the client's card";
+    dm.tbComponPS.edit();
+    dm.tbComponPS[QStringLiteral("DATANASCITA")].setText(QStringLiteral("010285"));
+    dm.tbComponPS.post();
+
+    dm.tbVincoli.append();
+    dm.tbVincoli[QStringLiteral("GINIZIO")].setText(QStringLiteral("Lunedì"));
+    dm.tbVincoli.post();
+
+    const auto sql = [&](const char* q) { return SQLValueDefConn(conn(), QLatin1String(q), QString(), true).toString(); };
+    EXPECT_EQ(sql("SELECT RAGSOC || '|' || RICFISC || '|' || TIPO FROM AGENZIE"), QStringLiteral("Viaggi Sole|S|S"));
+    EXPECT_EQ(sql("SELECT DATANASCITA FROM COMPONPS"), QString::number(int(EncodeDate(1985, 2, 1))));
+    EXPECT_EQ(sql("SELECT GINIZIO FROM VINCOLI"), QStringLiteral("2"));
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "hotel/data/dmhotel.h"
 #include "hotel/data/hotelfieldrules.h"
+#include "hotel/data/addresscompletion.h"
 #include "common/db/connection.h"
 #include "common/db/dbhelpers.h"
 #include "common/db/modulenames.h"
@@ -104,6 +105,8 @@ TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
     , tbPubsic(QStringLiteral("tbPubsic"), *m_dbAzienda)
     , tbComponPS(QStringLiteral("tbComponPS"), *m_dbAzienda)
     , tbVincoli(QStringLiteral("tbVincoli"), *m_dbAzienda)
+    , tbNaz(QStringLiteral("tbNaz"), *m_dbAzienda)
+    , tbComuni(QStringLiteral("tbComuni"), *m_dbAzienda)
     , cdsNaturaPag(QStringLiteral("cdsNaturaPag"))
 {
     m_nameNumber = hotelNames.take();
@@ -183,6 +186,16 @@ TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
         table(tbVincoli, QStringLiteral("VINCOLI"));
         tbVincoli.beforeOpen = [this](DataSet&) { OpenDataSet(tbTip); };
         tbVincoli.afterClose = [this](DataSet&) { CloseDataSet(tbTip); };
+        table(tbNaz, QStringLiteral("NAZ"));
+        table(tbComuni, QStringLiteral("COMUNI"));
+        tbAgenzie.onNewRecord = [](DataSet& ds) {
+            for (const char* flag : {"PRIVACY", "SPLITPAYMENT", "OBSOLETO"})
+                ds[QLatin1String(flag)].setValue(Variant(QStringLiteral(" ")));
+        };
+        tbClienti.onNewRecord = [](DataSet& ds) {
+            for (const char* flag : {"PRIVACY", "OBSOLETO", "MARKETING", "TERZEPARTI"})
+                ds[QLatin1String(flag)].setValue(Variant(QStringLiteral(" ")));
+        };
         for (DbDataSet* ds : databaseDataSets())
             ds->setTransaction(&m_transaction);
         bindFieldRules();
@@ -249,7 +262,8 @@ std::vector<DbDataSet*> TdmHotel::databaseDataSets()
             &qryLseSubVoc,    &tbLse,          &tbSubVoc,          &tbProdotti,  &tbSup,
             &tbAliquoteIVA,   &tbReparti,      &tbListini,         &tbListsupp,  &tbListrid,
             &tbListProdotti,  &tbListRiduzioni, &tbListTipoCam,    &tbPacchettiPrezzi,
-            &tbAgenzie,       &tbPubsic,       &tbComponPS,        &tbVincoli};
+            &tbAgenzie,       &tbPubsic,       &tbComponPS,        &tbVincoli,
+            &tbNaz,           &tbComuni};
 }
 
 void TdmHotel::filterOnListino(TableDataSet& ds)
@@ -292,6 +306,11 @@ void TdmHotel::bindFieldRules()
         bindEach(ds, {"TIPO"}, &R::BindBool);
         bindEach(ds, {"RAGSOC"}, &R::BindRequiredName);
         bindEach(ds, {"RICFISC"}, &R::BindRicFisc);
+    });
+    afterOpening(tbAgenzie, [this](DataSet& ds) { TAddressCompletion::BindTownAndPostcode(ds, tbComuni); });
+    afterOpening(tbClienti, [this](DataSet& ds) {
+        TAddressCompletion::BindTownAndPostcode(ds, tbComuni);
+        TAddressCompletion::BindCitizenship(ds, tbNaz);
     });
     afterOpening(tbPubsic, [](DataSet& ds) { bindEach(ds, {"STAMPATA"}, &R::BindBool); });
     afterOpening(tbComponPS, [](DataSet& ds) { bindEach(ds, {"DATANASCITA"}, &R::BindIntegerDate); });

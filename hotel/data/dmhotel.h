@@ -134,6 +134,10 @@ public:
     TableDataSet tbPubsic;
     TableDataSet tbComponPS;
     TableDataSet tbVincoli;
+    // Countries and the register of Italian towns, which complete addresses typed in agencies
+    // and guests (the towns kept in the company database; see docs/hotel-data.md).
+    TableDataSet tbNaz;
+    TableDataSet tbComuni;
     // Nature of a payment: 0 "Altro", 1 "Contanti", 2 "Carta di credito".
     MemoryDataSet cdsNaturaPag;
 

@@ -192,6 +192,11 @@ TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
             for (const char* flag : {"PRIVACY", "SPLITPAYMENT", "OBSOLETO"})
                 ds[QLatin1String(flag)].setValue(Variant(QStringLiteral(" ")));
         };
+        tbClienti.addCalcField(QStringLiteral("COGNOMENOME"), FieldType::String, 51);
+        tbClienti.onCalcFields = [](DataSet& ds) {
+            ds[QStringLiteral("COGNOMENOME")].setValue(
+                Variant((ds[QStringLiteral("COGNOME")].asString() + u' ' + ds[QStringLiteral("NOME")].asString()).left(51)));
+        };
         tbClienti.onNewRecord = [](DataSet& ds) {
             for (const char* flag : {"PRIVACY", "OBSOLETO", "MARKETING", "TERZEPARTI"})
                 ds[QLatin1String(flag)].setValue(Variant(QStringLiteral(" ")));

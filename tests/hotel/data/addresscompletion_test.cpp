@@ -98,6 +98,20 @@ TEST_F(AddressCompletionTest, AgenciesAndClosedTables)
     EXPECT_THROW(dm.tbClienti[QStringLiteral("NAZIONE")].setText(QStringLiteral("I")), EDatabaseError);
 }
 
+// A guest's full name is surname, one blank, first name, also without a first name.
+TEST_F(AddressCompletionTest, GuestFullName)
+{
+    ExecSQLConn(conn(), QStringLiteral("INSERT INTO CLIENTI (CODICE, COGNOME, NOME) VALUES (2, 'Bianchi', 'Anna')"), -1);
+    TdmHotel dm;
+    dm.tbClienti.open();
+    QStringList names;
+    for (dm.tbClienti.first(); !dm.tbClienti.eof(); dm.tbClienti.next())
+        names << dm.tbClienti[QStringLiteral("COGNOMENOME")].asString();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Bianchi Anna"), QStringLiteral("Rossi ")}));
+    EXPECT_TRUE(dm.tbClienti.findField(QStringLiteral("NUMCCR"))) << "the table's columns are still all there";
+}
+
 TEST(AddressCompletion, TownsWithSeveralPostcodes)
 {
     const std::pair<const char*, bool> cases[] = {{"Forli'", true}, {"reggio emilia", true}, {"ROMA", true},

@@ -1,4 +1,6 @@
 #include "hotel/data/dmhotel.h"
+#include "hotel/data/hotelfieldrules.h"
+#include "hotel/data/addresscompletion.h"
 #include "common/db/connection.h"
 #include "common/db/dbhelpers.h"
 #include "common/db/modulenames.h"
@@ -99,6 +101,12 @@ TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
     , tbListRiduzioni(QStringLiteral("tbListRiduzioni"), *m_dbAzienda)
     , tbListTipoCam(QStringLiteral("tbListTipoCam"), *m_dbAzienda)
     , tbPacchettiPrezzi(QStringLiteral("tbPacchettiPrezzi"), *m_dbAzienda)
+    , tbAgenzie(QStringLiteral("tbAgenzie"), *m_dbAzienda)
+    , tbPubsic(QStringLiteral("tbPubsic"), *m_dbAzienda)
+    , tbComponPS(QStringLiteral("tbComponPS"), *m_dbAzienda)
+    , tbVincoli(QStringLiteral("tbVincoli"), *m_dbAzienda)
+    , tbNaz(QStringLiteral("tbNaz"), *m_dbAzienda)
+    , tbComuni(QStringLiteral("tbComuni"), *m_dbAzienda)
     , cdsNaturaPag(QStringLiteral("cdsNaturaPag"))
 {
     m_nameNumber = hotelNames.take();
@@ -170,8 +178,32 @@ TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
                                           intOf(ds[QStringLiteral("ID_PACCHETTO")].value()) == m_filtroPacchetti->second);
         };
         tbPacchettiPrezzi.setFiltered(true);
+        table(tbAgenzie, QStringLiteral("AGENZIE"), QStringLiteral("RAGSOC"));
+        table(tbPubsic, QStringLiteral("PUBSIC"), QStringLiteral("CODCLI"));
+        tbPubsic.setMasterLink(&tbClienti, QStringLiteral("CODICE"), QStringLiteral("CODCLI"));
+        table(tbComponPS, QStringLiteral("COMPONPS"), QStringLiteral("CODPS"));
+        tbComponPS.setMasterLink(&tbPubsic, QStringLiteral("CODICE"), QStringLiteral("CODPS"));
+        table(tbVincoli, QStringLiteral("VINCOLI"));
+        tbVincoli.beforeOpen = [this](DataSet&) { OpenDataSet(tbTip); };
+        tbVincoli.afterClose = [this](DataSet&) { CloseDataSet(tbTip); };
+        table(tbNaz, QStringLiteral("NAZ"));
+        table(tbComuni, QStringLiteral("COMUNI"));
+        tbAgenzie.onNewRecord = [](DataSet& ds) {
+            for (const char* flag : {"PRIVACY", "SPLITPAYMENT", "OBSOLETO"})
+                ds[QLatin1String(flag)].setValue(Variant(QStringLiteral(" ")));
+        };
+        tbClienti.addCalcField(QStringLiteral("COGNOMENOME"), FieldType::String, 51);
+        tbClienti.onCalcFields = [](DataSet& ds) {
+            ds[QStringLiteral("COGNOMENOME")].setValue(
+                Variant((ds[QStringLiteral("COGNOME")].asString() + u' ' + ds[QStringLiteral("NOME")].asString()).left(51)));
+        };
+        tbClienti.onNewRecord = [](DataSet& ds) {
+            for (const char* flag : {"PRIVACY", "OBSOLETO", "MARKETING", "TERZEPARTI"})
+                ds[QLatin1String(flag)].setValue(Variant(QStringLiteral(" ")));
+        };
         for (DbDataSet* ds : databaseDataSets())
             ds->setTransaction(&m_transaction);
+        bindFieldRules();
 
         m_idNazItalia = SQLValueDefConn(*m_dbAzienda, QStringLiteral("SELECT ID FROM NAZ WHERE (SIGLA = 'I')"), -1, true).toInt();
 
@@ -234,7 +266,9 @@ std::vector<DbDataSet*> TdmHotel::databaseDataSets()
             &tbDettSupRetta,  &tbAddebiti,     &tbCamere,          &tbTip,       &tbVoc,
             &qryLseSubVoc,    &tbLse,          &tbSubVoc,          &tbProdotti,  &tbSup,
             &tbAliquoteIVA,   &tbReparti,      &tbListini,         &tbListsupp,  &tbListrid,
-            &tbListProdotti,  &tbListRiduzioni, &tbListTipoCam,    &tbPacchettiPrezzi};
+            &tbListProdotti,  &tbListRiduzioni, &tbListTipoCam,    &tbPacchettiPrezzi,
+            &tbAgenzie,       &tbPubsic,       &tbComponPS,        &tbVincoli,
+            &tbNaz,           &tbComuni};
 }
 
 void TdmHotel::filterOnListino(TableDataSet& ds)
@@ -245,6 +279,68 @@ void TdmHotel::filterOnListino(TableDataSet& ds)
 }
 
 // The client code keys the sealed number, so a new client takes its code when inserted.
+namespace {
+
+// Runs rule after what the dataset already does once open (its fields exist only then).
+void afterOpening(DataSet& ds, std::function<void(DataSet&)> rule)
+{
+    ds.afterOpen = [previous = std::move(ds.afterOpen), rule = std::move(rule)](DataSet& d) {
+        if (previous)
+            previous(d);
+        rule(d);
+    };
+}
+
+void bindEach(DataSet& ds, std::initializer_list<const char*> names, void (*bind)(Field&))
+{
+    for (const char* name : names)
+        bind(ds[QLatin1String(name)]);
+}
+
+} // namespace
+
+void TdmHotel::bindFieldRules()
+{
+    using R = THotelFieldRules;
+    afterOpening(tbClienti, [](DataSet& ds) {
+        bindEach(ds, {"DATANASCITA", "DATADOC"}, &R::BindIntegerDate);
+        bindEach(ds, {"COGNOME"}, &R::BindRequiredName);
+        bindEach(ds, {"PRIVACY"}, &R::BindBool);
+    });
+    afterOpening(tbAgenzie, [](DataSet& ds) {
+        bindEach(ds, {"TIPO"}, &R::BindBool);
+        bindEach(ds, {"RAGSOC"}, &R::BindRequiredName);
+        bindEach(ds, {"RICFISC"}, &R::BindRicFisc);
+    });
+    afterOpening(tbAgenzie, [this](DataSet& ds) { TAddressCompletion::BindTownAndPostcode(ds, tbComuni); });
+    afterOpening(tbClienti, [this](DataSet& ds) {
+        TAddressCompletion::BindTownAndPostcode(ds, tbComuni);
+        TAddressCompletion::BindCitizenship(ds, tbNaz);
+    });
+    afterOpening(tbPubsic, [](DataSet& ds) { bindEach(ds, {"STAMPATA"}, &R::BindBool); });
+    afterOpening(tbComponPS, [](DataSet& ds) { bindEach(ds, {"DATANASCITA"}, &R::BindIntegerDate); });
+    afterOpening(tbVincoli, [](DataSet& ds) { bindEach(ds, {"GINIZIO"}, &R::BindWeekday); });
+    afterOpening(tbPrenotaz, [](DataSet& ds) {
+        bindEach(ds, {"PRES", "CTANTICIP", "BLOCCOEXTRA", "CONTOSTAMPATO", "BKWCONF", "BKWINV", "CONTOSEP", "BLOCCOCAMERE"},
+                 &R::BindBool);
+    });
+    afterOpening(tbCampre, [](DataSet& ds) { bindEach(ds, {"ASSEGNATA", "ALLOTMENT"}, &R::BindBool); });
+    afterOpening(tbCamere, [](DataSet& ds) { bindEach(ds, {"BKWATTIVA", "GUASTA"}, &R::BindBool); });
+    afterOpening(tbDettpren, [](DataSet& ds) {
+        bindEach(ds, {"PACCHETTO"}, &R::BindBool);
+        bindEach(ds, {"SCADULTI2", "SCBAMBINI1", "SCBAMBINI2"}, &R::BindPercent);
+    });
+    afterOpening(tbListini, [](DataSet& ds) { bindEach(ds, {"PACCHETTO"}, &R::BindBool); });
+    // A new price-list row knows its key before the post, so that it can be edited again.
+    afterOpening(tbListini, [](DataSet& ds) { ds[QStringLiteral("ID")].setGenerator(QStringLiteral("LISTINI_ID_GEN")); });
+    afterOpening(tbListsupp, [](DataSet& ds) { ds[QStringLiteral("ID")].setGenerator(QStringLiteral("LISTSUPP_ID_GEN")); });
+    afterOpening(tbListrid, [](DataSet& ds) { ds[QStringLiteral("ID")].setGenerator(QStringLiteral("LISTRID_ID_GEN")); });
+    afterOpening(tbVoc, [](DataSet& ds) {
+        bindEach(ds, {"LISTINO"}, &R::BindBool);
+        bindEach(ds, {"RIPPC", "RIPMP", "RIPBB", "RIPPN", "RIPAP"}, &R::BindPercent);
+    });
+}
+
 void TdmHotel::bindCardNumber(DataSet& clienti)
 {
     clienti[QStringLiteral("CODICE")].setGenerator(QStringLiteral("CLIENTI_CODICE_GEN"));

@@ -128,6 +128,16 @@ public:
     TableDataSet tbListRiduzioni;
     TableDataSet tbListTipoCam;
     TableDataSet tbPacchettiPrezzi;
+    // Agencies; police guest cards of the current client and their members; stay constraints
+    // (opening them opens the room types, counted).
+    TableDataSet tbAgenzie;
+    TableDataSet tbPubsic;
+    TableDataSet tbComponPS;
+    TableDataSet tbVincoli;
+    // Countries and the register of Italian towns, which complete addresses typed in agencies
+    // and guests (the towns kept in the company database; see docs/hotel-data.md).
+    TableDataSet tbNaz;
+    TableDataSet tbComuni;
     // Nature of a payment: 0 "Altro", 1 "Contanti", 2 "Carta di credito".
     MemoryDataSet cdsNaturaPag;
 
@@ -135,6 +145,8 @@ private:
     std::vector<DbDataSet*> databaseDataSets();
     void filterOnListino(TableDataSet& ds);
     void bindCardNumber(DataSet& clienti);
+    // Flags, integer dates, required names and percentages of the fields users type in.
+    void bindFieldRules();
     void readTassaSoggiornoExtra();
 };
 

@@ -162,6 +162,36 @@ TEST_F(DmHotelTest, CurrentPriceListRefiltersTheOpenListTables)
 
 }
 
+// Price-list rows are edited through the module: a row of one list changes alone (rows of
+// other lists with the same dates untouched), and a new row goes into the current list with
+// its key known, so it can be edited again before the window reloads.
+TEST_F(DmHotelTest, PriceListRowsAreEditedAndAddedThroughTheModule)
+{
+    priceLists();
+    TdmHotel dm;
+    dm.tbListini.open();
+    dm.tbListrid.open();
+    dm.SetListinoCorrente(2);
+    dm.tbListini.edit();
+    dm.tbListini[QStringLiteral("TPC")].setValue(Variant(Currency::fromUnits(3)));
+    dm.tbListini.post();
+    dm.tbListrid.append();
+    dm.tbListrid[QStringLiteral("DAL")].setText(QStringLiteral("01/08/2024"));
+    dm.tbListrid[QStringLiteral("AL")].setText(QStringLiteral("31/08/2024"));
+    dm.tbListrid[QStringLiteral("IDTIPOPAX")].setValue(Variant(3));
+    dm.tbListrid.post();
+    dm.tbListrid.edit();
+    dm.tbListrid[QStringLiteral("SCONTOPERC")].setValue(Variant(Currency::fromUnits(20)));
+    dm.tbListrid.post();
+    const auto sql = [&](const char* q) {
+        return SQLValueDefConn(conn(), QLatin1String(q), QString(), true).toString();
+    };
+    EXPECT_EQ(sql("SELECT LIST(CODLIS || ':' || CAST(TPC AS INTEGER), ' ') FROM (SELECT CODLIS, TPC FROM LISTINI ORDER BY CODLIS, DAL)"),
+              QStringLiteral("1:80 1:90 2:3"));
+    EXPECT_EQ(sql("SELECT CODLIS || ':' || IDTIPOPAX || ':' || CAST(SCONTOPERC AS INTEGER) FROM LISTRID WHERE DAL = '2024-08-01'"),
+              QStringLiteral("2:3:20"));
+}
+
 TEST_F(DmHotelTest, ModulesAliveAtOnceBearDifferentNames)
 {
     auto first = std::make_unique<TdmHotel>();

@@ -13,11 +13,6 @@ using uDettaglioRettaShared::TTipoPax;
 
 namespace {
 
-Variant giorno(TDateTime d)
-{
-    return Variant::fromDateTime(DateOf(d));
-}
-
 Currency valuta(const Variant& v)
 {
     return v.isNullOrUnassigned() ? Currency() : Currency::fromDouble(v.toDouble());
@@ -77,11 +72,7 @@ void TDettaglioRetta::ImpostaListiniNew(int codListino, int codItem, int idFasci
             riduzioni.try_emplace(c.field(0).toInt(), valuta(c.field(1)),
                                   c.field(2).isNull() ? Currency() : Currency::fromDouble(c.field(2).toDouble() / 100.0));
     }
-    for (TRigaOccupante& r : m_occupanti) {
-        const auto it = riduzioni.find(r.Tipo.Id);
-        r.Tipo.ScontoImporto = it == riduzioni.end() ? Currency() : it->second.first;
-        r.Tipo.ScontoPercentuale = it == riduzioni.end() ? Currency() : it->second.second;
-    }
+    ApplicaRiduzioni(riduzioni);
     PrezziSupplementi(codListino, dal, pacchetto ? codItem : 0);
     Notifica();
 }
@@ -98,16 +89,21 @@ void TDettaglioRetta::ImpostaListini(int codListino, TDateTime data, const QStri
              QStringLiteral("SELECT IDTIPOPAX, SCONTOIMP, SCONTOPERC FROM LISTRID WHERE (CODLIS = :L) AND (DAL <= :D) "
                             "AND (AL >= :D) ORDER BY ID"),
              m_tr);
-    BindParams(c, {{QStringLiteral("L"), codListino}, {QStringLiteral("D"), giorno(data)}});
+    BindParams(c, {{QStringLiteral("L"), codListino}, {QStringLiteral("D"), GiornoSql(data)}});
     for (c.open(); !c.eof(); c.next())
         riduzioni.try_emplace(c.field(0).toInt(), valuta(c.field(1)), valuta(c.field(2)) / 100);
+    ApplicaRiduzioni(riduzioni);
+    PrezziSupplementi(codListino, data, 0);
+    Notifica();
+}
+
+void TDettaglioRetta::ApplicaRiduzioni(const std::map<int, std::pair<Currency, Currency>>& riduzioni)
+{
     for (TRigaOccupante& r : m_occupanti) {
         const auto it = riduzioni.find(r.Tipo.Id);
         r.Tipo.ScontoImporto = it == riduzioni.end() ? Currency() : it->second.first;
         r.Tipo.ScontoPercentuale = it == riduzioni.end() ? Currency() : it->second.second;
     }
-    PrezziSupplementi(codListino, data, 0);
-    Notifica();
 }
 
 void TDettaglioRetta::PrezziSupplementi(int codListino, TDateTime data, int idPacchetto)
@@ -117,7 +113,7 @@ void TDettaglioRetta::PrezziSupplementi(int codListino, TDateTime data, int idPa
              QStringLiteral("SELECT IDSUP, SUPPLEMENTOIMP, SUPPLEMENTOPERC FROM LISTSUPP WHERE (CODLIS = :L) "
                             "AND (DAL <= :D) AND (AL >= :D) ORDER BY ID"),
              m_tr);
-    BindParams(c, {{QStringLiteral("L"), codListino}, {QStringLiteral("D"), giorno(data)}});
+    BindParams(c, {{QStringLiteral("L"), codListino}, {QStringLiteral("D"), GiornoSql(data)}});
     for (c.open(); !c.eof(); c.next())
         listino.try_emplace(c.field(0).toInt(), valuta(c.field(1)), valuta(c.field(2)) / 100);
 
@@ -163,7 +159,7 @@ Currency TDettaglioRetta::CalcolaPrezzoBase(int codListino, TDateTime data, cons
                                             Transaction* customTransaction, TTipoPrenotaz tipoPre)
 {
     const QString tratt = trattamento.trimmed().toUpper();
-    const SqlParamMap params{{QStringLiteral("L"), codListino}, {QStringLiteral("D"), giorno(data)}};
+    const SqlParamMap params{{QStringLiteral("L"), codListino}, {QStringLiteral("D"), GiornoSql(data)}};
     const QString periodo = QStringLiteral(" FROM LISTINI WHERE (CODLIS = :L) AND (DAL <= :D) AND (AL >= :D) ORDER BY ID");
     if (tratt != QLatin1String("AP")) {
         // The column comes from the fixed list of board treatments, never from the text itself.
@@ -349,24 +345,30 @@ Currency TDettaglioRetta::Prezzo() const
     return m_occupanti.empty() ? Currency() : m_occupanti.front().Prezzo;
 }
 
-bool TDettaglioRetta::ImpostaCellaOccupante(int riga, Colonna colonna, double valore)
+namespace {
+
+// A typed cell of either grid; false when a negative count was refused (it becomes 0).
+template <class Riga>
+bool ImpostaCella(Riga& r, TDettaglioRetta::Colonna colonna, double valore)
 {
-    TRigaOccupante& r = m_occupanti.at(size_t(riga));
-    bool accettato = true;
     switch (colonna) {
-    case colNr:
-        accettato = valore >= 0;
-        r.Nr = accettato ? int(valore) : 0;
-        break;
-    case colPrezzo:
-        // Every occupant type of a rate shares one price.
-        for (TRigaOccupante& o : m_occupanti)
-            o.Prezzo = Currency::fromDouble(valore);
-        break;
-    case colScontoPerc: r.ScontoPerc = Currency::fromDouble(valore); break;
-    case colScontoImp: r.ScontoImp = Currency::fromDouble(valore); break;
+    case TDettaglioRetta::colNr: r.Nr = valore >= 0 ? int(valore) : 0; return valore >= 0;
+    case TDettaglioRetta::colPrezzo: r.Prezzo = Currency::fromDouble(valore); return true;
+    case TDettaglioRetta::colScontoPerc: r.ScontoPerc = Currency::fromDouble(valore); return true;
+    case TDettaglioRetta::colScontoImp: r.ScontoImp = Currency::fromDouble(valore); return true;
     default: return false;
     }
+}
+
+} // namespace
+
+bool TDettaglioRetta::ImpostaCellaOccupante(int riga, Colonna colonna, double valore)
+{
+    const bool accettato = ImpostaCella(m_occupanti.at(size_t(riga)), colonna, valore);
+    // Every occupant type of a rate shares one price.
+    if (colonna == colPrezzo)
+        for (TRigaOccupante& o : m_occupanti)
+            o.Prezzo = m_occupanti[size_t(riga)].Prezzo;
     CalcolaTotaleOccupanti();
     Notifica();
     return accettato;
@@ -374,18 +376,7 @@ bool TDettaglioRetta::ImpostaCellaOccupante(int riga, Colonna colonna, double va
 
 bool TDettaglioRetta::ImpostaCellaSupplemento(int riga, Colonna colonna, double valore)
 {
-    TRigaSupplemento& r = m_supplementi.at(size_t(riga));
-    bool accettato = true;
-    switch (colonna) {
-    case colNr:
-        accettato = valore >= 0;
-        r.Nr = accettato ? int(valore) : 0;
-        break;
-    case colPrezzo: r.Prezzo = Currency::fromDouble(valore); break;
-    case colScontoPerc: r.ScontoPerc = Currency::fromDouble(valore); break;
-    case colScontoImp: r.ScontoImp = Currency::fromDouble(valore); break;
-    default: return false;
-    }
+    const bool accettato = ImpostaCella(m_supplementi.at(size_t(riga)), colonna, valore);
     CalcolaTotaleSupplementi();
     Notifica();
     return accettato;

@@ -12,6 +12,7 @@
 #include "hotel/frontoffice/dialogs/prenotaztipi.h"
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace variz {
@@ -107,6 +108,8 @@ public:
     std::function<void()> Cambiato;
 
 private:
+    // Each occupant type takes its row (amount, fraction) or none.
+    void ApplicaRiduzioni(const std::map<int, std::pair<Currency, Currency>>& riduzioni);
     void PrezziSupplementi(int codListino, TDateTime data, int idPacchetto);
     void CalcolaTotaleOccupanti();
     void CalcolaTotaleSupplementi();

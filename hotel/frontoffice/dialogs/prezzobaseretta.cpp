@@ -5,12 +5,12 @@
 
 namespace variz {
 
-namespace {
-
-Variant giorno(TDateTime d)
+Variant GiornoSql(TDateTime d)
 {
     return Variant::fromDateTime(DateOf(d));
 }
+
+namespace {
 
 // The band row of a package or a product; PREZZO_APPLICATO or PREZZOPAXBASE, 0 when missing.
 Currency PrezzoFascia(Connection& conn, Transaction* tr, bool pacchetto, int codListino, int codItem, int idFascia,
@@ -24,7 +24,7 @@ Currency PrezzoFascia(Connection& conn, Transaction* tr, bool pacchetto, int cod
     Cursor c(conn, sql, tr);
     BindParams(c, {{QStringLiteral("L"), codListino},
                    {QStringLiteral("I"), codItem},
-                   {QStringLiteral("D"), giorno(data)},
+                   {QStringLiteral("D"), GiornoSql(data)},
                    {QStringLiteral("F"), idFascia}});
     c.open();
     return c.eof() || c.field(0).isNull() ? Currency() : c.field(0).toCurrency();
@@ -62,7 +62,7 @@ Currency PrezzoBasePeriodo(Connection& conn, Transaction* tr, int codListino, in
             continue;
         BindParams(c, {{QStringLiteral("L"), codListino},
                        {QStringLiteral("I"), codItem},
-                       {QStringLiteral("D"), giorno(data)},
+                       {QStringLiteral("D"), GiornoSql(data)},
                        {QStringLiteral("F"), idFascia},
                        {QStringLiteral("T"), camera.TipoCam}});
         c.open();
@@ -83,8 +83,8 @@ TListaCamereTipo CamerePrenotazione(Connection& conn, Transaction* tr, int codPr
     SqlParamMap params{{QStringLiteral("P"), codPre}};
     if (dal < al) {
         sql += QStringLiteral(" AND (ARRIVO <= :DAL) AND (PARTENZA >= :AL)");
-        params.insert(QStringLiteral("DAL"), giorno(dal));
-        params.insert(QStringLiteral("AL"), giorno(al));
+        params.insert(QStringLiteral("DAL"), GiornoSql(dal));
+        params.insert(QStringLiteral("AL"), GiornoSql(al));
     }
     Cursor c(conn, sql, tr);
     BindParams(c, params);

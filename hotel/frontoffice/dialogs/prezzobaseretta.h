@@ -4,6 +4,7 @@
 // booking and its later re-pricing agree. Missing price rows give 0.
 #include "common/core/currency.h"
 #include "common/core/datetime.h"
+#include "common/core/variant.h"
 #include "hotel/frontoffice/dialogs/prenotaztipi.h"
 #include <vector>
 
@@ -33,6 +34,9 @@ Currency PrezzoBasePeriodo(Connection& conn, Transaction* tr, int codListino, in
 // table order; with a period (dal < al) only those covering it (ARRIVO <= dal, PARTENZA >= al).
 TListaCamereTipo CamerePrenotazione(Connection& conn, Transaction* tr, int codPre, TTipoPrenotaz tipoPre,
                                     TDateTime dal = 0, TDateTime al = 0);
+
+// A day as a bound parameter (no time of day).
+Variant GiornoSql(TDateTime d);
 
 // Percent p of an amount, to the cent, halves to even (the split quotas and the reductions
 // of a percentage).

@@ -10,11 +10,6 @@ namespace variz {
 
 namespace {
 
-Variant giorno(TDateTime d)
-{
-    return Variant::fromDateTime(DateOf(d));
-}
-
 int ValoreIntero(Transaction& tr, const QString& sql, const SqlParamMap& params)
 {
     Cursor c(tr.connection(), sql, &tr);
@@ -107,8 +102,8 @@ std::vector<int> TRigheRetta::ValorizzaDettPren(TFascie& fascie, const IStagioni
         const Currency prezzo = CalcolaPrezzoBase(listino, item, periodo.Id_FasciaPrezzo, dati.usaPacchetto, periodo.Da,
                                                   tipoPrezzo, dati.tipo, dati.grigliaQuant ? &*dati.grigliaQuant : nullptr);
         BindParams(riga, {{QStringLiteral("CODPRE"), m_codPre},
-                          {QStringLiteral("DAL"), giorno(periodo.Da)},
-                          {QStringLiteral("AL"), giorno(periodo.A)},
+                          {QStringLiteral("DAL"), GiornoSql(periodo.Da)},
+                          {QStringLiteral("AL"), GiornoSql(periodo.A)},
                           {QStringLiteral("ADULTI"), dati.adulti},
                           {QStringLiteral("BAMBINI"), dati.bambini},
                           {QStringLiteral("PACCHETTO"), periodo.Pacchetto ? QStringLiteral("S") : QStringLiteral(" ")},
@@ -176,8 +171,8 @@ void TRigheRetta::ValorizzaAddebitiAutomatici(const TDatiPrenotazione* datiPreve
         if (a.Quantita <= 0)
             continue;
         BindParams(st, {{QStringLiteral("CODPRE"), m_codPre},
-                        {QStringLiteral("DAL"), giorno(a.Inizio)},
-                        {QStringLiteral("AL"), giorno(a.Fine)},
+                        {QStringLiteral("DAL"), GiornoSql(a.Inizio)},
+                        {QStringLiteral("AL"), GiornoSql(a.Fine)},
                         {QStringLiteral("EXTRA"), a.Codice},
                         {QStringLiteral("QUANT"), a.Quantita},
                         {QStringLiteral("PREZZO"), a.Prezzo}});

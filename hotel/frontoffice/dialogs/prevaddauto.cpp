@@ -86,7 +86,9 @@ bool TPrevAddAuto::Conferma()
     if (!InModifica())
         return false;
     const bool valido = Campi.Dal != 0 && Campi.Al != 0 && Campi.Extra != 0 && Campi.Quantita && Campi.Prezzo
-                        && DateOf(Campi.Dal) >= DateOf(Arrivo) && DateOf(Campi.Al) <= DateOf(Partenza);
+                        && DateOf(Campi.Dal) >= DateOf(Arrivo) && DateOf(Campi.Al) <= DateOf(Partenza)
+                        // A charge ending before it starts would count negative days in the quote.
+                        && DateOf(Campi.Dal) <= DateOf(Campi.Al);
     if (!valido) {
         if (Beep)
             Beep();

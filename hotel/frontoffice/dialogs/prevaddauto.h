@@ -64,8 +64,8 @@ public:
     void FormShow();
     void Aggiungi();
     void Modifica();
-    // False (after a beep) when a day, the extra, the quantity or the price is missing, or
-    // the charge leaves the stay; the row and the state are then unchanged.
+    // False (after a beep) when a day, the extra, the quantity or the price is missing, the
+    // charge leaves the stay or ends before it starts; the row and the state are then unchanged.
     bool Conferma();
     void Annulla();
     // The charge is taken once: the last day is the first.

@@ -79,6 +79,7 @@ TEST_F(PrevAddAutoTest, AChargeMustBeCompleteAndInsideTheStay)
         {"no quantity", [](auto& c) { c.Quantita.reset(); }, false},
         {"no price", [](auto& c) { c.Prezzo.reset(); }, false},
         {"no first day", [](auto& c) { c.Dal = 0; }, false},
+        {"last day before the first", [](auto& c) { c.Dal += 3; c.Al -= 2; }, false},
         {"up to the departure, price changed", [](auto& c) { c.Prezzo = Eur(3); }, true},
     };
     const TPrevAddAuto::TCampi base = ed->Campi;

@@ -5,6 +5,8 @@
 #include "common/db/statement.h"
 #include "common/db/transaction.h"
 #include "common/services/fascie.h"
+#include "hotel/settings/seasons/seasontables.h"
+#include "hotel/settings/seasons/stagioni.h"
 
 namespace variz {
 
@@ -157,6 +159,21 @@ std::vector<int> TRigheRetta::ValorizzaDettPren(TFascie& fascie, const IStagioni
         retta.execute();
     }
     return ids;
+}
+
+std::vector<int> TRigheRetta::ValorizzaDettPren(const TDatiRigheRetta& dati)
+{
+    const int listino = ValoreIntero(m_tr, QStringLiteral("SELECT LISTINO FROM PRENOTAZ WHERE CODICE = :C"),
+                                     {{QStringLiteral("C"), m_codPre}});
+    TSeasonTables tabelle(m_tr.connection());
+    if (dati.usaPacchetto)
+        tabelle.SetFiltroPacchettiPrezzi(listino, dati.idPacchetto);
+    else
+        tabelle.SetFiltroListProdotti(listino, dati.idProdotto);
+    TStagioni stagioni(tabelle);
+    stagioni.RefreshNew(!dati.usaPacchetto);
+    TFascie fascie;
+    return ValorizzaDettPren(fascie, stagioni, dati);
 }
 
 void TRigheRetta::ValorizzaAddebitiAutomatici(const TDatiPrenotazione* datiPreventivo)

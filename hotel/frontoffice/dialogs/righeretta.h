@@ -46,6 +46,9 @@ public:
     // package blocks for a package), with its occupant and supplement details and its
     // daily rate. Returns the new rows' ids in period order.
     std::vector<int> ValorizzaDettPren(TFascie& fascie, const IStagioni& stagioni, const TDatiRigheRetta& dati);
+    // The same over the seasons of the reservation's list for the chosen product or package,
+    // read from the price-list tables.
+    std::vector<int> ValorizzaDettPren(const TDatiRigheRetta& dati);
 
     // The quote's automatic charges of positive quantity, in order; nothing without a quote.
     void ValorizzaAddebitiAutomatici(const TDatiPrenotazione* datiPreventivo);

@@ -41,18 +41,10 @@ protected:
     // Writes the rows of reservation codPre in one transaction, as the booking writer does.
     std::vector<int> scrivi(int codPre, const TDatiRigheRetta& dati)
     {
-        TSeasonTables tabelle(conn());
-        if (dati.usaPacchetto)
-            tabelle.SetFiltroPacchettiPrezzi(5, dati.idPacchetto);
-        else
-            tabelle.SetFiltroListProdotti(5, dati.idProdotto);
-        TStagioni stagioni(tabelle);
-        stagioni.RefreshNew(!dati.usaPacchetto);
-        TFascie fascie;
         Transaction tr(conn());
         tr.start();
         TRigheRetta righe(tr, codPre);
-        auto ids = righe.ValorizzaDettPren(fascie, stagioni, dati);
+        auto ids = righe.ValorizzaDettPren(dati);
         righe.ValorizzaAddebitiAutomatici(dati.datiPreventivo);
         tr.commit();
         return ids;

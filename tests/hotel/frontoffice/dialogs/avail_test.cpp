@@ -167,6 +167,8 @@ TEST_F(AvailTest, AutomaticBookingNeverPicksARoomTakenOneDayByAnotherReservation
     prenotaz(70, 10, 13);
     prenotaz(71, 11, 12);
     soggiorno(71, 101, 11, 12);
+    prenotaz(72, 10, 13, 9);   // left out of the counts: its room is free
+    soggiorno(72, 201, 10, 13, 2);
     Transaction tr(conn());
     TCamlibere cl(*dm, tr);
     cl.SetModalita(cmAssegna);
@@ -181,6 +183,8 @@ TEST_F(AvailTest, AutomaticBookingNeverPicksARoomTakenOneDayByAnotherReservation
     EXPECT_EQ(cl.camera_corrente, 102);   // the first room free over the whole period
     ASSERT_EQ(cl.Quantita().size(), 2u);
     EXPECT_EQ(cl.Quantita()[0].libere, 2);
+    EXPECT_EQ(cl.Quantita()[1].libere, 1);
+    EXPECT_EQ(cl.Cella(riga(cl, 201), 0), 0);
 
     cl.ImpostaRichiesta(1, 3);
     EXPECT_EQ(cl.Prenota(), 2);

@@ -6,6 +6,8 @@
 #include "hotel/settings/params/parametriazienda.h"
 #include "hotel/shell/avvio/avviovariz.h"
 #include "hotel/shell/avvio/comandiedizione.h"
+#include "hotel/shell/ui/aspettomain.h"
+#include "hotel/shell/ui/startscreenmain.h"
 #include "hotel/shell/ui/tribbon.h"
 #include <QAction>
 #include <QApplication>
@@ -58,6 +60,7 @@ const Comando kComandi[] = {
     {"Sistema", "actSistemaMagazzinoNBR", "Magazzino cloud"},
     {"Sistema", "actSistemaNumerazioneProgressivi", "Numerazione progressivi"},
     {"Sistema", "actSistemaListiniTempo", "Listini a tempo"},
+    {"Sistema", "actSistemaAvviaStartScreen", "Avvia Start Screen"},
     {"Sistema", "actEsci", "Esci"},
     {"Aiuto", "actHelpTeleassistenza", "Teleassistenza"},
     {"Aiuto", "actHelpContatti", "Contatti"},
@@ -74,9 +77,9 @@ TfrmMain::TfrmMain(const TAvvioVariz& avvio, QWidget* parent) : QMainWindow(pare
     layout->setSpacing(0);
     m_ribbon = new TRibbon(centro);
     layout->addWidget(m_ribbon);
-    auto* area = new QMdiArea(centro);
-    area->setObjectName(QStringLiteral("mdiArea"));
-    layout->addWidget(area, 1);
+    m_area = new QMdiArea(centro);
+    m_area->setObjectName(QStringLiteral("mdiArea"));
+    layout->addWidget(m_area, 1);
     setCentralWidget(centro);
 
     const TComandiEdizione* comandi = avvio.Comandi();
@@ -99,6 +102,11 @@ TfrmMain::TfrmMain(const TAvvioVariz& avvio, QWidget* parent) : QMainWindow(pare
     QAction* esci = m_ribbon->Comando(QStringLiteral("actEsci"));
     esci->setEnabled(true);
     connect(esci, &QAction::triggered, this, &QWidget::close);
+    QAction* startScreen = m_ribbon->Comando(QStringLiteral("actSistemaAvviaStartScreen"));
+    startScreen->setEnabled(true);
+    connect(startScreen, &QAction::triggered, this, [this] {
+        ApriStartScreen(*m_area, *m_ribbon, m_avvio, m_avvio.Parametri() ? m_avvio.Parametri()->p_AppStyle : QString());
+    });
     m_ribbon->Aggiorna();
 
     for (int i = 0; i < 3; ++i) {
@@ -107,6 +115,7 @@ TfrmMain::TfrmMain(const TAvvioVariz& avvio, QWidget* parent) : QMainWindow(pare
     }
     m_pannelli[1]->setText(QStringLiteral("Azienda: ") + avvio.NomeAzienda());
     m_pannelli[2]->setText(QStringLiteral("Utente: ") + avvio.NomeUtente());
+    m_aspetto = new TAspettoMain(*this, *m_ribbon, *m_pannelli[0], avvio);
     setWindowTitle(avvio.Caption());
     resize(1024, 700);
 }

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 class QLabel;
+class QMdiArea;
 
 namespace variz {
 
@@ -12,6 +13,8 @@ class TAvvioVariz;
 class TRibbon;
 
 namespace shell {
+
+class TAspettoMain;
 
 class TfrmMain : public QMainWindow
 {
@@ -21,6 +24,9 @@ public:
 
     TRibbon* Ribbon() const { return m_ribbon; }
     QLabel* Pannello(int i) const { return m_pannelli[i]; }
+    // Look, language, tray notices.
+    TAspettoMain* Aspetto() const { return m_aspetto; }
+    QMdiArea* AreaMdi() const { return m_area; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -29,6 +35,8 @@ private:
     const TAvvioVariz& m_avvio;
     TRibbon* m_ribbon = nullptr;
     QLabel* m_pannelli[3] = {};
+    TAspettoMain* m_aspetto = nullptr;
+    QMdiArea* m_area = nullptr;
 };
 
 } // namespace shell

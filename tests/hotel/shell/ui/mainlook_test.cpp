@@ -7,6 +7,8 @@
 #include "hotel/settings/params/postazione.h"
 #include "hotel/shell/look/ribbonfiles.h"
 #include "hotel/shell/ui/aspettomain.h"
+#include "hotel/shell/ui/paginewebservizi.h"
+#include "common/core/errors.h"
 #include "hotel/shell/ui/tfrmmain.h"
 #include "hotel/shell/ui/tfrmmainmodern.h"
 #include "hotel/shell/ui/tribbon.h"
@@ -170,6 +172,16 @@ TEST_F(MainLookTest, TheTileStartScreen)
     s->eseguiComando(QStringLiteral("actSistemaEsci"));
     QApplication::processEvents();
     EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(MainLookTest, ServicePagesOpenOnlyAWebAddress)
+{
+    TParametriAzienda& p = makeStore();
+    EXPECT_THROW(shell::ApriTablora(p), Exception) << "no address set";
+    p.SetParam(QStringLiteral("HR_Tablora_IndirizzoWeb"), QStringLiteral("file:///etc/passwd"));
+    EXPECT_THROW(shell::ApriTablora(p), Exception);
+    p.SetParam(QStringLiteral("HR_Nimbara_IndirizzoWeb"), QStringLiteral("javascript:alert(1)"));
+    EXPECT_THROW(shell::ApriPaginaNimbara(p, QStringLiteral("facilitated_ordering_from_suppliers/3")), Exception);
 }
 
 } // namespace

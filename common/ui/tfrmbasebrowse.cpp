@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -115,6 +116,19 @@ void TfrmBaseBrowse::Collega(QLineEdit* edit, const QString& campo)
     AggiornaCampi();
 }
 
+void TfrmBaseBrowse::CollegaLookup(QComboBox* combo, const QString& campo, const QList<std::pair<Variant, QString>>& voci)
+{
+    m_tb.field(campo);
+    LegameLookup l{combo, campo, {}};
+    combo->clear();
+    for (const auto& [valore, testo] : voci) {
+        l.valori << valore;
+        combo->addItem(testo);
+    }
+    m_lookup << l;
+    AggiornaCampi();
+}
+
 QTableView* TfrmBaseBrowse::CreaGriglia(QWidget* parent)
 {
     auto* g = new QTableView(parent);
@@ -147,6 +161,17 @@ void TfrmBaseBrowse::AggiornaCampi()
             l.edit->setText(m_tb.isOpen() && !m_tb.isEmpty() || modifica ? m_tb.field(l.campo).editText() : QString());
         l.edit->setReadOnly(!modifica && !m_ricerca);
     }
+    for (const LegameLookup& l : m_lookup) {
+        int indice = -1;
+        if (m_tb.isOpen() && (!m_tb.isEmpty() || modifica)) {
+            const Variant v = m_tb.field(l.campo).value();
+            for (qsizetype i = 0; i < l.valori.size() && !v.isNullOrUnassigned(); ++i)
+                if (l.valori[i].toString() == v.toString())
+                    indice = int(i);
+        }
+        l.combo->setCurrentIndex(indice);
+        l.combo->setEnabled(modifica);
+    }
 }
 
 void TfrmBaseBrowse::mostraErrore(const std::exception& e)
@@ -164,8 +189,15 @@ bool TfrmBaseBrowse::salva()
         for (const Legame& l : m_legami)
             if (!l.edit->isReadOnly())
                 testi.append({l.campo, l.edit->text()});
+        QList<std::pair<QString, Variant>> scelte;
+        for (const LegameLookup& l : m_lookup) {
+            const int i = l.combo->currentIndex();
+            scelte.append({l.campo, i >= 0 && i < l.valori.size() ? l.valori[i] : Variant::null()});
+        }
         for (const auto& [campo, testo] : testi)
             m_tb.field(campo).setText(testo);
+        for (const auto& [campo, valore] : scelte)
+            m_tb.field(campo).setValue(valore);
         m_tb.post();
         AggiornaCampi();
         return true;
@@ -237,6 +269,21 @@ void TfrmBaseBrowse::btnCercaClick()
 
 bool TfrmBaseBrowse::GestisciTasto(QWidget* focus, QKeyEvent* key)
 {
+    for (const LegameLookup& l : m_lookup) {
+        if (focus != l.combo)
+            continue;
+        TStatoFocus stato;
+        stato.controllo = TControlloFocus::ComboLookup;
+        stato.listaAperta = l.combo->view() && l.combo->view()->isVisible();
+        const TAzioneTasto a = AzioneTastoBase(key->key(), key->modifiers(), stato);
+        if (a == TAzioneTasto::SvuotaLookup) {
+            if (m_tb.isEditing())
+                l.combo->setCurrentIndex(-1);
+            return true;
+        }
+        if (a == TAzioneTasto::Nessuna && stato.listaAperta)
+            return false; // the open list takes its own Enter
+    }
     if (m_tb.isOpen()) {
         const bool vuota = m_tb.isEmpty();
         const TRispostaBrowse r = AzioneTastoBrowse(key->key(), key->modifiers(), Stato(), controlloDi(focus),

@@ -4,11 +4,13 @@
 // window adds over Modello() follows the grid rules of the base window); the edits linked
 // with Collega show the current row and are written into the row when it is posted. Keys:
 // browsekeys.h, then the base window's. Closing while a row is being edited asks first.
+#include "common/core/variant.h"
 #include "common/ui/browsekeys.h"
 #include "common/ui/tfrmbasemdichild.h"
 #include <QList>
 
 class QAction;
+class QComboBox;
 class QLineEdit;
 class QScrollArea;
 class QTableView;
@@ -35,6 +37,9 @@ public:
     // An edit showing a field of the current row; the first and last linked become
     // first_control and last_control unless the window sets them.
     void Collega(QLineEdit* edit, const QString& campo);
+    // A lookup combo over a field: the items' values (each shown with its text); the field's
+    // value selects the item, Backspace while editing empties it (the field becomes null).
+    void CollegaLookup(QComboBox* combo, const QString& campo, const QList<std::pair<Variant, QString>>& voci);
     // A grid over the model, with the base window's selection colour.
     QTableView* CreaGriglia(QWidget* parent);
 
@@ -63,6 +68,12 @@ private:
         QLineEdit* edit;
         QString campo;
     };
+    struct LegameLookup
+    {
+        QComboBox* combo;
+        QString campo;
+        QList<Variant> valori;
+    };
     bool salva();
     void mostraErrore(const std::exception& e);
 
@@ -74,6 +85,7 @@ private:
     QToolButton* m_btnCerca;
     QList<QAction*> m_pulsanti;
     QList<Legame> m_legami;
+    QList<LegameLookup> m_lookup;
     bool m_ricerca = false;
 };
 

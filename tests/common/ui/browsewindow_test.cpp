@@ -7,6 +7,8 @@
 #include "modaldriver.h"
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QTableView>
 #include <QKeyEvent>
@@ -175,6 +177,28 @@ TEST_F(BrowseWindowTest, ClosingWhileEditingAsksAndNoKeepsTheWindow)
     EXPECT_TRUE(w->close());
     EXPECT_FALSE(ds.isEditing());
     EXPECT_EQ(ds[QStringLiteral("NOME")].asString(), QStringLiteral("Alfa"));
+}
+
+TEST_F(BrowseWindowTest, LookupComboFollowsTheFieldAndBackspaceEmptiesIt)
+{
+    auto* combo = new QComboBox(w->Campi());
+    combo->move(0, 60);
+    combo->show();
+    w->CollegaLookup(combo, QStringLiteral("CODICE"), {{Variant(1), QStringLiteral("uno")}, {Variant(2), QStringLiteral("due")}});
+    EXPECT_EQ(combo->currentText(), QStringLiteral("uno"));
+    EXPECT_FALSE(combo->isEnabled()) << "browsing";
+    w->resize(640, 200);
+    QDir().mkpath(QStringLiteral(VARIZ_BIN_DIR "/../screenshots"));
+    EXPECT_TRUE(w->grab().save(QStringLiteral(VARIZ_BIN_DIR "/../screenshots/browse-window.png")));
+    tasto(codice, Qt::Key_PageDown);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("due"));
+    tasto(codice, Qt::Key_Return);
+    ASSERT_TRUE(combo->isEnabled());
+    tasto(combo, Qt::Key_Backspace);
+    EXPECT_EQ(combo->currentIndex(), -1);
+    tasto(nome, Qt::Key_Return);
+    EXPECT_FALSE(ds.isEditing());
+    EXPECT_TRUE(ds[QStringLiteral("CODICE")].isNull()) << "an emptied lookup stores null";
 }
 
 TEST_F(BrowseWindowTest, EnterOnAnEmptyTableDoesNotEditAndGridsKeepTheirKeys)

@@ -17,6 +17,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QStyle>
@@ -92,6 +93,8 @@ TAspettoMain::TAspettoMain(QMainWindow& finestra, TRibbon& ribbon, QLabel& panne
         }
     });
     m_finestra.installEventFilter(this);
+    // Windows opened later are translated from the kept table when first shown.
+    qApp->installEventFilter(this);
 }
 
 TAspettoMain::~TAspettoMain() = default;
@@ -163,7 +166,7 @@ void TAspettoMain::Traduci(QObject* radice) const
             b->setText(m_lingue.Testo(id, b->text()));
         else if (auto* l = qobject_cast<QLabel*>(o))
             l->setText(m_lingue.Testo(id, l->text()));
-        else if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow())
+        else if (auto* w = qobject_cast<QWidget*>(o); w && (w->isWindow() || qobject_cast<QMdiSubWindow*>(w->parentWidget())))
             w->setWindowTitle(m_lingue.Testo(id, w->windowTitle()));
     };
     traduci(radice);
@@ -331,6 +334,13 @@ void TAspettoMain::ShowTrayIconInfo(const QString& titolo, const QString& messag
 
 bool TAspettoMain::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Show && watched != &m_finestra) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && (w->isWindow() || qobject_cast<QMdiSubWindow*>(w->parentWidget())) && !w->property("variz_tradotta").toBool()) {
+            w->setProperty("variz_tradotta", true);
+            Traduci(w);
+        }
+    }
     if (watched == &m_finestra && event->type() == QEvent::StatusTip) {
         m_pannello.setText(TestoSuggerimento(static_cast<QStatusTipEvent*>(event)->tip()));
         return true;

@@ -14,6 +14,10 @@
 #include "hotel/shell/ui/tribbon.h"
 #include "mainwindowfixture.h"
 #include <QAction>
+#include <QBuffer>
+#include <QImage>
+#include <QStatusBar>
+#include <QSystemTrayIcon>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -115,6 +119,7 @@ TEST_F(MainLookTest, TheLanguageTableTranslatesAndTheChoiceIsStored)
     TTabellaLingue t;
     t.ImpostaTesto(QStringLiteral("actEsci.Caption"), 2, QStringLiteral("Exit"));
     t.ImpostaTesto(QStringLiteral("IDS_156"), 2, QStringLiteral("Various reports"));
+    t.ImpostaTesto(QStringLiteral("frmMainModern.Caption"), 2, QStringLiteral("Home"));
     TDBFileSystem(config()).SaveDBFile(kFileLingua, Variant(QStringLiteral("AZIENDA")), Variant::null(), 0, t.Salva(), true);
     {
         shell::TfrmMain w(start(QStringLiteral("Orlevo")));
@@ -131,10 +136,30 @@ TEST_F(MainLookTest, TheLanguageTableTranslatesAndTheChoiceIsStored)
     EXPECT_EQ(w.Aspetto()->Lingue().Attiva(), 2);
     EXPECT_EQ(w.Ribbon()->Comando(QStringLiteral("actEsci"))->text(), QStringLiteral("Exit"));
     EXPECT_EQ(w.Aspetto()->cbxLingua->currentText(), QStringLiteral("English"));
+    // A window opened later is translated from the kept table.
+    w.show();
+    w.Ribbon()->Comando(QStringLiteral("actSistemaAvviaStartScreen"))->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(w.AreaMdi()->subWindowList().size(), 1);
+    EXPECT_EQ(w.AreaMdi()->subWindowList()[0]->widget()->windowTitle(), QStringLiteral("Home"));
+    // Notices go to the status bar where there is no system tray.
+    w.Aspetto()->ShowTrayIconInfo(QStringLiteral("Nimbara"), QStringLiteral("Esportazione completata"));
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        EXPECT_EQ(w.statusBar()->currentMessage(), QStringLiteral("Nimbara: Esportazione completata"));
 }
 
 TEST_F(MainLookTest, TheTileStartScreen)
 {
+    // The favourite pictures, by code - 1, from the configuration database's file store.
+    for (int i = 1; i <= 3; ++i) {
+        QImage img(48, 48, QImage::Format_ARGB32);
+        img.fill(QColor::fromHsv(i * 90, 200, 230));
+        QByteArray png;
+        QBuffer b(&png);
+        b.open(QIODevice::WriteOnly);
+        img.save(&b, "PNG");
+        TDBFileSystem(config()).SaveDBFile(QStringLiteral("imgListModern%1").arg(i), Variant(QStringLiteral("AZIENDA")), Variant::null(), 0, png, true);
+    }
     {
         Statement st(conn(), QStringLiteral("INSERT INTO PREFMODERN (USERNAME, DESCRIZIONE, PREDEFINITO, TITOLOGRUPPO1, TITOLOGRUPPO2, "
                                             "TITOLOGRUPPO4, PREF1, PREF2, PREF3, PREF4, PREF7, PREF8) "
@@ -156,6 +181,8 @@ TEST_F(MainLookTest, TheTileStartScreen)
     EXPECT_EQ(s->windowTitle(), QStringLiteral("Start screen"));
     EXPECT_TRUE(s->Tile(1, 1)->isVisible());
     EXPECT_TRUE(s->Tile(1, 1)->text().startsWith(QStringLiteral("Prenotazioni\nGestione Prenotazioni")));
+    EXPECT_FALSE(s->Tile(1, 1)->icon().isNull()) << "code 3 takes the third picture";
+    EXPECT_TRUE(s->Tile(1, 2)->icon().isNull()) << "code 5 has no picture";
     // PREF3 = 0 hides the first tile of group 2; its title still shows.
     EXPECT_FALSE(s->Tile(2, 1)->isVisible());
     EXPECT_TRUE(s->TitoloGruppo(2)->isVisible());

@@ -7,6 +7,7 @@
 #include "hotel/settings/params/postazione.h"
 #include "hotel/shell/avvio/avviovariz.h"
 #include "hotel/shell/look/servizimain.h"
+#include "hotel/shell/ui/tfrmribbonoptions.h"
 #include "hotel/shell/ui/tribbon.h"
 #include <QAbstractButton>
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QStyle>
@@ -182,27 +184,34 @@ void TAspettoMain::Traduci(QObject* radice) const
 QWidget* TAspettoMain::creaPagina()
 {
     auto* pagina = new QWidget;
-    pagina->setObjectName(QStringLiteral("bvtsOptions"));
+    pagina->setObjectName(QStringLiteral("bvtsSistema"));
     auto* riga = new QHBoxLayout(pagina);
-    auto* look = new QFormLayout;
+    bvtsOptions = new QWidget(pagina);
+    bvtsOptions->setObjectName(QStringLiteral("bvtsOptions"));
+    auto* look = new QFormLayout(bvtsOptions);
+    look->setContentsMargins(0, 0, 0, 0);
     auto* lingua = new QFormLayout;
-    riga->addLayout(look);
+    btnOptions = new QPushButton(QStringLiteral("Options"), pagina);
+    btnOptions->setObjectName(QStringLiteral("btnOptions"));
+    connect(btnOptions, &QPushButton::clicked, this, [this] { btnOptionsClick(); });
+    riga->addWidget(bvtsOptions);
+    riga->addWidget(btnOptions, 0, Qt::AlignTop);
     riga->addSpacing(24);
     riga->addLayout(lingua);
     riga->addStretch(1);
-    auto combo = [pagina](const char* nome) {
-        auto* c = new QComboBox(pagina);
+    auto combo = [](QWidget* parent, const char* nome) {
+        auto* c = new QComboBox(parent);
         c->setObjectName(QString::fromLatin1(nome));
         c->setMinimumWidth(220);
         return c;
     };
-    cbRibbonStyle = combo("cbRibbonStyle");
-    cbColorScheme = combo("cbColorScheme");
-    cbColorSchemeAccent = combo("cbColorSchemeAccent");
-    cbScreenTipStyle = combo("cbScreenTipStyle");
-    cbxLingua = combo("cbxLingua");
-    cbxStileApplicazione = combo("cbxStileApplicazione");
-    lbColorSchemeAccent = new QLabel(QStringLiteral("Color scheme accent:"), pagina);
+    cbRibbonStyle = combo(bvtsOptions, "cbRibbonStyle");
+    cbColorScheme = combo(bvtsOptions, "cbColorScheme");
+    cbColorSchemeAccent = combo(bvtsOptions, "cbColorSchemeAccent");
+    cbScreenTipStyle = combo(bvtsOptions, "cbScreenTipStyle");
+    cbxLingua = combo(pagina, "cbxLingua");
+    cbxStileApplicazione = combo(pagina, "cbxStileApplicazione");
+    lbColorSchemeAccent = new QLabel(QStringLiteral("Color scheme accent:"), bvtsOptions);
     lbColorSchemeAccent->setObjectName(QStringLiteral("lbColorSchemeAccent"));
     look->addRow(QStringLiteral("Ribbon style:"), cbRibbonStyle);
     look->addRow(QStringLiteral("Color scheme:"), cbColorScheme);
@@ -266,9 +275,21 @@ void TAspettoMain::popolaListe()
     btnTouchMode->setChecked(m_touch);
 }
 
+void TAspettoMain::btnOptionsClick()
+{
+    TRibbonLook::Opzioni o = m_look->OpzioniCorrenti();
+    if (!ExecuteRibbonOptions(&m_finestra, o))
+        return;
+    m_look->ApplicaOpzioni(o);
+    popolaListe();
+    applicaAlRibbon();
+}
+
 void TAspettoMain::applicaAlRibbon()
 {
     const TRibbonLookState& s = m_look->Stato();
+    bvtsOptions->setVisible(s.schedaOpzioni);
+    btnOptions->setVisible(!s.schedaOpzioni);
     m_ribbon.setDocumentMode(s.stile != TRibbonStile::rs2007);
     m_ribbon.setAutoFillBackground(true);
     m_ribbon.setPalette(tavolozza(s.schema, s.accento, QApplication::palette()));

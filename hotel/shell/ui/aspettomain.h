@@ -13,6 +13,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QMainWindow;
 
 namespace variz {
@@ -57,6 +58,11 @@ public:
     QComboBox* cbxStileApplicazione = nullptr;
     QCheckBox* btnTouchMode = nullptr;
     QLabel* lbColorSchemeAccent = nullptr;
+    // The look lists stand on the page only for the looks with an options page (Office 2013,
+    // 2016, 2016 Tablet); the others show the "Options" button, which opens the dialog.
+    QWidget* bvtsOptions = nullptr;
+    QPushButton* btnOptions = nullptr;
+    void btnOptionsClick();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -11,6 +11,7 @@
 #include "common/core/errors.h"
 #include "hotel/shell/ui/tfrmmain.h"
 #include "hotel/shell/ui/tfrmmainmodern.h"
+#include "hotel/shell/ui/tfrmribbonoptions.h"
 #include "hotel/shell/ui/tribbon.h"
 #include "mainwindowfixture.h"
 #include <QAction>
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QStatusTipEvent>
 #include <QToolButton>
 
@@ -79,8 +81,44 @@ TEST_F(MainLookTest, LookChangesAndTheUsersLayoutSurviveARestart)
         EXPECT_EQ(a.cbColorScheme->currentText(), QStringLiteral("Blue"));
         EXPECT_FALSE(a.cbColorSchemeAccent->isEnabled());
         EXPECT_TRUE(a.btnTouchMode->isChecked());
+        // Office 2007 has no options page: the Options button opens the dialog instead.
+        EXPECT_TRUE(a.bvtsOptions->isHidden());
+        EXPECT_FALSE(a.btnOptions->isHidden());
+        {
+            ModalDriver driver;
+            driver.then([](QWidget* d) {
+                auto* o = dynamic_cast<shell::TfrmRibbonOptions*>(d);
+                ASSERT_NE(o, nullptr);
+                EXPECT_EQ(o->windowTitle(), QStringLiteral("Options"));
+                EXPECT_TRUE(o->grab().save(screenshotFolder() + QStringLiteral("/ribbon-options-dialog.png")));
+                EXPECT_FALSE(o->cbColorSchemeAccent->isEnabled());
+                o->cbRibbonStyle->setCurrentIndex(2);
+                emit o->cbRibbonStyle->activated(2);
+                o->reject();
+            });
+            a.btnOptionsClick();
+            EXPECT_EQ(driver.pending(), 0);
+        }
+        EXPECT_EQ(a.cbRibbonStyle->currentText(), QStringLiteral("Office 2007")) << "Cancel changes nothing";
+        {
+            ModalDriver driver;
+            driver.then([](QWidget* d) {
+                auto* o = dynamic_cast<shell::TfrmRibbonOptions*>(d);
+                ASSERT_NE(o, nullptr);
+                o->cbRibbonStyle->setCurrentIndex(1);
+                emit o->cbRibbonStyle->activated(1);
+                EXPECT_TRUE(o->cbColorSchemeAccent->isEnabled());
+                o->cbScreenTipStyle->setCurrentIndex(1);
+                o->accept();
+            });
+            a.btnOptionsClick();
+        }
+        EXPECT_EQ(a.cbRibbonStyle->currentText(), QStringLiteral("Office 2010"));
+        EXPECT_EQ(a.cbScreenTipStyle->currentIndex(), 1);
 
         emit a.cbRibbonStyle->activated(3);
+        EXPECT_FALSE(a.bvtsOptions->isHidden());
+        EXPECT_TRUE(a.btnOptions->isHidden());
         EXPECT_TRUE(a.cbColorSchemeAccent->isEnabled());
         a.cbColorScheme->setCurrentText(QStringLiteral("Black"));
         emit a.cbColorScheme->activated(a.cbColorScheme->currentIndex());
@@ -106,6 +144,7 @@ TEST_F(MainLookTest, LookChangesAndTheUsersLayoutSurviveARestart)
     EXPECT_EQ(a.cbRibbonStyle->currentText(), QStringLiteral("Office 2016"));
     EXPECT_EQ(a.cbColorScheme->currentText(), QStringLiteral("Black"));
     EXPECT_FALSE(a.btnTouchMode->isChecked());
+    EXPECT_EQ(a.cbScreenTipStyle->currentIndex(), 1) << "the dialog's choice was stored";
     EXPECT_EQ(w.Ribbon()->Schede().first(), QStringLiteral("Sistema"));
     EXPECT_EQ(w.Ribbon()->Nascosti(), QStringList{QStringLiteral("actClientiConti")});
     for (int i = 0; i < w.Ribbon()->count(); ++i)

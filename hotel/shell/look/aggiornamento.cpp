@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <memory>
@@ -134,9 +135,26 @@ bool VerificaAggiornamentoLocale(const QString& cartella, int edizione, const QS
         if (installer.isEmpty() || QFileInfo(installer).absolutePath() != QFileInfo(cartella).absoluteFilePath()
             || !QFileInfo(installer).isFile())
             return false;
-        if (!chiavePem || !InstallerFirmato(installer, *chiavePem))
+        if (!chiavePem)
             return false;
-        return lancia(installer, {QStringLiteral("/SILENT")}, cartella);
+        // The folder is shared: the installer is copied to a private folder first, and the
+        // copy is verified and run, so nobody can swap it between the check and the start.
+        QTemporaryDir privata(QDir(QDir::tempPath()).filePath(QStringLiteral("variz-aggiornamento-XXXXXX")));
+        if (!privata.isValid())
+            return false;
+        privata.setAutoRemove(false); // the installer outlives this program
+        const QString copia = privata.filePath(QFileInfo(installer).fileName());
+        if (!QFile::copy(installer, copia) || !QFile::copy(installer + QStringLiteral(".sig"), copia + QStringLiteral(".sig"))
+            || !InstallerFirmato(copia, *chiavePem)) {
+            QDir(privata.path()).removeRecursively();
+            return false;
+        }
+        QFile(copia).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        if (!lancia(copia, {QStringLiteral("/SILENT")}, cartella)) {
+            QDir(privata.path()).removeRecursively();
+            return false;
+        }
+        return true;
     } catch (...) {
         return false;
     }

@@ -49,7 +49,8 @@ bool FirmaValida(const QString& file, const QByteArray& firma, const QByteArray&
 bool InstallerFirmato(const QString& file, const QByteArray& chiavePem);
 
 // The start-up check: true when an installer newer than versioneCorrente was found in the
-// folder's control file, its signature verified and lancia (path, arguments, working
+// folder's control file, copied with its signature into a private temporary folder, the
+// copy's signature verified and lancia (copy's path, arguments, the update folder as working
 // folder) started it with "/SILENT". Any failure answers false.
 using LancioInstaller = std::function<bool(const QString&, const QStringList&, const QString&)>;
 bool VerificaAggiornamentoLocale(const QString& cartella, int edizione, const QString& versioneCorrente,

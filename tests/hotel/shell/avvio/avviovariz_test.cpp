@@ -13,6 +13,7 @@
 #include "hotel/shell/look/aggiornamento.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <openssl/evp.h>
@@ -348,8 +349,9 @@ TEST_F(AvvioVarizTest, ANewerSignedInstallerOfTheUpdateFolderEndsTheStart)
         o.companyPath = dbPath();
         o.nomeComputer = QSysInfo::machineHostName();
         o.creaDatabase = false;
-        o.lanciaInstaller = [&lanciati](const QString& p, const QStringList& a, const QString&) {
-            lanciati << p + u' ' + a.join(u' ');
+        o.lanciaInstaller = [&lanciati](const QString& p, const QStringList& a, const QString& wd) {
+            lanciati << QFileInfo(p).fileName() + u' ' + a.join(u' ') + u' ' + wd;
+            QDir(QFileInfo(p).absolutePath()).removeRecursively();
             return true;
         };
         avvio = std::make_unique<TAvvioVariz>(o, ui);
@@ -375,7 +377,7 @@ TEST_F(AvvioVarizTest, ANewerSignedInstallerOfTheUpdateFolderEndsTheStart)
     }
     EXPECT_FALSE(avviaCon());
     EXPECT_TRUE(avvio->AggiornamentoAvviato());
-    EXPECT_EQ(lanciati, QStringList{installer + QStringLiteral(" /SILENT")});
+    EXPECT_EQ(lanciati, QStringList{QStringLiteral("setup.run /SILENT ") + cartella});
     TDBAccess::SetConfigDir({});
 }
 

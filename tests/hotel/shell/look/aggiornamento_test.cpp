@@ -4,6 +4,7 @@
 #include "hotel/shell/look/aggiornamento.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
@@ -79,8 +80,16 @@ TEST(Aggiornamento, OnlyAnInstallerSignedUnderThePinnedKeyIsStarted)
     Chiave maker, altra;
 
     QStringList lanciati;
-    auto lancia = [&lanciati](const QString& p, const QStringList& a, const QString& wd) {
-        lanciati << p + u' ' + a.join(u' ') + u' ' + wd;
+    QByteArray copiaLanciata;
+    auto lancia = [&](const QString& p, const QStringList& a, const QString& wd) {
+        lanciati << a.join(u' ') + u' ' + wd;
+        QFile f(p);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        copiaLanciata = f.readAll();
+        EXPECT_FALSE(p.startsWith(cartella)) << "the copy in the private folder is run, not the shared file";
+        EXPECT_TRUE(QFileInfo(p).permissions() & QFileDevice::ExeOwner);
+        EXPECT_FALSE(QFileInfo(p).permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther));
+        QDir(QFileInfo(p).absolutePath()).removeRecursively();
         return true;
     };
     auto verifica = [&](const QString& versione) {
@@ -98,7 +107,8 @@ TEST(Aggiornamento, OnlyAnInstallerSignedUnderThePinnedKeyIsStarted)
     EXPECT_FALSE(verifica(QStringLiteral("5.3.0"))) << "not newer";
     EXPECT_FALSE(VerificaAggiornamentoLocale(cartella, 1, QStringLiteral("5.2.9"), std::nullopt, lancia)) << "no pinned key";
     EXPECT_TRUE(verifica(QStringLiteral("5.2.9")));
-    EXPECT_EQ(lanciati, QStringList{installer + QStringLiteral(" /SILENT ") + cartella});
+    EXPECT_EQ(lanciati, QStringList{QStringLiteral("/SILENT ") + cartella});
+    EXPECT_EQ(copiaLanciata, contenuto);
 
     // A control file naming an installer outside the update folder is refused.
     const QString fuori = dir.filePath(QStringLiteral("altro.run"));

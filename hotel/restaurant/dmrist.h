@@ -348,6 +348,7 @@ public:
     void SendToKitchenMonitor(const TListaComande& linee, const TTestataOrdineCucina& testata);
     // The codes of the configured destinations (the settings store's); tests replace it.
     std::function<std::vector<int>()> FCodiciDestinazioni;
+    std::vector<int> codiciDestinazioni();
 
     struct TImportKitchenMonitorDataOutCome
     {
@@ -631,6 +632,7 @@ private:
     void inviaScontrinoComanda(const TTestataOrdineCucina& testata);
     void avanzaSequenza();
     void avvisaErroreKitchenMonitor(const QString& messaggio);
+    void inviaOrdiniDopoCommit(const comande::TOrderList& ordini);
     QString nomeCameriere(const Variant& idCameriere);
     void azzeraTavoloInTransazione(bool liberaTavolo, bool inviaComande, int idMotivoStorno,
                                    const QString& descMotivoStorno, bool filtraRifConto, const QString& curRifConto);

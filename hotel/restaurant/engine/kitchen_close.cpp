@@ -25,12 +25,6 @@ namespace {
 
 using Riga = QMap<QString, Variant>;
 
-bool unitaAPeso(const QString& unmis)
-{
-    static const QSet<QString> pesi{"kg", "hg", "g", "lt", "l", "**"};
-    return pesi.contains(unmis.trimmed().toLower());
-}
-
 std::vector<int> destinazioniRiga(const Riga& m)
 {
     std::vector<int> d;
@@ -67,7 +61,7 @@ struct TComLineData
     int externalLineId = 0;
     int ayceTypeId = 0;
 
-    bool aPeso() const { return unitaAPeso(unmis); }
+    bool aPeso() const { return UnitaAPeso(unmis); }
     bool chiaveUguale(const TComLineData& o) const
     {
         return piatto == o.piatto && descr == o.descr && prezzo == o.prezzo && seq == o.seq && tCode == o.tCode
@@ -346,7 +340,7 @@ void TdmRist::accorpa_comande(Currency& totaleConto)
                             bool var, int piattoR, bool mixR) {
             FScontrinoComanda->Add(TLineaComanda(
                 testo, quant, var, IntOf(r.value("TIPOSTAMPA")), dd[0], dd[1], dd[2], dd[3], dd[4], dd[5], corsoR, QString(),
-                unitaAPeso(StrOf(r.value("UNMIS"))), piattoR, IntOf(r.value("ID")), StrOf(r.value("IMGDATA")),
+                UnitaAPeso(StrOf(r.value("UNMIS"))), piattoR, IntOf(r.value("ID")), StrOf(r.value("IMGDATA")),
                 StrOf(r.value("IDCONTOSEP")), IntOf(r.value("IDMOVMENU")), piattoR, IntOf(r.value("IDMOVCOLLEG")), mixR,
                 IntOf(r.value("IDPIATTOMIX")), cottura, cottura0, categoria, IntOf(r.value("PRIORITARIO")),
                 IntOf(r.value("OMAGGIO")), StrOf(r.value("NOTE")), IntOf(r.value("IDCAMERIERE")),

@@ -53,6 +53,22 @@ QString variazioneTesto(double quant, const QString& descr)
 
 } // namespace
 
+// Each order on its own: a monitor that fails is told and the next order still goes.
+void TdmRist::inviaOrdiniDopoCommit(const TOrderList& ordini)
+{
+    if (ordini.empty() || !FKitchenMonitorManager)
+        return;
+    DopoCommit([this, ordini] {
+        for (const TOrderPtr& o : ordini) {
+            try {
+                FKitchenMonitorManager->SendNewOrder(*o);
+            } catch (const Exception& e) {
+                avvisaErroreKitchenMonitor(e.message());
+            }
+        }
+    });
+}
+
 // ---- moving a dish ----
 
 void TdmRist::sposta_piatto(int idMovTav, int nDestTav, int nDestSeq, double dQuantDaSpostare, bool inviaMessaggi,
@@ -114,13 +130,7 @@ void TdmRist::spostaPiattoInTransazione(int idMovTav, int nDestTav, int nDestSeq
             monitorRiga.erase(std::unique(monitorRiga.begin(), monitorRiga.end()), monitorRiga.end());
             break;
         }
-    std::vector<int> configurate;
-    if (FCodiciDestinazioni)
-        configurate = FCodiciDestinazioni();
-    else if (const TParametriAzienda* par = ParametriAzienda(); par && par->p_Destinazioni)
-        for (const QString& r : par->Destinazioni().p_ListDestinazioni)
-            configurate.push_back(r.section(u'=', 0, 0).trimmed().toInt());
-    for (int d : configurate) {
+    for (int d : codiciDestinazioni()) {
         const TDestinazioneComande dc = DestinazioneComande(d);
         if (dc.TipoDispositivo == kTipoKitchenMonitor && dc.Globale
             && std::find(monitorRiga.begin(), monitorRiga.end(), d) == monitorRiga.end()
@@ -268,16 +278,7 @@ void TdmRist::spostaPiattoInTransazione(int idMovTav, int nDestTav, int nDestSeq
             ordini.push_back(togli);
             ordini.push_back(aggiungi);
         }
-        if (!ordini.empty())
-            DopoCommit([this, ordini] {
-                for (const TOrderPtr& o : ordini) {
-                    try {
-                        FKitchenMonitorManager->SendNewOrder(*o);
-                    } catch (const Exception& e) {
-                        avvisaErroreKitchenMonitor(e.message());
-                    }
-                }
-            });
+        inviaOrdiniDopoCommit(ordini);
     }
 
     if (aperto)
@@ -353,17 +354,7 @@ void TdmRist::spostaTavoloInTransazione(int origine, int destinazione, bool bSpo
 
     const QString sessione = QUuid::createUuid().toString(QUuid::WithoutBraces);
     if (FKitchenMonitorManager && FOrdiniKitchenMonitorSpostamento) {
-        const TOrderList ordini = FOrdiniKitchenMonitorSpostamento(origine, destinazione, tPos, tNote, sessione);
-        if (!ordini.empty())
-            DopoCommit([this, ordini] {
-                for (const TOrderPtr& o : ordini) {
-                    try {
-                        FKitchenMonitorManager->SendNewOrder(*o);
-                    } catch (const Exception& e) {
-                        avvisaErroreKitchenMonitor(e.message());
-                    }
-                }
-            });
+        inviaOrdiniDopoCommit(FOrdiniKitchenMonitorSpostamento(origine, destinazione, tPos, tNote, sessione));
     }
 
     if (bSpostaSuRifConto)

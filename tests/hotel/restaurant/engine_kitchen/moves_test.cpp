@@ -191,5 +191,27 @@ TEST_F(KitchenMovesTest, CancellingSkipsTheCoursesAlreadyCalled)
     EXPECT_FALSE(storno.contains("Tiramisu")) << "course 2 was already called";
 }
 
+TEST_F(KitchenMovesTest, CancellingOneBillFreesTheTableOnlyWithTheLastLines)
+{
+    settings({{"R_AbilitaSottoConti", "si"}}, {});
+    apri(*rist, 5);
+    riga(*rist, 41, 1, 1, 8, nullptr, QStringLiteral("A"));
+    riga(*rist, 10, 1, 1, 9, nullptr, QStringLiteral("B"));
+    rist->chiudi_tavolo(false);
+    const int coda = gestore->QueueCount();
+    apri(*rist, 5);
+    rist->azzera_tavolo(true, false, 0, {}, true, QStringLiteral("A"));
+    EXPECT_EQ(intero("SELECT COUNT(*) FROM MOVTAV WHERE TAVOLO = 5"), 1);
+    EXPECT_EQ(testo("SELECT IDCONTOSEP FROM MOVTAV WHERE TAVOLO = 5"), QStringLiteral("B"));
+    EXPECT_NE(testo("SELECT ORAOCCUPAZ FROM TAVOLI WHERE CODICE = 5"), QStringLiteral("<null>")) << "bill B is still open";
+    EXPECT_EQ(log.filter(QStringLiteral("Sottoconto A: 8,00")).size(), 1) << log.join(u'\n').toStdString();
+    EXPECT_TRUE(log.filter(QStringLiteral("Motivazione storno")).isEmpty());
+
+    rist->azzera_tavolo(true, false, 0, {}, true, QStringLiteral("B"));
+    EXPECT_EQ(intero("SELECT COUNT(*) FROM MOVTAV WHERE TAVOLO = 5"), 0);
+    EXPECT_EQ(testo("SELECT ORAOCCUPAZ FROM TAVOLI WHERE CODICE = 5"), QStringLiteral("<null>"));
+    EXPECT_EQ(gestore->QueueCount(), coda) << "no cancellation ticket without inviaComande";
+}
+
 } // namespace
 } // namespace variz::test

@@ -136,6 +136,39 @@ TEST_F(KitchenCloseTest, WeighedDishesNeverMergeAndEqualGroupsDo)
     EXPECT_EQ(intero("SELECT COUNT(*) FROM MOVTAV WHERE TAVOLO = 5"), 4);
 }
 
+TEST_F(KitchenCloseTest, MenusPrintAsHeaderAndComponentsOrWholeOnEachDestination)
+{
+    sql("INSERT INTO PIATTI (CODICE, CATEGORIA, DESCRIZIONE, MENU) VALUES (50, 1, 'Menu pranzo', 'S')");
+    piatto(43, "Dolce", 4);
+    struct Case
+    {
+        const char* modo;
+        QStringList expected;
+    };
+    const std::vector<Case> cases = {
+        {"0", {"1 Menu pranzo", "1 Pizza (M)", "1 Menu pranzo", "1 Dolce (M)"}},
+        {"1", {"1 Menu pranzo", "1   Pizza (M)", "1   (Dolce) (M)", "1 Menu pranzo", "1   (Pizza) (M)", "1   Dolce (M)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.modo);
+        settings({{"R_ModComandePiattiMenu", QString::fromLatin1(c.modo)}}, {});
+        tickets.clear();
+        sql("DELETE FROM MOVTAV");
+        sql("UPDATE TAVOLI SET ORAOCCUPAZ = NULL, PROGR = NULL WHERE CODICE = 6");
+        apri(*rist, 6);
+        sql("INSERT INTO MOVTAV (ID, TAVOLO, PIATTO, DESCRIZIONE, QUANT, PREZZO, TIPOSTAMPA, SEQ) "
+            "VALUES (901, 6, 50, 'Menu pranzo', 1, 20, 0, 1)");
+        sql("INSERT INTO MOVTAV (ID, TAVOLO, PIATTO, DESCRIZIONE, QUANT, PREZZO, TIPOSTAMPA, SEQ, DESTINAZ1, IDMOVMENU) "
+            "VALUES (902, 6, 41, 'Pizza', 1, 0, 0, 1, 3, 901)");
+        sql("INSERT INTO MOVTAV (ID, TAVOLO, PIATTO, DESCRIZIONE, QUANT, PREZZO, TIPOSTAMPA, SEQ, DESTINAZ1, IDMOVMENU) "
+            "VALUES (903, 6, 43, 'Dolce', 1, 0, 0, 1, 4, 901)");
+        rist->chiudi_tavolo(false);
+        ASSERT_EQ(tickets.size(), 2u) << "one ticket for each destination";
+        EXPECT_EQ(righeTicket(tickets[0]).join(u'|').toStdString(), c.expected.join(u'|').toStdString());
+        EXPECT_EQ(intero("SELECT COUNT(*) FROM MOVTAV WHERE TAVOLO = 6 AND TIPOSTAMPA = 1"), 3);
+    }
+}
+
 // ---- course advance ----
 
 TEST_F(KitchenCloseTest, CourseAdvanceSendsEachDestinationOfTheNewCourseItsHeader)

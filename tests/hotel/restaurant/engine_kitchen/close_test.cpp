@@ -209,6 +209,22 @@ TEST_F(KitchenCloseTest, CourseAdvanceSendsEachDestinationOfTheNewCourseItsHeade
     EXPECT_TRUE(monitorServer.requests().back().body.contains("2147483647")) << monitorServer.requests().back().body.toStdString();
 }
 
+TEST_F(KitchenCloseTest, TakeAwayTableCountsItsDishesRoundingHalvesToEven)
+{
+    sql("INSERT INTO REPARTI (CODICE) VALUES (1)");
+    sql("INSERT INTO CPIATTI (CODICE, REPARTO, TOTASP) VALUES (2, 1, 'S')");
+    sql("UPDATE PIATTI SET CATEGORIA = 2 WHERE CODICE IN (41, 42)");
+    sql("INSERT INTO TAVOLI (CODICE, POSIZIONE, LISTINO) VALUES (-3, 'ASP', 1)");
+    sql("INSERT INTO PRZRIST (CODICE, TIPO, TMPTAVOLO) VALUES (30, 0, -3)");
+    apri(*rist, -3);
+    riga(*rist, 41, 2.5);
+    riga(*rist, 42, 1); // a variation is not a dish
+    riga(*rist, 41, 3.5, 2);
+    riga(*rist, 10, 1); // not a counted category
+    rist->chiudi_tavolo(false);
+    EXPECT_EQ(intero("SELECT TOTPIATTI FROM PRZRIST WHERE CODICE = 30"), 6);
+}
+
 // ---- ticket numbers ----
 
 TEST_F(KitchenCloseTest, FiftyClosingsFromTwoWorkstationsTakeFiftyNumbersPerCounter)

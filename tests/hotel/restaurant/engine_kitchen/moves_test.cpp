@@ -72,6 +72,13 @@ TEST_F(KitchenMovesTest, MovingADishTellsTheMonitorAfterTheCommitOnly)
     ASSERT_EQ(monitorServer.requests().size(), prima + 2);
     EXPECT_TRUE(monitorServer.requests()[prima].body.contains("-20000")) << "the removal from table 5";
     EXPECT_TRUE(monitorServer.requests()[prima + 1].body.contains("Da T5 a T12"));
+
+    // A failing monitor is told on the prompt and in the log; the move is kept.
+    monitorServer.setReply(500, "Internal Server Error", "text/plain", "guasto");
+    rist->sposta_piatto(birra, 4, 1, -1, false, false, {});
+    EXPECT_EQ(intero(QStringLiteral("SELECT TAVOLO FROM MOVTAV WHERE ID = %1").arg(birra)), 4);
+    EXPECT_EQ(prompts.messages().size(), 2) << "one notice per order that failed";
+    EXPECT_EQ(log.filter(QStringLiteral("Kitchen Monitor: ")).size(), 2);
 }
 
 TEST_F(KitchenMovesTest, TableMoveToAFreeTableCarriesTheStateAndNote)

@@ -5,6 +5,7 @@
 #include "common/db/dbhelpers.h"
 #include "common/db/generators.h"
 #include "common/db/programcontext.h"
+#include "common/log/logcloud.h"
 #include "hotel/restaurant/dmrist.h"
 #include "hotel/restaurant/engine/linesettings.h"
 #include "hotel/restaurant/engine/tables_transazione.h"
@@ -50,7 +51,7 @@ void TdmRist::azzera_tavolo(bool liberaTavolo, bool inviaComande, int idMotivoSt
     tx.commit();
 }
 
-void TdmRist::azzeraTavoloInTransazione(bool liberaTavolo, bool inviaComande, int /*idMotivoStorno*/,
+void TdmRist::azzeraTavoloInTransazione(bool liberaTavolo, bool inviaComande, int idMotivoStorno,
                                         const QString& descMotivoStorno, bool filtraRifConto, const QString& curRifConto)
 {
     const int tavolo = FTavoloCorrente;
@@ -89,6 +90,19 @@ void TdmRist::azzeraTavoloInTransazione(bool liberaTavolo, bool inviaComande, in
             }
             WriteLog(testo + motivo, false);
             scritto = true;
+            if (ParAzBool("HR_Cloud_Attivo", false) && ParAzBool("HR_Cloud_EspScontiStorni", false)) {
+                TLogCloudRecord r;
+                r.tavoloNumero = IntOf(t.value("CODICE"));
+                r.qtaStorno = Currency::fromDouble(1);
+                r.valoreStorno = -totale;
+                r.motivazioneDescr = descMotivoStorno;
+                r.motivazioneId = idMotivoStorno;
+                r.note = testo + motivo;
+                r.cameriereId = IntOf(t.value("CCORRENTE"));
+                r.tipo = 5;
+                r.logOrlevo = true;
+                WriteLogCloud(r);
+            }
         }
     }
     if (!scritto)

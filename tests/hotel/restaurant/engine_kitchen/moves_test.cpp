@@ -1,6 +1,7 @@
 // Moving dishes and tables and cancelling a table's order: one transaction each, the
 // monitors and printers told only after the commit, nothing changed by a failure.
 #include "tableopsfixture.h"
+#include "common/log/logcloud.h"
 
 namespace variz::test {
 namespace {
@@ -8,6 +9,11 @@ namespace {
 class KitchenMovesTest : public KitchenOpsFixture
 {
 protected:
+    void TearDown() override
+    {
+        SetWriteLogCloudHook({});
+        KitchenOpsFixture::TearDown();
+    }
     // A trigger that fails the first write of a moved table's note, after the lines moved.
     void guastoSullaNota()
     {
@@ -200,7 +206,9 @@ TEST_F(KitchenMovesTest, CancellingSkipsTheCoursesAlreadyCalled)
 
 TEST_F(KitchenMovesTest, CancellingOneBillFreesTheTableOnlyWithTheLastLines)
 {
-    settings({{"R_AbilitaSottoConti", "si"}}, {});
+    settings({{"R_AbilitaSottoConti", "si"}, {"HR_Cloud_Attivo", "si"}, {"HR_Cloud_EspScontiStorni", "si"}}, {});
+    std::vector<TLogCloudRecord> cloud;
+    SetWriteLogCloudHook([&](const TLogCloudRecord& r) { cloud.push_back(r); });
     apri(*rist, 5);
     riga(*rist, 41, 1, 1, 8, nullptr, QStringLiteral("A"));
     riga(*rist, 10, 1, 1, 9, nullptr, QStringLiteral("B"));
@@ -213,6 +221,10 @@ TEST_F(KitchenMovesTest, CancellingOneBillFreesTheTableOnlyWithTheLastLines)
     EXPECT_NE(testo("SELECT ORAOCCUPAZ FROM TAVOLI WHERE CODICE = 5"), QStringLiteral("<null>")) << "bill B is still open";
     EXPECT_EQ(log.filter(QStringLiteral("Sottoconto A: 8,00")).size(), 1) << log.join(u'\n').toStdString();
     EXPECT_TRUE(log.filter(QStringLiteral("Motivazione storno")).isEmpty());
+    ASSERT_EQ(cloud.size(), 1u);
+    EXPECT_EQ(cloud[0].tavoloNumero, 5);
+    EXPECT_EQ(cloud[0].valoreStorno, Currency::fromDouble(-8));
+    EXPECT_EQ(cloud[0].tipo, 5);
 
     rist->azzera_tavolo(true, false, 0, {}, true, QStringLiteral("B"));
     EXPECT_EQ(intero("SELECT COUNT(*) FROM MOVTAV WHERE TAVOLO = 5"), 0);

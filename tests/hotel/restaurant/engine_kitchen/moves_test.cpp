@@ -232,5 +232,26 @@ TEST_F(KitchenMovesTest, CancellingOneBillFreesTheTableOnlyWithTheLastLines)
     EXPECT_EQ(gestore->QueueCount(), coda) << "no cancellation ticket without inviaComande";
 }
 
+TEST_F(KitchenMovesTest, ClosingAndCancellingTheOpenBooking)
+{
+    TDatiPrenotazRist d;
+    d.persone = 2;
+    esegui(*rist, [&] { rist->apri_prenotaz(d); });
+    ASSERT_GT(d.codpre, 0);
+    rist->chiudi_prenotaz();
+    EXPECT_EQ(rist->PrenotazCorrente(), -1);
+    EXPECT_EQ(testo(QStringLiteral("SELECT LOCKEDBY FROM PRZRIST WHERE CODICE = %1").arg(d.codpre)), QStringLiteral("<null>"));
+
+    TDatiPrenotazRist ancora;
+    ancora.codpre = d.codpre;
+    esegui(*rist, [&] { rist->apri_prenotaz(ancora); });
+    sql(QStringLiteral("INSERT INTO PRZRISTTAV (CODPRE, TAVOLO) VALUES (%1, 5)").arg(d.codpre));
+    rist->azzera_prenotazione();
+    EXPECT_EQ(rist->PrenotazCorrente(), -1);
+    EXPECT_EQ(intero(QStringLiteral("SELECT COUNT(*) FROM PRZRIST WHERE CODICE = %1").arg(d.codpre)), 0);
+    EXPECT_EQ(intero(QStringLiteral("SELECT COUNT(*) FROM PRZRISTTAV WHERE CODPRE = %1").arg(d.codpre)), 0);
+    EXPECT_EQ(errore([&] { rist->azzera_prenotazione(); }), QStringLiteral("La prenotazione -1 non è aperta"));
+}
+
 } // namespace
 } // namespace variz::test

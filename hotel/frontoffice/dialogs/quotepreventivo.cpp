@@ -261,6 +261,20 @@ TPreventivoPrenotaz::Prezzo* TPreventivoPrenotaz::trova(int listino, int item)
     return nullptr;
 }
 
+// A new item of a list, described from its table (empty when the row is missing).
+TPreventivoPrenotaz::Prezzo& TPreventivoPrenotaz::NuovoPrezzo(int listino, int fascia, int item, const char* tabella)
+{
+    Prezzo p;
+    p.idListino = listino;
+    p.idFascia = fascia;
+    p.codItem = item;
+    p.descItem = SQLValueDefConn(m_db, QStringLiteral("SELECT DESCRIZIONE FROM %1 WHERE ID = :ID").arg(QLatin1String(tabella)),
+                                 {{QStringLiteral("ID"), item}}, QString(), true)
+                     .toString();
+    m_prezzi.push_back(p);
+    return m_prezzi.back();
+}
+
 const TPreventivoPrenotaz::Prezzo* TPreventivoPrenotaz::TrovaPrezzo(int listino, int item) const
 {
     for (const Prezzo& p : m_prezzi)
@@ -433,15 +447,7 @@ void TPreventivoPrenotaz::PrezzaProdotto(Calcolo& c, int listino, TDateTime gior
             p->totale += importo;
             return;
         }
-        Prezzo p;
-        p.idListino = listino;
-        p.idFascia = id;
-        p.codItem = idProdotto;
-        p.descItem = SQLValueDefConn(m_db, QStringLiteral("SELECT DESCRIZIONE FROM PRODOTTI WHERE ID = :ID"),
-                                     {{QStringLiteral("ID"), idProdotto}}, QString(), true)
-                         .toString();
-        p.totale = importo;
-        m_prezzi.push_back(p);
+        NuovoPrezzo(listino, id, idProdotto, "PRODOTTI").totale = importo;
     };
     double baseSup = base;
     if (m_mode == TModalitaRicerca::mrPax) {
@@ -496,17 +502,9 @@ void TPreventivoPrenotaz::ApplicaPacchetto(Calcolo& c, int id, int codlis, int i
         esistente->totale = AggiungiSupplementiPacchetto(codlis, idPacchetto, esistente->totale + p, giorno);
         return;
     }
-    Prezzo nuovo;
-    nuovo.idListino = codlis;
-    nuovo.idFascia = id;
-    nuovo.codItem = idPacchetto;
-    nuovo.descItem = SQLValueDefConn(m_db, QStringLiteral("SELECT DESCRIZIONE FROM PACCHETTI WHERE ID = :ID"),
-                                     {{QStringLiteral("ID"), idPacchetto}}, QString(), true)
-                         .toString();
+    Prezzo& nuovo = NuovoPrezzo(codlis, id, idPacchetto, "PACCHETTI");
     nuovo.dataLimite = totGiorni == 0 ? DateOf(Partenza) : giorno + totGiorni;
-    m_prezzi.push_back(nuovo);
-    Prezzo& inserito = m_prezzi.back();
-    inserito.totale = AggiungiSupplementiPacchetto(codlis, idPacchetto, p, giorno);
+    nuovo.totale = AggiungiSupplementiPacchetto(codlis, idPacchetto, p, giorno);
 }
 
 double TPreventivoPrenotaz::AggiungiSupplementiPacchetto(int listino, int idPacchetto, double totale, TDateTime giorno)

@@ -164,6 +164,7 @@ private:
     void ApplicaPacchetto(Calcolo& c, int id, int codlis, int idPacchetto, double prezzo, int totGiorni, TDateTime giorno);
     double AggiungiSupplementiPacchetto(int listino, int idPacchetto, double totale, TDateTime giorno);
     Prezzo* trova(int listino, int item);
+    Prezzo& NuovoPrezzo(int listino, int fascia, int item, const char* tabella);
     void RiempiGrigliaPreventivi();
     QString CommentoPacchetto(int idPacchetto);
     QString CommentoAddebiti(double totale);

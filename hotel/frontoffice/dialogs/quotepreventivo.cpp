@@ -357,9 +357,6 @@ bool TPreventivoPrenotaz::Calcola()
             c.supplementi += Supplementi[j].quantita;
         }
 
-    if (m_progress)
-        m_progress->start(QStringLiteral("Calcolo preventivo"), listini * c.notti);
-
     if (m_mode == TModalitaRicerca::mrPax) {
         if (!VerificaPostiLetto(arrivo, partenza, c.persone) &&
             !Prompts().confirm(QStringLiteral("Non ci sono posti letto disponibili per il numero di persone richieste nel "
@@ -374,6 +371,9 @@ bool TPreventivoPrenotaz::Calcola()
             return ferma({});
     }
 
+    // The progress shows once the questions are answered.
+    if (m_progress)
+        m_progress->start(QStringLiteral("Calcolo preventivo"), listini * c.notti);
     m_preventivi.clear();
     m_prezzi.clear();
     if (m_selezionata) {

@@ -289,13 +289,22 @@ void TfrmPreventivoPrenotaz::RiempiGriglia()
     grdPreventivi1->setCurrentCell(righe.empty() ? 0 : 1, righe.empty() ? 1 : 0);
 }
 
-void TfrmPreventivoPrenotaz::btnCalcolaClick()
+void TfrmPreventivoPrenotaz::Calcola(const std::function<void()>& calcolo)
 {
     LeggiInput();
     m_filtri->setEnabled(false);
-    m_model->CalcolaPreventivo(true);
+    try {
+        calcolo();
+    } catch (const Exception& e) {
+        Prompts().messageDlg(e.message(), MsgDlgType::Error, mbOK);
+    }
     m_filtri->setEnabled(true);
     MostraStato();
+}
+
+void TfrmPreventivoPrenotaz::btnCalcolaClick()
+{
+    Calcola([this] { m_model->CalcolaPreventivo(true); });
 }
 
 void TfrmPreventivoPrenotaz::btnAddAutoClick()
@@ -303,12 +312,10 @@ void TfrmPreventivoPrenotaz::btnAddAutoClick()
     const TFabbricaEditorAddebiti f = Fabbrica();
     if (!f)
         return;
-    LeggiInput();
-    auto editor = f(this, m_dm);
-    m_filtri->setEnabled(false);
-    m_model->ModificaAddebitiAuto(*editor);
-    m_filtri->setEnabled(true);
-    MostraStato();
+    Calcola([&] {
+        auto editor = f(this, m_dm);
+        m_model->ModificaAddebitiAuto(*editor);
+    });
 }
 
 void TfrmPreventivoPrenotaz::btnCreaPreventivoClick()

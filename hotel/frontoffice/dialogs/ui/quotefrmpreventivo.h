@@ -68,6 +68,8 @@ private:
     void rbnClick(TModalitaRicerca modo);
     void rbnProdPaccClick();
     void btnAddAutoClick();
+    // Runs a computation with the inputs disabled; an error is shown and the inputs come back.
+    void Calcola(const std::function<void()>& calcolo);
     void LeggiInput();
     void MostraStato();
     void RiempiGriglia();

@@ -64,6 +64,16 @@ protected:
     std::unique_ptr<TdmHotel> dm;
 };
 
+// Adds one charge of 10.00 a day over the whole stay.
+struct EditorFinto : IEditorAddebitiPreventivo
+{
+    bool Modifica(TDateTime arrivo, TDateTime partenza, TArrAddebitiAuto& addebiti) override
+    {
+        addebiti.push_back({arrivo, partenza, 1, 1, Currency::fromUnits(10)});
+        return true;
+    }
+};
+
 TEST_F(QuoteWindowTest, ComputesChoosesAndHandsTheBookingOver)
 {
     TfrmPreventivoPrenotaz dlg(nullptr, *dm);
@@ -109,6 +119,22 @@ TEST_F(QuoteWindowTest, ComputesChoosesAndHandsTheBookingOver)
     EXPECT_EQ(dlg.DatiPreventivo().Listino, 2);
     EXPECT_EQ(dlg.DatiPreventivo().Cognome, QStringLiteral("Rossi"));
     EXPECT_EQ(dlg.DatiPreventivo().ArrPax[0].Quantita, 2);
+
+    // With a charges editor: the button turns bold and every total includes the charges.
+    SetEditorAddebitiPreventivo([](QWidget*, TdmHotel&) { return std::make_unique<EditorFinto>(); });
+    TfrmPreventivoPrenotaz add(nullptr, *dm);
+    add.txtArrivo->setDate({2024, 3, 4});
+    add.txtPartenza->setDate({2024, 3, 7});
+    add.grdPax->item(0, 1)->setText(QStringLiteral("1"));
+    ASSERT_TRUE(add.btnAddAuto->isEnabled());
+    EXPECT_FALSE(add.btnAddAuto->font().bold());
+    add.btnAddAuto->click();
+    SetEditorAddebitiPreventivo({});
+    EXPECT_TRUE(add.btnAddAuto->font().bold());
+    const auto& prezzi = add.Modello().PrevPrezzi();
+    ASSERT_FALSE(prezzi.empty());
+    for (const auto& p : prezzi)
+        EXPECT_DOUBLE_EQ(p.totAddAuto, 30) << "three days: ending on the departure adds no day";
 
     // Packages: supplements and the room type hidden, the third mode shown, counts reset.
     TfrmPreventivoPrenotaz pac(nullptr, *dm);

@@ -4,6 +4,8 @@
 #include "common/reports/reportrenderer.h"
 #include "common/reports/rowsource.h"
 #include <QFontMetricsF>
+#include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -36,6 +38,45 @@ ReportItem Testo(double x, double y, double w, double h, const QString& testo, d
     i.font.size = size;
     i.font.bold = bold;
     return i;
+}
+
+// A bar as printed: its first day's cell, its width over its days, its text and colour.
+struct Blocco
+{
+    double x = 0, larghezza = 0;
+    QString testo;
+    QColor colore;
+};
+
+// The page with a coloured, framed block under each bar's text. The bars' texts come in the
+// order the rows print them; a text found at its cell's left edge is the next bar. The colour
+// is lightened so that the black text stays readable on any bar.
+ReportPage ConBlocchi(const ReportPage& pagina, const std::vector<Blocco>& blocchi, size_t& prossimo)
+{
+    ReportPage p(pagina.sizeMm());
+    for (const ReportElement& e : pagina.elements()) {
+        if (prossimo >= blocchi.size() || e.kind != ReportElement::Kind::Text)
+            continue;
+        const Blocco& b = blocchi[prossimo];
+        if (std::abs(e.rect.x() - b.x) > 0.01 || e.text != b.testo)
+            continue;
+        ++prossimo;
+        const QRectF r(b.x, e.rect.y() - 0.5, b.larghezza, AltezzaRiga);
+        ReportElement sfondo;
+        sfondo.kind = ReportElement::Kind::Image;
+        sfondo.rect = r;
+        sfondo.image = QImage(1, 1, QImage::Format_RGB32);
+        const QColor c = b.colore.isValid() ? b.colore : QColor(Qt::lightGray);
+        sfondo.image.fill(QColor((c.red() + 255) / 2, (c.green() + 255) / 2, (c.blue() + 255) / 2));
+        p.add(sfondo);
+        ReportElement cornice;
+        cornice.kind = ReportElement::Kind::Frame;
+        cornice.rect = r;
+        p.add(cornice);
+    }
+    for (const ReportElement& e : pagina.elements())
+        p.add(e);
+    return p;
 }
 
 } // namespace
@@ -128,22 +169,31 @@ ReportDocument TStampaQuadro::Stampa(TDateTime dal, TDateTime al, const QString&
         l.pageHeader.items.push_back(linea);
 
         TableRowSource righe(campi);
+        std::vector<Blocco> blocchi;
         for (const TQuadroRiga& r : CostruisciRighe(da, a)) {
             std::vector<Variant> valori(size_t(campi.size()), Variant(QString()));
             if (!r.continuazione())
                 valori[0] = Variant(r.intestazione.Text);
+            std::vector<Blocco> riga;
             for (const TQuadroElemento& b : r.barre) {
                 const int primo = std::max(Giorno(b.FirstDate), Giorno(da)) - Giorno(da);
                 const int ultimo = std::min(Giorno(b.LastDate), Giorno(a)) - Giorno(da);
-                const double larghezza = (ultimo - primo + 1) * LarghezzaGiorno * 100; // text units: 1/100 mm
-                valori[size_t(primo) + 1] = Variant(metrica.elidedText(b.Text, Qt::ElideRight, larghezza));
+                const double larghezza = (ultimo - primo + 1) * LarghezzaGiorno;
+                const QString testo = metrica.elidedText(b.Text, Qt::ElideRight, larghezza * 100); // text units: 1/100 mm
+                valori[size_t(primo) + 1] = Variant(testo);
+                riga.push_back({Margine + ColonnaCamera + primo * LarghezzaGiorno, larghezza, testo, b.Color});
             }
+            // The day cells print left to right.
+            std::sort(riga.begin(), riga.end(), [](const Blocco& x, const Blocco& y) { return x.x < y.x; });
+            blocchi.insert(blocchi.end(), riga.begin(), riga.end());
             righe.appendRow(valori);
         }
         ReportRenderer renderer(l);
         renderer.addSource(QStringLiteral("Quadro"), righe);
         renderer.setVariable(QStringLiteral("NomeHotel"), Variant(nomeHotel));
-        for (ReportPage& p : renderer.render()) {
+        size_t prossimo = 0;
+        for (ReportPage& stampata : renderer.render()) {
+            ReportPage p = ConBlocchi(stampata, blocchi, prossimo);
             // Page numbers run on across the runs of the period.
             ReportElement numero;
             numero.kind = ReportElement::Kind::Text;

@@ -67,9 +67,16 @@ TEST(StampaQuadroTest, APeriodOf45DaysPrintsRunsOf31And14WithPageNumbersRunningO
         EXPECT_TRUE(t.contains(i < 2 ? QStringLiteral("31/01/24") : QStringLiteral("14/02/24"))) << i;
         EXPECT_FALSE(t.contains(i < 2 ? QStringLiteral("01/02/24") : QStringLiteral("15/02/24"))) << i;
     }
-    // The bar prints in both runs, from the first day it shows.
-    EXPECT_TRUE(pagine[0].texts().join(u'|').contains(QStringLiteral("Rossi")));
-    EXPECT_TRUE(pagine[2].texts().join(u'|').contains(QStringLiteral("Rossi")));
+    // The bar prints in both runs, from the first day it shows, on a block of its colour.
+    const auto blocchi = [&](size_t pagina) {
+        return std::count_if(pagine[pagina].elements().begin(), pagine[pagina].elements().end(),
+                             [](const ReportElement& e) { return e.kind == ReportElement::Kind::Image; });
+    };
+    for (size_t i : {size_t(0), size_t(2)}) {
+        EXPECT_TRUE(pagine[i].texts().join(u'|').contains(QStringLiteral("Rossi"))) << i;
+        EXPECT_EQ(blocchi(i), 1) << i;
+    }
+    EXPECT_EQ(blocchi(1), 0);
     EXPECT_THROW(q.Stampa(D(2024, 2, 1), D(2024, 1, 1), QString()), Exception);
 }
 

@@ -91,7 +91,7 @@ int run(varizctl::Context& ctx)
         const auto connection = database.connect();
         variz::TPreventivoPrenotaz q(*connection);
         q.SetUsaPacchetto(pacchetti);
-        q.SetModalita(modo == u"pax" ? variz::TModalitaRicerca::mrPax
+        q.SetModalita(modo == u"pax"   ? variz::TModalitaRicerca::mrPax
                       : modo == u"cam" ? variz::TModalitaRicerca::mrCam
                                        : variz::TModalitaRicerca::mrFissoaCam);
         q.Arrivo = variz::ToDateTime(dal);
@@ -102,7 +102,8 @@ int run(varizctl::Context& ctx)
             bool ok = false;
             const int n = p.section(u'=', 1).toInt(&ok);
             auto it = std::find_if(q.Pax.begin(), q.Pax.end(), [&](const auto& r) {
-                return QString::number(r.tipo.Id) == tipo || r.tipo.Descrizione.compare(tipo, Qt::CaseInsensitive) == 0;
+                return QString::number(r.tipo.Id) == tipo ||
+                       r.tipo.Descrizione.compare(tipo, Qt::CaseInsensitive) == 0;
             });
             if (!ok || n < 0 || it == q.Pax.end()) {
                 ctx.err << "Tipo occupante non valido: " << p << "\n";
@@ -133,8 +134,8 @@ int run(varizctl::Context& ctx)
             for (const auto& p : q.PrevPrezzi()) {
                 if (p.idListino != l.codice)
                     continue;
-                ctx.out << l.codice << "\t" << l.descrizione << "\t" << p.codItem << "\t" << p.descItem << "\t"
-                        << variz::FormatFloat(QStringLiteral("0.00"), p.totale, fs);
+                ctx.out << l.codice << "\t" << l.descrizione << "\t" << p.codItem << "\t" << p.descItem
+                        << "\t" << variz::FormatFloat(QStringLiteral("0.00"), p.totale, fs);
                 if (!pacchetti)
                     ctx.out << "\t" << variz::FormatFloat(QStringLiteral("0.00"), p.totaleGG, fs);
                 ctx.out << "\n";
@@ -146,9 +147,10 @@ int run(varizctl::Context& ctx)
     }
 }
 
-const varizctl::Registrar reg({QStringLiteral("quote"),
-                               QStringLiteral("quote --from D --to D --pax TIPO=N...  preventivo del soggiorno: totali "
-                                              "per listino e prodotto o pacchetto"),
-                               run, variz::DatabaseKind::Azienda});
+const varizctl::Registrar
+    reg({QStringLiteral("quote"),
+         QStringLiteral("quote --from D --to D --pax TIPO=N...  preventivo del soggiorno: totali "
+                        "per listino e prodotto o pacchetto"),
+         run, variz::DatabaseKind::Azienda});
 
 } // namespace

@@ -27,7 +27,8 @@ TImpostazioniEtichette TImpostazioniEtichette::FromParametri(const TParametri& p
 TrptEtichette::TrptEtichette(Connection& azienda, TImpostazioniEtichette impostazioni)
     : m_db(azienda), m_imp(impostazioni)
 {
-    qry << QStringLiteral("SELECT D1.COGNOME, D1.NOME, D1.TITOLO, D1.INDIRIZZO, D1.CAP, D1.CITTA, D1.PROVINCIA, D1.NAZIONE, "
+    qry << QStringLiteral("SELECT D1.COGNOME, D1.NOME, D1.TITOLO, D1.INDIRIZZO, D1.CAP, D1.CITTA, "
+                          "D1.PROVINCIA, D1.NAZIONE, "
                           "D1.CODCORR, D2.NAZIONE as NAZ, D1.DATANASCITA")
         << QStringLiteral("FROM CLIENTI D1 LEFT JOIN NAZ D2 ON D2.SIGLA = D1.NAZIONE");
     m_imp.colonne = std::max(1, m_imp.colonne);
@@ -40,7 +41,8 @@ TrptEtichette::TrptEtichette(Connection& azienda, TImpostazioniEtichette imposta
     rpt.masterSource = QStringLiteral("Etichette");
     rpt.master.height = m_imp.altezza;
     const double larghezza =
-        (rpt.pageWidth - rpt.marginLeft - rpt.marginRight - (m_imp.colonne - 1) * m_imp.spazioColonne) / m_imp.colonne;
+        (rpt.pageWidth - rpt.marginLeft - rpt.marginRight - (m_imp.colonne - 1) * m_imp.spazioColonne) /
+        m_imp.colonne;
     QStringList campi;
     for (int c = 0; c < m_imp.colonne; ++c)
         for (int r = 0; r < 5; ++r) {
@@ -64,7 +66,9 @@ std::vector<QStringList> TrptEtichette::Etichette() const
     std::vector<QStringList> etichette(size_t(std::max(0, salto)), QStringList(5, QString()));
     Cursor c(m_db, qry.join(u'\n'));
     BindParams(c, parametri);
-    const auto v = [&c](const char* campo) { return c.field(QString::fromLatin1(campo)).toString().trimmed(); };
+    const auto v = [&c](const char* campo) {
+        return c.field(QString::fromLatin1(campo)).toString().trimmed();
+    };
     for (c.open(); !c.eof(); c.next())
         etichette.push_back({inizio_indirizzo + v("TITOLO"), v("COGNOME") + u' ' + v("NOME"), v("INDIRIZZO"),
                              v("CAP") + u' ' + v("CITTA") + QStringLiteral("  ") + v("PROVINCIA"), v("NAZ")});

@@ -18,7 +18,7 @@ class TParametri;
 struct TImpostazioniEtichette
 {
     double sinistro = 10, superiore = 10, destro = 10, inferiore = 10;
-    double altezza = 26.19;      // one label
+    double altezza = 26.19; // one label
     double spazioColonne = 0;
     int colonne = 2;
     static TImpostazioniEtichette FromParametri(const TParametri& p);
@@ -29,10 +29,10 @@ class TrptEtichette : public TrptBase
 public:
     explicit TrptEtichette(Connection& azienda, TImpostazioniEtichette impostazioni = {});
 
-    QStringList qry;             // the query's lines; conditions go after them
-    SqlParamMap parametri;       // values of the caller's conditions
-    int salto = 0;               // labels left blank before the first
-    QString inizio_indirizzo;    // put before the guest's title
+    QStringList qry;          // the query's lines; conditions go after them
+    SqlParamMap parametri;    // values of the caller's conditions
+    int salto = 0;            // labels left blank before the first
+    QString inizio_indirizzo; // put before the guest's title
 
     // The five lines of every label, the blank ones first.
     std::vector<QStringList> Etichette() const;

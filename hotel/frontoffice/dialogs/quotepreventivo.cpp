@@ -12,21 +12,45 @@ namespace variz {
 
 namespace {
 
-const TFormatSettings& fs() { return TFormatSettings::Italian(); }
+const TFormatSettings& fs()
+{
+    return TFormatSettings::Italian();
+}
 
 // Amounts carry four decimals; percentages of them are rounded half to even.
-double Arrotonda4(double v) { return std::nearbyint(v * 10000.0) / 10000.0; }
+double Arrotonda4(double v)
+{
+    return std::nearbyint(v * 10000.0) / 10000.0;
+}
 
-int Giorno(TDateTime d) { return int(std::floor(d)); }
+int Giorno(TDateTime d)
+{
+    return int(std::floor(d));
+}
 
-QString Data(TDateTime d) { return FormatDateTime(QStringLiteral("dd/mm/yyyy"), d, fs()); }
+QString Data(TDateTime d)
+{
+    return FormatDateTime(QStringLiteral("dd/mm/yyyy"), d, fs());
+}
 
-QString Importo(double v) { return FormatFloat(QStringLiteral("0.00"), v, fs()); }
+QString Importo(double v)
+{
+    return FormatFloat(QStringLiteral("0.00"), v, fs());
+}
 
-QString Soldi(double v) { return Format(QStringLiteral("%m"), {Variant(v)}, fs()); }
+QString Soldi(double v)
+{
+    return Format(QStringLiteral("%m"), {Variant(v)}, fs());
+}
 
-double ValoreDouble(const Variant& v) { return v.isNullOrUnassigned() ? 0.0 : v.toDouble(); }
-int ValoreInt(const Variant& v) { return v.isNullOrUnassigned() ? 0 : v.toInt(); }
+double ValoreDouble(const Variant& v)
+{
+    return v.isNullOrUnassigned() ? 0.0 : v.toDouble();
+}
+int ValoreInt(const Variant& v)
+{
+    return v.isNullOrUnassigned() ? 0 : v.toInt();
+}
 
 // The discount typed: an amount with the Italian separators (a dot is also taken as decimal
 // point), clipped to 100; 0 when it does not read.
@@ -72,15 +96,19 @@ TPreventivoPrenotaz::TPreventivoPrenotaz(Connection& azienda) : m_db(azienda)
     const TDateTime oggi = DateOf(ToDateTime(ProgramClock::now()));
     Arrivo = oggi;
     Partenza = oggi + 1;
-    for (Lettura c(m_db, QStringLiteral("SELECT ID, DESCRIZIONE, TIPO, PREDEFINITO FROM TIPIPAX ORDER BY ID")); !c.eof(); c.next()) {
-        const TTipoTipoPax tipo = c.field(2).toString().trimmed() == u"A" ? TTipoTipoPax::ttpAdulti : TTipoTipoPax::ttpBambini;
+    for (Lettura c(m_db,
+                   QStringLiteral("SELECT ID, DESCRIZIONE, TIPO, PREDEFINITO FROM TIPIPAX ORDER BY ID"));
+         !c.eof(); c.next()) {
+        const TTipoTipoPax tipo =
+            c.field(2).toString().trimmed() == u"A" ? TTipoTipoPax::ttpAdulti : TTipoTipoPax::ttpBambini;
         Pax.push_back({SharedPrenotaz::TTipoPax(c.field(0).toInt(), c.field(1).toString(), tipo,
                                                 c.field(3).toString() == u"S"),
                        0});
         m_tipoPax.push_back({c.field(0).toInt(), 0});
         m_dati.ArrPax.push_back({c.field(0).toInt(), 0});
     }
-    for (Lettura c(m_db, QStringLiteral("SELECT CODICE, DESCRIZIONE FROM TIP ORDER BY CODICE")); !c.eof(); c.next())
+    for (Lettura c(m_db, QStringLiteral("SELECT CODICE, DESCRIZIONE FROM TIP ORDER BY CODICE")); !c.eof();
+         c.next())
         TipiCamera.push_back({c.field(0).toInt(), c.field(1).toString()});
     for (Lettura c(m_db, QStringLiteral("SELECT DESCRIZIONE FROM SUP ORDER BY CODICE")); !c.eof(); c.next()) {
         Supplementi.push_back({c.field(0).toString(), 0});
@@ -107,7 +135,10 @@ void TPreventivoPrenotaz::SetModalita(TModalitaRicerca mode)
     ImpostaColonne(mode, true);
 }
 
-bool TPreventivoPrenotaz::CameraAbilitata() const { return m_cameraAbilitata; }
+bool TPreventivoPrenotaz::CameraAbilitata() const
+{
+    return m_cameraAbilitata;
+}
 
 int TPreventivoPrenotaz::ValidaQuantita(const QString& testo)
 {
@@ -131,9 +162,10 @@ void TPreventivoPrenotaz::ImpostaColonne(TModalitaRicerca mode, bool azzeraPax)
         m_paxAbilitati = pax;
     }
     const int valore = mode == TModalitaRicerca::mrPax ? 0 : mode == TModalitaRicerca::mrCam ? 1 : 2;
-    const QString sql = m_usaPacchetto
-                            ? QStringLiteral("SELECT ID, DESCRIZIONE FROM PACCHETTI WHERE PREZZOFISSO = %1 ORDER BY ID")
-                            : QStringLiteral("SELECT ID, DESCRIZIONE FROM PRODOTTI WHERE TIPOPREZZO = %1 ORDER BY ID");
+    const QString sql =
+        m_usaPacchetto
+            ? QStringLiteral("SELECT ID, DESCRIZIONE FROM PACCHETTI WHERE PREZZOFISSO = %1 ORDER BY ID")
+            : QStringLiteral("SELECT ID, DESCRIZIONE FROM PRODOTTI WHERE TIPOPREZZO = %1 ORDER BY ID");
     for (Lettura c(m_db, sql.arg(valore)); !c.eof(); c.next()) {
         const int id = c.field(0).toInt();
         if (m_usaPacchetto) {
@@ -150,15 +182,20 @@ void TPreventivoPrenotaz::ImpostaColonne(TModalitaRicerca mode, bool azzeraPax)
 QString TPreventivoPrenotaz::GetSQLPrezzi(TDateTime giorno, int valore, bool prodotti)
 {
     if (!prodotti)
-        return QStringLiteral("SELECT PP.ID, PP.CODLIS, PP.ID_PACCHETTO, PP.PREZZO_APPLICATO, PP.DATAINIZIO, PP.DATAFINE, "
-                              "P.GIORNOSTART FROM PACCHETTI_PREZZI PP INNER JOIN PACCHETTI P ON PP.ID_PACCHETTO = P.ID "
-                              "WHERE PP.CODLIS = :LISTINO AND P.PREZZOFISSO = %1 AND :DATA >= PP.DATAINIZIO AND "
-                              ":DATA <= PP.DATAFINE AND ((GIORNOSTART = 0) OR (GIORNOSTART = :GIORNOINIZIO)) ORDER BY PP.ID")
+        return QStringLiteral(
+                   "SELECT PP.ID, PP.CODLIS, PP.ID_PACCHETTO, PP.PREZZO_APPLICATO, PP.DATAINIZIO, "
+                   "PP.DATAFINE, "
+                   "P.GIORNOSTART FROM PACCHETTI_PREZZI PP INNER JOIN PACCHETTI P ON PP.ID_PACCHETTO = P.ID "
+                   "WHERE PP.CODLIS = :LISTINO AND P.PREZZOFISSO = %1 AND :DATA >= PP.DATAINIZIO AND "
+                   ":DATA <= PP.DATAFINE AND ((GIORNOSTART = 0) OR (GIORNOSTART = :GIORNOINIZIO)) ORDER BY "
+                   "PP.ID")
             .arg(valore);
-    static const char* const flag[] = {"FLAG_DOM", "FLAG_LUN", "FLAG_MAR", "FLAG_MER", "FLAG_GIO", "FLAG_VEN", "FLAG_SAB"};
+    static const char* const flag[] = {"FLAG_DOM", "FLAG_LUN", "FLAG_MAR", "FLAG_MER",
+                                       "FLAG_GIO", "FLAG_VEN", "FLAG_SAB"};
     return QStringLiteral("SELECT L.ID, L.CODLIS, L.ID_PRODOTTO, L.PREZZOPAXBASE FROM LIST_PRODOTTI L "
                           "INNER JOIN PRODOTTI P ON L.ID_PRODOTTO = P.ID WHERE L.CODLIS = :LISTINO AND "
-                          "P.TIPOPREZZO = %1 AND :DATA >= L.DATAINIZIO AND :DATA <= L.DATAFINE AND %2 = 'S' ORDER BY L.ID")
+                          "P.TIPOPREZZO = %1 AND :DATA >= L.DATAINIZIO AND :DATA <= L.DATAFINE AND %2 = 'S' "
+                          "ORDER BY L.ID")
         .arg(valore)
         .arg(QLatin1String(flag[DayOfWeek(giorno) - 1]));
 }
@@ -167,8 +204,11 @@ double TPreventivoPrenotaz::GetRiduzione(int listino, double prezzoBase, int tip
 {
     if (prezzoBase == 0)
         return 0;
-    Cursor c(m_db, QStringLiteral("SELECT lr.SCONTOIMPORTO, lr.SCONTOPERCENTUALE FROM LIST_RIDUZIONI lr WHERE "
-                                  "lr.CODLIS = :CODLIS AND lr.ID_LISTPRODOTTO = :ID_LISTPRODOTTO AND lr.ID_TIPOPAX = :ID_TIPOPAX"));
+    Cursor c(
+        m_db,
+        QStringLiteral(
+            "SELECT lr.SCONTOIMPORTO, lr.SCONTOPERCENTUALE FROM LIST_RIDUZIONI lr WHERE "
+            "lr.CODLIS = :CODLIS AND lr.ID_LISTPRODOTTO = :ID_LISTPRODOTTO AND lr.ID_TIPOPAX = :ID_TIPOPAX"));
     BindParams(c, {{QStringLiteral("CODLIS"), listino},
                    {QStringLiteral("ID_LISTPRODOTTO"), idListProdotto},
                    {QStringLiteral("ID_TIPOPAX"), tipoPax}});
@@ -188,8 +228,10 @@ double TPreventivoPrenotaz::GetSupplemento(int listino, TDateTime giorno, double
 {
     if (prezzoBase == 0)
         return 0;
-    Cursor c(m_db, QStringLiteral("SELECT ls.SUPPLEMENTOIMP, ls.SUPPLEMENTOPERC FROM LISTSUPP ls WHERE ls.CODLIS = :CODLIS "
-                                  "AND :DATA >= ls.DAL AND :DATA <= ls.AL AND ls.IDSUP = :IDSUP"));
+    Cursor c(m_db,
+             QStringLiteral(
+                 "SELECT ls.SUPPLEMENTOIMP, ls.SUPPLEMENTOPERC FROM LISTSUPP ls WHERE ls.CODLIS = :CODLIS "
+                 "AND :DATA >= ls.DAL AND :DATA <= ls.AL AND ls.IDSUP = :IDSUP"));
     BindParams(c, {{QStringLiteral("CODLIS"), listino},
                    {QStringLiteral("DATA"), Variant::fromDateTime(DateOf(giorno))},
                    {QStringLiteral("IDSUP"), codiceSup}});
@@ -207,9 +249,11 @@ double TPreventivoPrenotaz::GetSupplemento(int listino, TDateTime giorno, double
 
 double TPreventivoPrenotaz::GetPrezzoTipoCamera(int idListProdotto, int tipoCamera)
 {
-    return ValoreDouble(SQLValueConn(m_db, QStringLiteral("SELECT PREZZO FROM LIST_TIPOCAM L WHERE L.ID_LISTPRODOTTO = :L "
-                                                          "AND L.ID_TIPOCAM = :T"),
-                                     {{QStringLiteral("L"), idListProdotto}, {QStringLiteral("T"), tipoCamera}}));
+    return ValoreDouble(
+        SQLValueConn(m_db,
+                     QStringLiteral("SELECT PREZZO FROM LIST_TIPOCAM L WHERE L.ID_LISTPRODOTTO = :L "
+                                    "AND L.ID_TIPOCAM = :T"),
+                     {{QStringLiteral("L"), idListProdotto}, {QStringLiteral("T"), tipoCamera}}));
 }
 
 namespace {
@@ -228,9 +272,10 @@ bool TPreventivoPrenotaz::VerificaPostiLetto(TDateTime arrivo, TDateTime partenz
     if (m_disponibilita.postiLetto)
         return m_disponibilita.postiLetto(arrivo, partenza, persone);
     try {
-        const Variant v = SQLValueConn(m_db, QStringLiteral("SELECT SUM(C.LETTI) AS TOTLETTI ") + QLatin1String(CamereLibere),
-                                       {{QStringLiteral("ARRIVO"), Variant::fromDateTime(DateOf(arrivo))},
-                                        {QStringLiteral("PARTENZA"), Variant::fromDateTime(DateOf(partenza))}});
+        const Variant v = SQLValueConn(
+            m_db, QStringLiteral("SELECT SUM(C.LETTI) AS TOTLETTI ") + QLatin1String(CamereLibere),
+            {{QStringLiteral("ARRIVO"), Variant::fromDateTime(DateOf(arrivo))},
+             {QStringLiteral("PARTENZA"), Variant::fromDateTime(DateOf(partenza))}});
         return ValoreInt(v) >= persone;
     } catch (const std::exception&) {
         return false;
@@ -242,11 +287,13 @@ bool TPreventivoPrenotaz::VerificaCamereTipo(TDateTime arrivo, TDateTime partenz
     if (m_disponibilita.camereTipo)
         return m_disponibilita.camereTipo(arrivo, partenza, tipoCamera);
     try {
-        const Variant v = SQLValueConn(m_db, QStringLiteral("SELECT COUNT(*) AS TOTCAM ") + QLatin1String(CamereLibere) +
-                                                 QStringLiteral(" AND C.TIPO = :TIPO"),
-                                       {{QStringLiteral("ARRIVO"), Variant::fromDateTime(DateOf(arrivo))},
-                                        {QStringLiteral("PARTENZA"), Variant::fromDateTime(DateOf(partenza))},
-                                        {QStringLiteral("TIPO"), tipoCamera}});
+        const Variant v =
+            SQLValueConn(m_db,
+                         QStringLiteral("SELECT COUNT(*) AS TOTCAM ") + QLatin1String(CamereLibere) +
+                             QStringLiteral(" AND C.TIPO = :TIPO"),
+                         {{QStringLiteral("ARRIVO"), Variant::fromDateTime(DateOf(arrivo))},
+                          {QStringLiteral("PARTENZA"), Variant::fromDateTime(DateOf(partenza))},
+                          {QStringLiteral("TIPO"), tipoCamera}});
         return ValoreInt(v) > 0;
     } catch (const std::exception&) {
         return false;
@@ -262,15 +309,18 @@ TPreventivoPrenotaz::Prezzo* TPreventivoPrenotaz::trova(int listino, int item)
 }
 
 // A new item of a list, described from its table (empty when the row is missing).
-TPreventivoPrenotaz::Prezzo& TPreventivoPrenotaz::NuovoPrezzo(int listino, int fascia, int item, const char* tabella)
+TPreventivoPrenotaz::Prezzo& TPreventivoPrenotaz::NuovoPrezzo(int listino, int fascia, int item,
+                                                              const char* tabella)
 {
     Prezzo p;
     p.idListino = listino;
     p.idFascia = fascia;
     p.codItem = item;
-    p.descItem = SQLValueDefConn(m_db, QStringLiteral("SELECT DESCRIZIONE FROM %1 WHERE ID = :ID").arg(QLatin1String(tabella)),
-                                 {{QStringLiteral("ID"), item}}, QString(), true)
-                     .toString();
+    p.descItem =
+        SQLValueDefConn(
+            m_db, QStringLiteral("SELECT DESCRIZIONE FROM %1 WHERE ID = :ID").arg(QLatin1String(tabella)),
+            {{QStringLiteral("ID"), item}}, QString(), true)
+            .toString();
     m_prezzi.push_back(p);
     return m_prezzi.back();
 }
@@ -341,13 +391,15 @@ bool TPreventivoPrenotaz::Calcola()
             return ferma(QStringLiteral("Numero pax non impostati"));
         m_riepilogo += QStringLiteral("per N. %1 persone. ").arg(c.persone);
     } else if (m_usaPacchetto) {
-        m_riepilogo += m_mode == TModalitaRicerca::mrCam ? QStringLiteral(" pacchetto con prezzo fisso a pax. ")
-                                                          : QStringLiteral(" pacchetto con prezzo fisso a camera. ");
+        m_riepilogo += m_mode == TModalitaRicerca::mrCam
+                           ? QStringLiteral(" pacchetto con prezzo fisso a pax. ")
+                           : QStringLiteral(" pacchetto con prezzo fisso a camera. ");
     } else {
         if (TipoCameraScelto < 0 || TipoCameraScelto >= int(TipiCamera.size()))
             return ferma(QStringLiteral("Tipo camera non impostato"));
         c.codiceTipoCamera = TipiCamera[size_t(TipoCameraScelto)].codice;
-        m_riepilogo += QStringLiteral(" in camera %1. ").arg(TipiCamera[size_t(TipoCameraScelto)].descrizione);
+        m_riepilogo +=
+            QStringLiteral(" in camera %1. ").arg(TipiCamera[size_t(TipoCameraScelto)].descrizione);
     }
 
     m_tipoSup.assign(Supplementi.size(), 0);
@@ -359,15 +411,17 @@ bool TPreventivoPrenotaz::Calcola()
 
     if (m_mode == TModalitaRicerca::mrPax) {
         if (!VerificaPostiLetto(arrivo, partenza, c.persone) &&
-            !Prompts().confirm(QStringLiteral("Non ci sono posti letto disponibili per il numero di persone richieste nel "
-                                              "periodo specificato. Si desidera continuare ugualmente? "),
-                               false, false))
+            !Prompts().confirm(
+                QStringLiteral("Non ci sono posti letto disponibili per il numero di persone richieste nel "
+                               "periodo specificato. Si desidera continuare ugualmente? "),
+                false, false))
             return ferma({});
     } else if (!m_usaPacchetto && m_mode == TModalitaRicerca::mrCam) {
         if (!VerificaCamereTipo(arrivo, partenza, c.codiceTipoCamera) &&
-            !Prompts().confirm(QStringLiteral("Non ci sono camere della tipologia richiesta disponibili nel periodo "
-                                              "specificato. Si desidera continuare ugualmente? "),
-                               false, false))
+            !Prompts().confirm(
+                QStringLiteral("Non ci sono camere della tipologia richiesta disponibili nel periodo "
+                               "specificato. Si desidera continuare ugualmente? "),
+                false, false))
             return ferma({});
     }
 
@@ -383,7 +437,9 @@ bool TPreventivoPrenotaz::Calcola()
     try {
         const int valore = m_mode == TModalitaRicerca::mrPax ? 0 : m_mode == TModalitaRicerca::mrCam ? 1 : 2;
         int passo = 0;
-        Lettura liste(m_db, QStringLiteral("SELECT CODICE, DESCRIZIONE FROM DESCLIST WHERE PREVENTIVO = 'S' ORDER BY ORDINE"));
+        Lettura liste(m_db,
+                      QStringLiteral(
+                          "SELECT CODICE, DESCRIZIONE FROM DESCLIST WHERE PREVENTIVO = 'S' ORDER BY ORDINE"));
         for (; !liste.eof(); liste.next()) {
             const int listino = liste.field(0).toInt();
             m_preventivi.push_back({listino, liste.field(1).toString()});
@@ -396,9 +452,10 @@ bool TPreventivoPrenotaz::Calcola()
                     prezzi.setParam(QStringLiteral("GIORNOINIZIO"), GiornoSettimana(arrivo));
                 for (prezzi.open(); !prezzi.eof(); prezzi.next()) {
                     if (m_usaPacchetto)
-                        PrezzaPacchetto(c, giorno, prezzi.field(0).toInt(), prezzi.field(1).toInt(), prezzi.field(2).toInt(),
-                                        ValoreDouble(prezzi.field(3)), prezzi.field(4).toDateTime(),
-                                        prezzi.field(5).toDateTime(), ValoreInt(prezzi.field(6)));
+                        PrezzaPacchetto(c, giorno, prezzi.field(0).toInt(), prezzi.field(1).toInt(),
+                                        prezzi.field(2).toInt(), ValoreDouble(prezzi.field(3)),
+                                        prezzi.field(4).toDateTime(), prezzi.field(5).toDateTime(),
+                                        ValoreInt(prezzi.field(6)));
                     else
                         PrezzaProdotto(c, listino, giorno, prezzi.field(0).toInt(), prezzi.field(2).toInt(),
                                        ValoreDouble(prezzi.field(3)));
@@ -440,7 +497,8 @@ bool TPreventivoPrenotaz::Calcola()
     return true;
 }
 
-void TPreventivoPrenotaz::PrezzaProdotto(Calcolo& c, int listino, TDateTime giorno, int id, int idProdotto, double base)
+void TPreventivoPrenotaz::PrezzaProdotto(Calcolo& c, int listino, TDateTime giorno, int id, int idProdotto,
+                                         double base)
 {
     const auto aggiungi = [&](double importo) {
         if (Prezzo* p = trova(listino, idProdotto)) {
@@ -470,11 +528,12 @@ void TPreventivoPrenotaz::PrezzaProdotto(Calcolo& c, int listino, TDateTime gior
     }
 }
 
-void TPreventivoPrenotaz::PrezzaPacchetto(Calcolo& c, TDateTime giorno, int id, int codlis, int idPacchetto, double prezzo,
-                                          TDateTime inizio, TDateTime fine, int giornoStart)
+void TPreventivoPrenotaz::PrezzaPacchetto(Calcolo& c, TDateTime giorno, int id, int codlis, int idPacchetto,
+                                          double prezzo, TDateTime inizio, TDateTime fine, int giornoStart)
 {
-    const int t = ValoreInt(SQLValueConn(m_db, QStringLiteral("SELECT TOTGIORNI FROM PACCHETTI WHERE ID = :ID"),
-                                         {{QStringLiteral("ID"), idPacchetto}}));
+    const int t =
+        ValoreInt(SQLValueConn(m_db, QStringLiteral("SELECT TOTGIORNI FROM PACCHETTI WHERE ID = :ID"),
+                               {{QStringLiteral("ID"), idPacchetto}}));
     const int n = c.notti;
     bool applica;
     if (t == 0)
@@ -491,8 +550,8 @@ void TPreventivoPrenotaz::PrezzaPacchetto(Calcolo& c, TDateTime giorno, int id, 
         ApplicaPacchetto(c, id, codlis, idPacchetto, prezzo, t, giorno);
 }
 
-void TPreventivoPrenotaz::ApplicaPacchetto(Calcolo& c, int id, int codlis, int idPacchetto, double prezzo, int totGiorni,
-                                           TDateTime giorno)
+void TPreventivoPrenotaz::ApplicaPacchetto(Calcolo& c, int id, int codlis, int idPacchetto, double prezzo,
+                                           int totGiorni, TDateTime giorno)
 {
     const double p = m_mode == TModalitaRicerca::mrPax ? prezzo * c.adulti + prezzo * c.bambini : prezzo;
     if (Prezzo* esistente = trova(codlis, idPacchetto)) {
@@ -507,10 +566,14 @@ void TPreventivoPrenotaz::ApplicaPacchetto(Calcolo& c, int id, int codlis, int i
     nuovo.totale = AggiungiSupplementiPacchetto(codlis, idPacchetto, p, giorno);
 }
 
-double TPreventivoPrenotaz::AggiungiSupplementiPacchetto(int listino, int idPacchetto, double totale, TDateTime giorno)
+double TPreventivoPrenotaz::AggiungiSupplementiPacchetto(int listino, int idPacchetto, double totale,
+                                                         TDateTime giorno)
 {
-    Cursor s(m_db, QStringLiteral("SELECT ID_SUPPLEMENTO, QUANTITA, PREZZO FROM PACCHETTI_SUPPLEMENTI WHERE ID_PACCHETTO = :ID "
-                                  "ORDER BY ID"));
+    Cursor s(
+        m_db,
+        QStringLiteral(
+            "SELECT ID_SUPPLEMENTO, QUANTITA, PREZZO FROM PACCHETTI_SUPPLEMENTI WHERE ID_PACCHETTO = :ID "
+            "ORDER BY ID"));
     s.setParam(QStringLiteral("ID"), idPacchetto);
     // Only the chosen package of the chosen list is recorded for the booking: the booking
     // inserts every recorded supplement whose day it meets.
@@ -519,7 +582,8 @@ double TPreventivoPrenotaz::AggiungiSupplementiPacchetto(int listino, int idPacc
         const double prezzo = ValoreDouble(s.field(2));
         totale += prezzo * qta;
         if (Selezionato(listino, idPacchetto))
-            m_dati.ArrSupplementi.push_back({ValoreInt(s.field(0)), qta, Currency::fromDouble(prezzo), giorno});
+            m_dati.ArrSupplementi.push_back(
+                {ValoreInt(s.field(0)), qta, Currency::fromDouble(prezzo), giorno});
     }
     return totale;
 }
@@ -528,9 +592,10 @@ QString TPreventivoPrenotaz::CommentoAddebiti(double totale)
 {
     QString testo = QStringLiteral("Elenco addebiti automatici:\n");
     for (const TModelloAddebitiAuto& a : AddebitiAuto) {
-        const QString extra = SQLValueDefConn(m_db, QStringLiteral("SELECT DESCRIZIONE FROM LSE WHERE CODICE = :C"),
-                                              {{QStringLiteral("C"), a.Codice}}, QString(), true)
-                                  .toString();
+        const QString extra =
+            SQLValueDefConn(m_db, QStringLiteral("SELECT DESCRIZIONE FROM LSE WHERE CODICE = :C"),
+                            {{QStringLiteral("C"), a.Codice}}, QString(), true)
+                .toString();
         testo += Format(QStringLiteral("Dal: %s Al: %s Extra: %-20.20s Quantita: %g Prezzo: %m"),
                         {Variant(Data(a.Inizio)), Variant(Data(a.Fine)), Variant(extra), Variant(a.Quantita),
                          Variant(a.Prezzo)},
@@ -542,31 +607,41 @@ QString TPreventivoPrenotaz::CommentoAddebiti(double totale)
 
 QString TPreventivoPrenotaz::CommentoPacchetto(int idPacchetto)
 {
-    Cursor c(m_db, QStringLiteral("SELECT PR.DESCRIZIONE, PR.TRATTAMENTO, PA.DATAINIZIO, PA.DATAFINE, PA.PREZZOFISSO, "
-                                  "PA.NUMADULTI, PA.NUMBAMBINI, PA.GIORNOSTART, PA.TOTGIORNI FROM PACCHETTI PA "
-                                  "INNER JOIN PRODOTTI PR ON PA.ID_PRODOTTO = PR.ID WHERE PA.ID = :ID"));
+    Cursor c(m_db, QStringLiteral(
+                       "SELECT PR.DESCRIZIONE, PR.TRATTAMENTO, PA.DATAINIZIO, PA.DATAFINE, PA.PREZZOFISSO, "
+                       "PA.NUMADULTI, PA.NUMBAMBINI, PA.GIORNOSTART, PA.TOTGIORNI FROM PACCHETTI PA "
+                       "INNER JOIN PRODOTTI PR ON PA.ID_PRODOTTO = PR.ID WHERE PA.ID = :ID"));
     c.setParam(QStringLiteral("ID"), idPacchetto);
     c.open();
     if (c.eof())
         return {};
-    const auto data = [](const Variant& v) { return v.isNullOrUnassigned() ? QString() : Data(v.toDateTime()); };
+    const auto data = [](const Variant& v) {
+        return v.isNullOrUnassigned() ? QString() : Data(v.toDateTime());
+    };
     QString t = QStringLiteral("Prodotto abbinato: %1\r\nTrattamento: %2\r\nPeriodo validità: %3 a %4 \r\n")
                     .arg(c.field(0).toString(), c.field(1).toString(), data(c.field(2)), data(c.field(3)));
     switch (ValoreInt(c.field(4))) {
-    case 0: t += QStringLiteral("Tipo prezzo: Prezzo libero"); break;
+    case 0:
+        t += QStringLiteral("Tipo prezzo: Prezzo libero");
+        break;
     case 1:
         t += QStringLiteral("Tipo prezzo: Prezzo fisso pax - Adulti: %1 Bambini: %2 \r\n")
                  .arg(ValoreInt(c.field(5)))
                  .arg(ValoreInt(c.field(6)));
         break;
-    default: t += QStringLiteral("Tipo prezzo: Prezzo fisso camera"); break;
+    default:
+        t += QStringLiteral("Tipo prezzo: Prezzo fisso camera");
+        break;
     }
     t += QStringLiteral("\r\n");
     if (const int g = ValoreInt(c.field(7)); g >= 1 && g <= 7)
         t += QStringLiteral("Giorno inizio: %1\r\n").arg(fs().LongDayNames.value(g % 7));
     t += QStringLiteral("Totale giorni Pacc.: %1\r\n").arg(ValoreInt(c.field(8)));
-    Cursor s(m_db, QStringLiteral("SELECT S.DESCRIZIONE, PS.QUANTITA, PS.PREZZO FROM PACCHETTI_SUPPLEMENTI PS "
-                                  "LEFT JOIN SUP S ON S.CODICE = PS.ID_SUPPLEMENTO WHERE PS.ID_PACCHETTO = :ID ORDER BY PS.ID"));
+    Cursor s(
+        m_db,
+        QStringLiteral(
+            "SELECT S.DESCRIZIONE, PS.QUANTITA, PS.PREZZO FROM PACCHETTI_SUPPLEMENTI PS "
+            "LEFT JOIN SUP S ON S.CODICE = PS.ID_SUPPLEMENTO WHERE PS.ID_PACCHETTO = :ID ORDER BY PS.ID"));
     s.setParam(QStringLiteral("ID"), idPacchetto);
     s.open();
     if (!s.eof())
@@ -604,10 +679,11 @@ void TPreventivoPrenotaz::RiempiGrigliaPreventivi()
             if (m_usaPacchetto) {
                 riga[col].commento = CommentoPacchetto(p->codItem);
             } else {
-                riga[col].commento = QStringLiteral("Trattamento: ") +
-                                     SQLValueDefConn(m_db, QStringLiteral("SELECT TRATTAMENTO FROM PRODOTTI WHERE ID = :ID"),
-                                                     {{QStringLiteral("ID"), p->codItem}}, QString(), true)
-                                         .toString();
+                riga[col].commento =
+                    QStringLiteral("Trattamento: ") +
+                    SQLValueDefConn(m_db, QStringLiteral("SELECT TRATTAMENTO FROM PRODOTTI WHERE ID = :ID"),
+                                    {{QStringLiteral("ID"), p->codItem}}, QString(), true)
+                        .toString();
                 riga[col + 2].testo = Importo(p->totaleGG);
                 riga[col + 2].item = p->codItem;
             }
@@ -648,15 +724,19 @@ bool TPreventivoPrenotaz::CreaPreventivo(int riga, int colonna)
     if ((riga == 1 && colonna == 0) || riga < 1 || riga > int(m_righe.size()) || colonna < 0 ||
         colonna >= int(m_colonne.size())) {
         m_selezionata = false;
-        rifiuta(QStringLiteral("Impossibile recuperare il listino e il prodotto/pacchetto, selezionare una cella della griglia "
-                               "preventivi!"));
+        rifiuta(QStringLiteral(
+            "Impossibile recuperare il listino e il prodotto/pacchetto, selezionare una cella della griglia "
+            "preventivi!"));
     }
     const Cella& cella = m_righe[size_t(riga - 1)][size_t(colonna)];
     if (cella.item == 0)
-        rifiuta(m_usaPacchetto ? QStringLiteral("Impossibile recuperare il pacchetto!\nSelezionare un pacchetto valorizzato\n"
-                                                "(cella indicante il pacchetto o l'importo)")
-                               : QStringLiteral("Impossibile recuperare il prodotto!\nSelezionare un prodotto valorizzato\n"
-                                                "(cella indicante il prodotto o l'importo)"));
+        rifiuta(
+            m_usaPacchetto
+                ? QStringLiteral(
+                      "Impossibile recuperare il pacchetto!\nSelezionare un pacchetto valorizzato\n"
+                      "(cella indicante il pacchetto o l'importo)")
+                : QStringLiteral("Impossibile recuperare il prodotto!\nSelezionare un prodotto valorizzato\n"
+                                 "(cella indicante il prodotto o l'importo)"));
     if (Cognome.trimmed().isEmpty())
         rifiuta(QStringLiteral("Impossibile generare prenotazione, inserire il cognome!"));
 
@@ -667,21 +747,25 @@ bool TPreventivoPrenotaz::CreaPreventivo(int riga, int colonna)
     d.Cognome = Cognome;
     d.Nome = Nome;
     d.Email = Email;
-    if (m_cameraAbilitata && !m_usaPacchetto && TipoCameraScelto >= 0 && TipoCameraScelto < int(TipiCamera.size()))
+    if (m_cameraAbilitata && !m_usaPacchetto && TipoCameraScelto >= 0 &&
+        TipoCameraScelto < int(TipiCamera.size()))
         d.TipoCamera = TipiCamera[size_t(TipoCameraScelto)].codice;
     const SqlParamMap id{{QStringLiteral("ID"), cella.item}};
-    d.Trattamento = SQLValueDefConn(m_db,
-                                    m_usaPacchetto ? QStringLiteral("SELECT PR.TRATTAMENTO FROM PACCHETTI PA INNER JOIN PRODOTTI PR "
-                                                                    "ON PA.ID_PRODOTTO = PR.ID WHERE PA.ID = :ID")
-                                                   : QStringLiteral("SELECT TRATTAMENTO FROM PRODOTTI WHERE ID = :ID"),
-                                    id, QString(), true)
-                        .toString();
+    d.Trattamento =
+        SQLValueDefConn(m_db,
+                        m_usaPacchetto
+                            ? QStringLiteral("SELECT PR.TRATTAMENTO FROM PACCHETTI PA INNER JOIN PRODOTTI PR "
+                                             "ON PA.ID_PRODOTTO = PR.ID WHERE PA.ID = :ID")
+                            : QStringLiteral("SELECT TRATTAMENTO FROM PRODOTTI WHERE ID = :ID"),
+                        id, QString(), true)
+            .toString();
     if (d.Trattamento.trimmed().isEmpty())
         rifiuta(QStringLiteral("Impossibile recuperare il tipo di trattamento."));
     d.Listino = m_righe[size_t(riga - 1)][0].testo.toInt();
     if (m_usaPacchetto) {
         d.IDPacchetto = cella.item;
-        d.IDProdotto = ValoreInt(SQLValueConn(m_db, QStringLiteral("SELECT ID_PRODOTTO FROM PACCHETTI WHERE ID = :ID"), id));
+        d.IDProdotto = ValoreInt(
+            SQLValueConn(m_db, QStringLiteral("SELECT ID_PRODOTTO FROM PACCHETTI WHERE ID = :ID"), id));
     } else {
         d.IDProdotto = cella.item;
     }
@@ -698,8 +782,10 @@ bool TPreventivoPrenotaz::CreaPreventivo(int riga, int colonna)
         return false;
 
     if (m_usaPacchetto && m_mode == TModalitaRicerca::mrCam) {
-        const int adulti = ValoreInt(SQLValueConn(m_db, QStringLiteral("SELECT NUMADULTI FROM PACCHETTI WHERE ID = :ID"), id));
-        const int bambini = ValoreInt(SQLValueConn(m_db, QStringLiteral("SELECT NUMBAMBINI FROM PACCHETTI WHERE ID = :ID"), id));
+        const int adulti = ValoreInt(
+            SQLValueConn(m_db, QStringLiteral("SELECT NUMADULTI FROM PACCHETTI WHERE ID = :ID"), id));
+        const int bambini = ValoreInt(
+            SQLValueConn(m_db, QStringLiteral("SELECT NUMBAMBINI FROM PACCHETTI WHERE ID = :ID"), id));
         for (size_t i = 0; i < m_dati.ArrPax.size() && i < Pax.size(); ++i)
             if (Pax[i].tipo.Predefinito)
                 m_dati.ArrPax[i].Quantita = Pax[i].tipo.Tipo == TTipoTipoPax::ttpAdulti ? adulti : bambini;

@@ -17,8 +17,17 @@ namespace variz {
 class Connection;
 class ProgressReporter;
 
-enum class TModalitaRicerca { mrPax, mrCam, mrFissoaCam };
-enum class TButtonClicked { bcExit, bcCreate };
+enum class TModalitaRicerca
+{
+    mrPax,
+    mrCam,
+    mrFissoaCam
+};
+enum class TButtonClicked
+{
+    bcExit,
+    bcCreate
+};
 
 // The quote's automatic-charges editor: edits the list in place for the stay; false when the
 // user leaves it without accepting (the list is then kept as it was).
@@ -82,12 +91,12 @@ public:
     {
         QString testo;
         QString commento;
-        int item = 0;           // the item id carried by a filled cell of an item group
+        int item = 0; // the item id carried by a filled cell of an item group
     };
     struct Colonna
     {
         QString titolo;
-        int tag = 0;            // the item id on the first column of a group
+        int tag = 0; // the item id on the first column of a group
         bool nascosta = false;
     };
 
@@ -100,7 +109,7 @@ public:
     std::vector<RigaPax> Pax;
     std::vector<RigaSup> Supplementi;
     std::vector<TipoCamera> TipiCamera;
-    int TipoCameraScelto = -1;   // index in TipiCamera, -1 none
+    int TipoCameraScelto = -1; // index in TipiCamera, -1 none
     QString Sconto = QStringLiteral("0");
     QString Cognome, Nome, Email;
     TArrAddebitiAuto AddebitiAuto;
@@ -161,7 +170,8 @@ private:
     void PrezzaProdotto(Calcolo& c, int listino, TDateTime giorno, int id, int idProdotto, double base);
     void PrezzaPacchetto(Calcolo& c, TDateTime giorno, int id, int codlis, int idPacchetto, double prezzo,
                          TDateTime inizio, TDateTime fine, int giornoStart);
-    void ApplicaPacchetto(Calcolo& c, int id, int codlis, int idPacchetto, double prezzo, int totGiorni, TDateTime giorno);
+    void ApplicaPacchetto(Calcolo& c, int id, int codlis, int idPacchetto, double prezzo, int totGiorni,
+                          TDateTime giorno);
     double AggiungiSupplementiPacchetto(int listino, int idPacchetto, double totale, TDateTime giorno);
     Prezzo* trova(int listino, int item);
     Prezzo& NuovoPrezzo(int listino, int fascia, int item, const char* tabella);

@@ -13,7 +13,10 @@ namespace variz {
 
 namespace {
 
-int Giorno(TDateTime d) { return int(std::floor(d)); }
+int Giorno(TDateTime d)
+{
+    return int(std::floor(d));
+}
 
 // Any shared day, bounds inclusive: a bar that starts before another and ends inside it
 // overlaps it too.
@@ -27,7 +30,8 @@ constexpr double Larghezza = 297, Altezza = 210, Margine = 10, ColonnaCamera = 3
 constexpr double LarghezzaGiorno = (Larghezza - 2 * Margine - ColonnaCamera) / TStampaQuadro::GiorniPerPagina;
 constexpr double Carattere = 6;
 
-ReportItem Testo(double x, double y, double w, double h, const QString& testo, double size = Carattere, bool bold = false)
+ReportItem Testo(double x, double y, double w, double h, const QString& testo, double size = Carattere,
+                 bool bold = false)
 {
     ReportItem i;
     i.x = x;
@@ -81,7 +85,8 @@ ReportPage ConBlocchi(const ReportPage& pagina, const std::vector<Blocco>& blocc
 
 } // namespace
 
-TStampaQuadro::TStampaQuadro(std::vector<TQuadroIntestazione> intestazioni, std::vector<TQuadroElemento> elementi)
+TStampaQuadro::TStampaQuadro(std::vector<TQuadroIntestazione> intestazioni,
+                             std::vector<TQuadroElemento> elementi)
     : m_intestazioni(std::move(intestazioni)), m_elementi(std::move(elementi))
 {
 }
@@ -113,8 +118,8 @@ std::vector<TQuadroRiga> TStampaQuadro::CostruisciRighe(TDateTime dal, TDateTime
             TQuadroRiga& riga = righe[chiave(e.Number) + suffisso];
             if (riga.chiave.isEmpty())
                 riga = TQuadroRiga{chiave(e.Number) + suffisso, base->second.intestazione, {}};
-            const bool occupata =
-                std::any_of(riga.barre.begin(), riga.barre.end(), [&](const TQuadroElemento& b) { return Sovrapposti(e, b); });
+            const bool occupata = std::any_of(riga.barre.begin(), riga.barre.end(),
+                                              [&](const TQuadroElemento& b) { return Sovrapposti(e, b); });
             if (!occupata) {
                 riga.barre.push_back(e);
                 break;
@@ -150,15 +155,17 @@ ReportDocument TStampaQuadro::Stampa(TDateTime dal, TDateTime al, const QString&
             campi << QStringLiteral("D%1").arg(k);
         l.masterSource = QStringLiteral("Quadro");
         l.master.height = AltezzaRiga;
-        l.master.items.push_back(Testo(0, 0.5, ColonnaCamera, AltezzaRiga - 1, QStringLiteral("[ROOMNAME]"), Carattere, true));
+        l.master.items.push_back(
+            Testo(0, 0.5, ColonnaCamera, AltezzaRiga - 1, QStringLiteral("[ROOMNAME]"), Carattere, true));
         for (int k = 1; k <= giorni; ++k) {
             const double x = ColonnaCamera + (k - 1) * LarghezzaGiorno;
-            l.pageHeader.items.push_back(Testo(x, 7, LarghezzaGiorno, 5,
-                                               FormatDateTime(QStringLiteral("dd/mm/yy"), Giorno(da) + k - 1,
-                                                              TFormatSettings::Italian()),
-                                               4.5));
+            l.pageHeader.items.push_back(Testo(
+                x, 7, LarghezzaGiorno, 5,
+                FormatDateTime(QStringLiteral("dd/mm/yy"), Giorno(da) + k - 1, TFormatSettings::Italian()),
+                4.5));
             // A bar's text starts in the cell of its first day and runs over the days it covers.
-            l.master.items.push_back(Testo(x, 0.5, Larghezza - 2 * Margine - x, AltezzaRiga - 1, QStringLiteral("[D%1]").arg(k)));
+            l.master.items.push_back(
+                Testo(x, 0.5, Larghezza - 2 * Margine - x, AltezzaRiga - 1, QStringLiteral("[D%1]").arg(k)));
         }
         ReportItem linea;
         linea.kind = ReportItemKind::Line;
@@ -179,9 +186,11 @@ ReportDocument TStampaQuadro::Stampa(TDateTime dal, TDateTime al, const QString&
                 const int primo = std::max(Giorno(b.FirstDate), Giorno(da)) - Giorno(da);
                 const int ultimo = std::min(Giorno(b.LastDate), Giorno(a)) - Giorno(da);
                 const double larghezza = (ultimo - primo + 1) * LarghezzaGiorno;
-                const QString testo = metrica.elidedText(b.Text, Qt::ElideRight, larghezza * 100); // text units: 1/100 mm
+                const QString testo =
+                    metrica.elidedText(b.Text, Qt::ElideRight, larghezza * 100); // text units: 1/100 mm
                 valori[size_t(primo) + 1] = Variant(testo);
-                riga.push_back({Margine + ColonnaCamera + primo * LarghezzaGiorno, larghezza, testo, b.Color});
+                riga.push_back(
+                    {Margine + ColonnaCamera + primo * LarghezzaGiorno, larghezza, testo, b.Color});
             }
             // The day cells print left to right.
             std::sort(riga.begin(), riga.end(), [](const Blocco& x, const Blocco& y) { return x.x < y.x; });

@@ -15,8 +15,8 @@ namespace variz {
 
 struct TQuadroIntestazione
 {
-    int Number = 0;          // the room number
-    QString Text;            // the room name shown
+    int Number = 0; // the room number
+    QString Text;   // the room name shown
     QColor Color;
 };
 

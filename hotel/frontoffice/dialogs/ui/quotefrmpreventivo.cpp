@@ -176,13 +176,22 @@ TfrmPreventivoPrenotaz::TfrmPreventivoPrenotaz(QWidget* owner, TdmHotel& dm)
     main->addLayout(bottoni);
     resize(980, 640);
 
-    connect(rbnProdotti, &QRadioButton::toggled, this, [this](bool on) { if (on) rbnProdPaccClick(); });
-    connect(rbnPacchetti, &QRadioButton::toggled, this, [this](bool on) { if (on) rbnProdPaccClick(); });
+    connect(rbnProdotti, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            rbnProdPaccClick();
+    });
+    connect(rbnPacchetti, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            rbnProdPaccClick();
+    });
     const std::pair<QRadioButton*, TModalitaRicerca> modi[] = {{rbnPax, TModalitaRicerca::mrPax},
-                                                                {rbnCam, TModalitaRicerca::mrCam},
-                                                                {rbnFissoaCam, TModalitaRicerca::mrFissoaCam}};
+                                                               {rbnCam, TModalitaRicerca::mrCam},
+                                                               {rbnFissoaCam, TModalitaRicerca::mrFissoaCam}};
     for (const auto& [r, m] : modi)
-        connect(r, &QRadioButton::toggled, this, [this, m](bool on) { if (on && !m_aggiorna) rbnClick(m); });
+        connect(r, &QRadioButton::toggled, this, [this, m](bool on) {
+            if (on && !m_aggiorna)
+                rbnClick(m);
+        });
     const auto valida = [this](QTableWidget* g, int riga, int colonna, bool pax) {
         if (m_aggiorna || colonna != 1)
             return;
@@ -194,8 +203,10 @@ TfrmPreventivoPrenotaz::TfrmPreventivoPrenotaz(QWidget* owner, TdmHotel& dm)
         if (g->item(riga, 1)->text().trimmed().toInt() < 0)
             g->item(riga, 1)->setText(QStringLiteral("0"));
     };
-    connect(grdPax, &QTableWidget::cellChanged, this, [=, this](int r, int c) { valida(grdPax, r, c, true); });
-    connect(grdSup, &QTableWidget::cellChanged, this, [=, this](int r, int c) { valida(grdSup, r, c, false); });
+    connect(grdPax, &QTableWidget::cellChanged, this,
+            [=, this](int r, int c) { valida(grdPax, r, c, true); });
+    connect(grdSup, &QTableWidget::cellChanged, this,
+            [=, this](int r, int c) { valida(grdSup, r, c, false); });
     connect(btnCalcola, &QPushButton::clicked, this, &TfrmPreventivoPrenotaz::btnCalcolaClick);
     connect(btnAddAuto, &QPushButton::clicked, this, &TfrmPreventivoPrenotaz::btnAddAutoClick);
     connect(btnCreaPreventivo, &QPushButton::clicked, this, &TfrmPreventivoPrenotaz::btnCreaPreventivoClick);

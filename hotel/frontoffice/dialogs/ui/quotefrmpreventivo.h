@@ -22,7 +22,8 @@ namespace variz {
 class TdmHotel;
 class TfrmProgress;
 
-using TFabbricaEditorAddebiti = std::function<std::unique_ptr<IEditorAddebitiPreventivo>(QWidget* owner, TdmHotel& dm)>;
+using TFabbricaEditorAddebiti =
+    std::function<std::unique_ptr<IEditorAddebitiPreventivo>(QWidget* owner, TdmHotel& dm)>;
 void SetEditorAddebitiPreventivo(TFabbricaEditorAddebiti fabbrica);
 
 class TfrmPreventivoPrenotaz : public TfrmBaseDialogs

@@ -28,8 +28,11 @@ TfrmStampaQuadro::TfrmStampaQuadro(QWidget* owner, TStampaQuadro quadro, QString
     l->addWidget(new QLabel(QStringLiteral("Al")), 1, 0);
     l->addWidget(txtAl, 1, 1);
     l->addWidget(btnStampa, 2, 0, 1, 2);
-    Uscita = [](const ReportDocument& pagine) { PrintReportToPrinter(pagine, QString(), QStringLiteral("Stampa Quadro")); };
-    connect(txtDal, &QDateEdit::editingFinished, this, [this] { txtAl->setDate(txtDal->date().addDays(30)); });
+    Uscita = [](const ReportDocument& pagine) {
+        PrintReportToPrinter(pagine, QString(), QStringLiteral("Stampa Quadro"));
+    };
+    connect(txtDal, &QDateEdit::editingFinished, this,
+            [this] { txtAl->setDate(txtDal->date().addDays(30)); });
     connect(btnStampa, &QPushButton::clicked, this, &TfrmStampaQuadro::btnStampaClick);
 }
 

@@ -16,18 +16,25 @@ TfrmStoricoPresenze::TfrmStoricoPresenze(QWidget* owner, Connection& azienda, in
     const auto& fs = TFormatSettings::Italian();
     const auto& soggiorni = m_storico.Soggiorni();
     grd = new QTableWidget(int(soggiorni.size()), 7);
-    grd->setHorizontalHeaderLabels({QStringLiteral("Arrivo"), QStringLiteral("Partenza"), QStringLiteral("Camera"),
-                                    QStringLiteral("Pax"), QStringLiteral("Retta"), QStringLiteral("Tratt"),
-                                    QStringLiteral("Cliente")});
+    grd->setHorizontalHeaderLabels({QStringLiteral("Arrivo"), QStringLiteral("Partenza"),
+                                    QStringLiteral("Camera"), QStringLiteral("Pax"), QStringLiteral("Retta"),
+                                    QStringLiteral("Tratt"), QStringLiteral("Cliente")});
     grd->verticalHeader()->hide();
     grd->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grd->setSelectionBehavior(QAbstractItemView::SelectRows);
     ColoraRigheSelezionate(grd);
-    const auto data = [&](TDateTime d) { return d == 0 ? QString() : FormatDateTime(QStringLiteral("dd/mm/yyyy"), d, fs); };
+    const auto data = [&](TDateTime d) {
+        return d == 0 ? QString() : FormatDateTime(QStringLiteral("dd/mm/yyyy"), d, fs);
+    };
     for (int r = 0; r < int(soggiorni.size()); ++r) {
         const auto& s = soggiorni[size_t(r)];
-        const QStringList celle{data(s.Arrivo), data(s.Partenza), QString::number(s.Camera), QString::number(s.Pax),
-                                CurrToStrF(s.Retta, FloatFormat::Fixed, 2, fs), s.Tratt, s.Cliente};
+        const QStringList celle{data(s.Arrivo),
+                                data(s.Partenza),
+                                QString::number(s.Camera),
+                                QString::number(s.Pax),
+                                CurrToStrF(s.Retta, FloatFormat::Fixed, 2, fs),
+                                s.Tratt,
+                                s.Cliente};
         for (int c = 0; c < celle.size(); ++c) {
             auto* it = new QTableWidgetItem(celle[c]);
             if (c >= 2 && c <= 4)

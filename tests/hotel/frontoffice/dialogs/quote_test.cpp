@@ -33,9 +33,12 @@ protected:
         exec("INSERT INTO TIP (CODICE, DESCRIZIONE) VALUES (1, 'Doppia')");
         exec("INSERT INTO CAMERE (NUMERO, TIPO, LETTI) VALUES (101, 1, 2)");
         exec("INSERT INTO CAMERE (NUMERO, TIPO, LETTI) VALUES (102, 1, 2)");
-        exec("INSERT INTO PRODOTTI (ID, DESCRIZIONE, TIPOPREZZO, TRATTAMENTO) VALUES (100, 'Mezza pensione', 0, 'MP')");
-        exec("INSERT INTO PRODOTTI (ID, DESCRIZIONE, TIPOPREZZO, TRATTAMENTO) VALUES (101, 'Weekend', 0, 'BB')");
-        exec("INSERT INTO PRODOTTI (ID, DESCRIZIONE, TIPOPREZZO, TRATTAMENTO) VALUES (102, 'Camera', 1, 'PN')");
+        exec("INSERT INTO PRODOTTI (ID, DESCRIZIONE, TIPOPREZZO, TRATTAMENTO) VALUES (100, 'Mezza pensione', "
+             "0, 'MP')");
+        exec("INSERT INTO PRODOTTI (ID, DESCRIZIONE, TIPOPREZZO, TRATTAMENTO) VALUES (101, 'Weekend', 0, "
+             "'BB')");
+        exec("INSERT INTO PRODOTTI (ID, DESCRIZIONE, TIPOPREZZO, TRATTAMENTO) VALUES (102, 'Camera', 1, "
+             "'PN')");
     }
 
     void TearDown() override
@@ -49,18 +52,22 @@ protected:
 
     void listino(int codice, const char* descrizione, int ordine, bool preventivo)
     {
-        exec(QStringLiteral("INSERT INTO DESCLIST (CODICE, DESCRIZIONE, PREVENTIVO, OBSOLETO, ORDINE, DIFFERENZAIMPORTO, "
-                            "DIFFERENZAPERCENTUALE) VALUES (%1, '%2', '%3', 0, %4, 0, 0)")
-                 .arg(codice)
-                 .arg(QLatin1String(descrizione), preventivo ? QStringLiteral("S") : QStringLiteral(" "))
-                 .arg(ordine));
+        exec(
+            QStringLiteral(
+                "INSERT INTO DESCLIST (CODICE, DESCRIZIONE, PREVENTIVO, OBSOLETO, ORDINE, DIFFERENZAIMPORTO, "
+                "DIFFERENZAPERCENTUALE) VALUES (%1, '%2', '%3', 0, %4, 0, 0)")
+                .arg(codice)
+                .arg(QLatin1String(descrizione), preventivo ? QStringLiteral("S") : QStringLiteral(" "))
+                .arg(ordine));
     }
 
     // A day price of a product on a list for 2024; flags Monday..Sunday.
     void prezzo(int id, int codlis, int prodotto, double base, const char* flags = "SSSSSSS")
     {
-        exec(QStringLiteral("INSERT INTO LIST_PRODOTTI (ID, CODLIS, ID_PRODOTTO, DATAINIZIO, DATAFINE, PREZZOPAXBASE, FLAG_LUN, "
-                            "FLAG_MAR, FLAG_MER, FLAG_GIO, FLAG_VEN, FLAG_SAB, FLAG_DOM) VALUES (%1, %2, %3, '2024-01-01', "
+        exec(QStringLiteral("INSERT INTO LIST_PRODOTTI (ID, CODLIS, ID_PRODOTTO, DATAINIZIO, DATAFINE, "
+                            "PREZZOPAXBASE, FLAG_LUN, "
+                            "FLAG_MAR, FLAG_MER, FLAG_GIO, FLAG_VEN, FLAG_SAB, FLAG_DOM) VALUES (%1, %2, %3, "
+                            "'2024-01-01', "
                             "'2024-12-31', %4, '%5', '%6', '%7', '%8', '%9', '%10', '%11')")
                  .arg(id)
                  .arg(codlis)
@@ -75,21 +82,26 @@ protected:
                  .arg(QChar(flags[6])));
     }
 
-    void pacchetto(int id, int totGiorni, int giornoStart, int prezzoFisso, double prezzo, int adulti = 0, int bambini = 0)
+    void pacchetto(int id, int totGiorni, int giornoStart, int prezzoFisso, double prezzo, int adulti = 0,
+                   int bambini = 0)
     {
-        exec(QStringLiteral("INSERT INTO PACCHETTI (ID, DESCRIZIONE, ID_PRODOTTO, GIORNOSTART, TOTGIORNI, PREZZOFISSO, NUMADULTI, "
-                            "NUMBAMBINI, DATAINIZIO, DATAFINE) VALUES (%1, 'Pacchetto %1', 100, %2, %3, %4, %5, %6, "
-                            "'2024-01-01', '2024-12-31')")
+        exec(QStringLiteral(
+                 "INSERT INTO PACCHETTI (ID, DESCRIZIONE, ID_PRODOTTO, GIORNOSTART, TOTGIORNI, PREZZOFISSO, "
+                 "NUMADULTI, "
+                 "NUMBAMBINI, DATAINIZIO, DATAFINE) VALUES (%1, 'Pacchetto %1', 100, %2, %3, %4, %5, %6, "
+                 "'2024-01-01', '2024-12-31')")
                  .arg(id)
                  .arg(giornoStart)
                  .arg(totGiorni)
                  .arg(prezzoFisso)
                  .arg(adulti)
                  .arg(bambini));
-        exec(QStringLiteral("INSERT INTO PACCHETTI_PREZZI (CODLIS, ID_PACCHETTO, DATAINIZIO, DATAFINE, PREZZO_APPLICATO) "
-                            "VALUES (1, %1, '2024-01-01', '2024-12-31', %2)")
-                 .arg(id)
-                 .arg(prezzo));
+        exec(
+            QStringLiteral(
+                "INSERT INTO PACCHETTI_PREZZI (CODLIS, ID_PACCHETTO, DATAINIZIO, DATAFINE, PREZZO_APPLICATO) "
+                "VALUES (1, %1, '2024-01-01', '2024-12-31', %2)")
+                .arg(id)
+                .arg(prezzo));
     }
 
     std::unique_ptr<TPreventivoPrenotaz> quote(QDate arrivo, QDate partenza, std::vector<int> pax = {2})
@@ -129,13 +141,18 @@ TEST_F(QuoteTest, ProductsArePricedPerNightOnEveryQuoteListWithReductionsAndWeek
     prezzo(2, 2, 100, 40);
     prezzo(3, 1, 101, 30, "     SS");
     prezzo(4, 3, 100, 99);
-    exec("INSERT INTO PRODOTTI (ID, DESCRIZIONE, TIPOPREZZO, TRATTAMENTO) VALUES (103, 'Senza prezzo', 0, 'PC')");
-    exec("INSERT INTO LIST_RIDUZIONI (CODLIS, ID_LISTPRODOTTO, ID_TIPOPAX, SCONTOIMPORTO, SCONTOPERCENTUALE) VALUES (1, 1, 2, 0, 50)");
-    exec("INSERT INTO LIST_RIDUZIONI (CODLIS, ID_LISTPRODOTTO, ID_TIPOPAX, SCONTOIMPORTO, SCONTOPERCENTUALE) VALUES (1, 1, 3, 5, 50)");
+    exec("INSERT INTO PRODOTTI (ID, DESCRIZIONE, TIPOPREZZO, TRATTAMENTO) VALUES (103, 'Senza prezzo', 0, "
+         "'PC')");
+    exec("INSERT INTO LIST_RIDUZIONI (CODLIS, ID_LISTPRODOTTO, ID_TIPOPAX, SCONTOIMPORTO, SCONTOPERCENTUALE) "
+         "VALUES (1, 1, 2, 0, 50)");
+    exec("INSERT INTO LIST_RIDUZIONI (CODLIS, ID_LISTPRODOTTO, ID_TIPOPAX, SCONTOIMPORTO, SCONTOPERCENTUALE) "
+         "VALUES (1, 1, 3, 5, 50)");
     // Monday 4 to Monday 11 March: seven nights, one Saturday and one Sunday.
     auto q = quote({2024, 3, 4}, {2024, 3, 11}, {2, 1, 1});
     ASSERT_TRUE(q->CalcolaPreventivo(true)) << prompts.messages().join(u'|').toStdString();
-    EXPECT_EQ(q->Riepilogo(), QStringLiteral("Riepilogo preventivo: Dal 04/03/2024 al 11/03/2024 (7 giorni) per N. 4 persone. "));
+    EXPECT_EQ(
+        q->Riepilogo(),
+        QStringLiteral("Riepilogo preventivo: Dal 04/03/2024 al 11/03/2024 (7 giorni) per N. 4 persone. "));
     ASSERT_EQ(q->Preventivi().size(), 2u);
     EXPECT_EQ(q->Preventivi()[0].codice, 2) << "ORDINE order";
     EXPECT_DOUBLE_EQ(totale(*q, 1, 100), 7 * (2 * 50 + 25 + 45));
@@ -173,8 +190,16 @@ TEST_F(QuoteTest, RefusedInputsStopWithTheirMessage)
         bool perCamera;
         const char* messaggio;
     };
-    for (const Caso& c : {Caso{{2024, 3, 4}, {2024, 3, 4}, {2}, false, "Date di partenza e arrivo non impostate correttamente"},
-                          Caso{{2024, 3, 5}, {2024, 3, 4}, {2}, false, "Date di partenza e arrivo non impostate correttamente"},
+    for (const Caso& c : {Caso{{2024, 3, 4},
+                               {2024, 3, 4},
+                               {2},
+                               false,
+                               "Date di partenza e arrivo non impostate correttamente"},
+                          Caso{{2024, 3, 5},
+                               {2024, 3, 4},
+                               {2},
+                               false,
+                               "Date di partenza e arrivo non impostate correttamente"},
                           Caso{{2024, 3, 4}, {2024, 3, 5}, {0}, false, "Numero pax non impostati"},
                           Caso{{2024, 3, 4}, {2024, 3, 5}, {}, true, "Tipo camera non impostato"}}) {
         SCOPED_TRACE(c.messaggio);
@@ -194,24 +219,28 @@ TEST_F(QuoteTest, RefusedInputsStopWithTheirMessage)
     exec("INSERT INTO LIST_TIPOCAM (ID_LISTPRODOTTO, ID_TIPOCAM, PREZZO) VALUES (1, 1, 80)");
     ASSERT_TRUE(q->CalcolaPreventivo(true));
     EXPECT_DOUBLE_EQ(totale(*q, 1, 102), 80) << "the room type's price";
-    EXPECT_EQ(q->Riepilogo(), QStringLiteral("Riepilogo preventivo: Dal 04/03/2024 al 05/03/2024 (1 giorni)  in camera Doppia. "));
+    EXPECT_EQ(
+        q->Riepilogo(),
+        QStringLiteral("Riepilogo preventivo: Dal 04/03/2024 al 05/03/2024 (1 giorni)  in camera Doppia. "));
 }
 
 TEST_F(QuoteTest, PackagesAreChargedOncePerPeriodFromTheFirstMatchingNight)
 {
     pacchetto(7, 7, 0, 0, 100);
-    pacchetto(8, 7, 6, 0, 70);   // from Saturday only
-    pacchetto(9, 0, 0, 0, 10);   // once for the whole stay
-    exec("INSERT INTO PACCHETTI_SUPPLEMENTI (ID_PACCHETTO, ID_SUPPLEMENTO, QUANTITA, PREZZO) VALUES (7, 1, 2, 5)");
+    pacchetto(8, 7, 6, 0, 70); // from Saturday only
+    pacchetto(9, 0, 0, 0, 10); // once for the whole stay
+    exec("INSERT INTO PACCHETTI_SUPPLEMENTI (ID_PACCHETTO, ID_SUPPLEMENTO, QUANTITA, PREZZO) VALUES (7, 1, "
+         "2, 5)");
     struct Caso
     {
         QDate arrivo;
         int notti;
-        double settimana, sabato, unico;   // -1: not quoted
+        double settimana, sabato, unico; // -1: not quoted
     };
     // 2024-03-09 is a Saturday. Two adults: the package price counts per person.
-    for (const Caso& c : {Caso{{2024, 3, 9}, 14, 2 * (200 + 10), 2 * 140, 20}, Caso{{2024, 3, 9}, 10, -1, -1, 20},
-                          Caso{{2024, 3, 9}, 7, 210, 140, 20}, Caso{{2024, 3, 8}, 7, 210, -1, 20}}) {
+    for (const Caso& c :
+         {Caso{{2024, 3, 9}, 14, 2 * (200 + 10), 2 * 140, 20}, Caso{{2024, 3, 9}, 10, -1, -1, 20},
+          Caso{{2024, 3, 9}, 7, 210, 140, 20}, Caso{{2024, 3, 8}, 7, 210, -1, 20}}) {
         SCOPED_TRACE(c.notti);
         auto q = quote(c.arrivo, c.arrivo.addDays(c.notti));
         q->SetUsaPacchetto(true);
@@ -230,16 +259,18 @@ TEST_F(QuoteTest, ChargesCountTheirDaysAndFollowTheDiscount)
     exec("INSERT INTO LSE (CODICE, DESCRIZIONE, PREZZO) VALUES (5, 'Parcheggio', 10)");
     auto q = quote({2024, 3, 4}, {2024, 3, 6}, {1});
     q->Sconto = QStringLiteral("10");
-    q->AddebitiAuto = {{ToDateTime(QDate(2024, 3, 4)), ToDateTime(QDate(2024, 3, 4)), 5, 2, Currency::fromUnits(10)}};
+    q->AddebitiAuto = {
+        {ToDateTime(QDate(2024, 3, 4)), ToDateTime(QDate(2024, 3, 4)), 5, 2, Currency::fromUnits(10)}};
     ASSERT_TRUE(q->CalcolaPreventivo(true));
     const auto* p = q->TrovaPrezzo(1, 100);
     EXPECT_DOUBLE_EQ(p->totale, 110);
     EXPECT_DOUBLE_EQ(p->totaleGG, 45) << "from 90.00, without the charges";
     EXPECT_DOUBLE_EQ(p->totAddAuto, 20);
     const QString commento = q->Righe()[0][size_t(colonnaDi(*q, 100)) + 1].commento;
-    EXPECT_EQ(commento, QStringLiteral("Elenco addebiti automatici:\nDal: 04/03/2024 Al: 04/03/2024 Extra: ") +
-                            QStringLiteral("Parcheggio").leftJustified(20) +
-                            QStringLiteral(" Quantita: 2 Prezzo: 10,00 €\nTotale Addebiti Automatici: 20,00 €"));
+    EXPECT_EQ(commento,
+              QStringLiteral("Elenco addebiti automatici:\nDal: 04/03/2024 Al: 04/03/2024 Extra: ") +
+                  QStringLiteral("Parcheggio").leftJustified(20) +
+                  QStringLiteral(" Quantita: 2 Prezzo: 10,00 €\nTotale Addebiti Automatici: 20,00 €"));
 
     // A stay leaving on the 5th: 1st to 3rd counts 3 days, 1st to 5th 4 days.
     struct Caso
@@ -249,7 +280,8 @@ TEST_F(QuoteTest, ChargesCountTheirDaysAndFollowTheDiscount)
     };
     for (const Caso& c : {Caso{1, 3, 3}, Caso{1, 5, 4}, Caso{2, 2, 1}}) {
         auto r = quote({2024, 3, 1}, {2024, 3, 5}, {1});
-        r->AddebitiAuto = {{ToDateTime(QDate(2024, 3, c.dal)), ToDateTime(QDate(2024, 3, c.al)), 5, 1, Currency::fromUnits(1)}};
+        r->AddebitiAuto = {{ToDateTime(QDate(2024, 3, c.dal)), ToDateTime(QDate(2024, 3, c.al)), 5, 1,
+                            Currency::fromUnits(1)}};
         ASSERT_TRUE(r->CalcolaPreventivo(true));
         EXPECT_DOUBLE_EQ(r->TrovaPrezzo(1, 100)->totAddAuto, c.giorni) << c.dal << "-" << c.al;
     }
@@ -260,12 +292,15 @@ TEST_F(QuoteTest, SupplementsArePricedByGridPositionAndRecordedOnCreation)
     prezzo(1, 1, 100, 50);
     prezzo(2, 2, 100, 40);
     // Supplement row 2 (code 2) costs 10.00 a day on list 1, row 1 is 20 % of the base.
-    exec("INSERT INTO LISTSUPP (CODLIS, DAL, AL, IDSUP, SUPPLEMENTOIMP, SUPPLEMENTOPERC) VALUES (1, '2024-01-01', '2024-12-31', 2, 10, 0)");
-    exec("INSERT INTO LISTSUPP (CODLIS, DAL, AL, IDSUP, SUPPLEMENTOIMP, SUPPLEMENTOPERC) VALUES (1, '2024-01-01', '2024-12-31', 1, 0, 20)");
+    exec("INSERT INTO LISTSUPP (CODLIS, DAL, AL, IDSUP, SUPPLEMENTOIMP, SUPPLEMENTOPERC) VALUES (1, "
+         "'2024-01-01', '2024-12-31', 2, 10, 0)");
+    exec("INSERT INTO LISTSUPP (CODLIS, DAL, AL, IDSUP, SUPPLEMENTOIMP, SUPPLEMENTOPERC) VALUES (1, "
+         "'2024-01-01', '2024-12-31', 1, 0, 20)");
     exec("INSERT INTO LSE (CODICE, DESCRIZIONE, PREZZO) VALUES (5, 'Parcheggio', 10)");
     auto q = quote({2024, 3, 4}, {2024, 3, 6}, {2, 1});
     q->Supplementi[1].quantita = 1;
-    q->AddebitiAuto = {{ToDateTime(QDate(2024, 3, 4)), ToDateTime(QDate(2024, 3, 5)), 5, 1, Currency::fromUnits(3)}};
+    q->AddebitiAuto = {
+        {ToDateTime(QDate(2024, 3, 4)), ToDateTime(QDate(2024, 3, 5)), 5, 1, Currency::fromUnits(3)}};
     q->Sconto = QStringLiteral("5,5");
     ASSERT_TRUE(q->CalcolaPreventivo(true));
     EXPECT_NEAR(totale(*q, 1, 100), (2 * 150 + 2 * 10) * 0.945 + 6, 1e-9);
@@ -283,12 +318,16 @@ TEST_F(QuoteTest, SupplementsArePricedByGridPositionAndRecordedOnCreation)
     };
     const int colonna = colonnaDi(*q, 100);
     const int riga = 2; // list 1 comes second (ORDINE)
-    EXPECT_EQ(rifiuto(1, 0), QStringLiteral("Impossibile recuperare il listino e il prodotto/pacchetto, selezionare una cella "
-                                            "della griglia preventivi!"));
-    EXPECT_EQ(rifiuto(riga, 1), QStringLiteral("Impossibile recuperare il prodotto!\nSelezionare un prodotto valorizzato\n"
-                                               "(cella indicante il prodotto o l'importo)"));
+    EXPECT_EQ(
+        rifiuto(1, 0),
+        QStringLiteral("Impossibile recuperare il listino e il prodotto/pacchetto, selezionare una cella "
+                       "della griglia preventivi!"));
+    EXPECT_EQ(rifiuto(riga, 1),
+              QStringLiteral("Impossibile recuperare il prodotto!\nSelezionare un prodotto valorizzato\n"
+                             "(cella indicante il prodotto o l'importo)"));
     q->Cognome = QStringLiteral("   ");
-    EXPECT_EQ(rifiuto(riga, colonna + 1), QStringLiteral("Impossibile generare prenotazione, inserire il cognome!"));
+    EXPECT_EQ(rifiuto(riga, colonna + 1),
+              QStringLiteral("Impossibile generare prenotazione, inserire il cognome!"));
 
     q->Cognome = QStringLiteral("Rossi");
     q->Email = QStringLiteral("r@example.com");
@@ -319,7 +358,8 @@ TEST_F(QuoteTest, SupplementsArePricedByGridPositionAndRecordedOnCreation)
 TEST_F(QuoteTest, AFixedPricePerPersonPackageBooksItsOwnOccupants)
 {
     pacchetto(7, 0, 0, 1, 300, 2, 1);
-    exec("INSERT INTO PACCHETTI_SUPPLEMENTI (ID_PACCHETTO, ID_SUPPLEMENTO, QUANTITA, PREZZO) VALUES (7, 2, 1, 8)");
+    exec("INSERT INTO PACCHETTI_SUPPLEMENTI (ID_PACCHETTO, ID_SUPPLEMENTO, QUANTITA, PREZZO) VALUES (7, 2, "
+         "1, 8)");
     auto q = quote({2024, 3, 4}, {2024, 3, 7});
     q->SetUsaPacchetto(true);
     q->SetModalita(TModalitaRicerca::mrCam);
@@ -329,7 +369,8 @@ TEST_F(QuoteTest, AFixedPricePerPersonPackageBooksItsOwnOccupants)
     ASSERT_TRUE(q->CalcolaPreventivo(true));
     EXPECT_DOUBLE_EQ(totale(*q, 1, 7), 308);
     ASSERT_EQ(q->Righe().size(), 1u);
-    EXPECT_TRUE(q->Righe()[0][2].commento.contains(QStringLiteral("Tipo prezzo: Prezzo fisso pax - Adulti: 2 Bambini: 1")));
+    EXPECT_TRUE(q->Righe()[0][2].commento.contains(
+        QStringLiteral("Tipo prezzo: Prezzo fisso pax - Adulti: 2 Bambini: 1")));
     ASSERT_TRUE(q->CreaPreventivo(1, 3));
     const TDatiPrenotazione& d = q->DatiPreventivo();
     EXPECT_EQ(d.IDPacchetto, 7);
@@ -345,10 +386,12 @@ TEST_F(QuoteTest, FullRoomsAskBeforeQuotingAndNoStops)
 {
     prezzo(1, 1, 100, 50);
     exec("INSERT INTO STATOPRENOTAZ (CODICE, ESCLUDI_CONTEGGI) VALUES (1, 'S')");
-    exec("INSERT INTO PRENOTAZ (CODICE, CODCLI, ARRIVO, PARTENZA, WEBCHECKOUT_PAYMENTAUTHORIZED) VALUES (1, 0, '2024-03-01', '2024-03-10', ' ')");
+    exec("INSERT INTO PRENOTAZ (CODICE, CODCLI, ARRIVO, PARTENZA, WEBCHECKOUT_PAYMENTAUTHORIZED) VALUES (1, "
+         "0, '2024-03-01', '2024-03-10', ' ')");
     exec("INSERT INTO CAMPRE (CODPRE, CODCAM, ARRIVO, PARTENZA) VALUES (1, 101, '2024-03-01', '2024-03-10')");
     // Room 102 is held by an option whose state is left out of the counts: 2 beds free.
-    exec("INSERT INTO PRENOTAZ (CODICE, CODCLI, ARRIVO, PARTENZA, STATO, WEBCHECKOUT_PAYMENTAUTHORIZED) VALUES (2, 0, '2024-03-01', '2024-03-10', 1, ' ')");
+    exec("INSERT INTO PRENOTAZ (CODICE, CODCLI, ARRIVO, PARTENZA, STATO, WEBCHECKOUT_PAYMENTAUTHORIZED) "
+         "VALUES (2, 0, '2024-03-01', '2024-03-10', 1, ' ')");
     exec("INSERT INTO CAMPRE (CODPRE, CODCAM, ARRIVO, PARTENZA) VALUES (2, 102, '2024-03-01', '2024-03-10')");
     auto q = quote({2024, 3, 4}, {2024, 3, 6}, {2});
     EXPECT_TRUE(q->VerificaPostiLetto(q->Arrivo, q->Partenza, 2));

@@ -13,7 +13,10 @@ using namespace variz;
 
 namespace {
 
-TDateTime D(int y, int m, int d) { return ToDateTime(QDate(y, m, d)); }
+TDateTime D(int y, int m, int d)
+{
+    return ToDateTime(QDate(y, m, d));
+}
 
 TQuadroElemento Barra(int camera, TDateTime dal, TDateTime al, const char* testo)
 {
@@ -26,9 +29,12 @@ TEST(StampaQuadroTest, OverlappingBarsOfARoomGoToContinuationRows)
     // inside it). Room 7 has no heading;
     // Gialli is outside the run, Blu spans it whole.
     TStampaQuadro q({{101, QStringLiteral("101"), Qt::white}, {102, QStringLiteral("102"), Qt::white}},
-                    {Barra(101, D(2024, 3, 1), D(2024, 3, 3), "Bianchi"), Barra(101, D(2024, 3, 3), D(2024, 3, 5), "Verdi"),
-                     Barra(101, D(2024, 3, 2), D(2024, 3, 4), "Neri"), Barra(7, D(2024, 3, 1), D(2024, 3, 2), "Senza camera"),
-                     Barra(102, D(2024, 4, 10), D(2024, 4, 12), "Gialli"), Barra(102, D(2024, 2, 1), D(2024, 5, 1), "Blu")});
+                    {Barra(101, D(2024, 3, 1), D(2024, 3, 3), "Bianchi"),
+                     Barra(101, D(2024, 3, 3), D(2024, 3, 5), "Verdi"),
+                     Barra(101, D(2024, 3, 2), D(2024, 3, 4), "Neri"),
+                     Barra(7, D(2024, 3, 1), D(2024, 3, 2), "Senza camera"),
+                     Barra(102, D(2024, 4, 10), D(2024, 4, 12), "Gialli"),
+                     Barra(102, D(2024, 2, 1), D(2024, 5, 1), "Blu")});
     const auto righe = q.CostruisciRighe(D(2024, 3, 1), D(2024, 3, 31));
     QStringList chiavi;
     QStringList testi;
@@ -39,8 +45,10 @@ TEST(StampaQuadroTest, OverlappingBarsOfARoomGoToContinuationRows)
             b << e.Text;
         testi << b.join(u',');
     }
-    EXPECT_EQ(chiavi, (QStringList{QStringLiteral(" 101"), QStringLiteral(" 101_"), QStringLiteral(" 101__"), QStringLiteral(" 102")}));
-    EXPECT_EQ(testi, (QStringList{QStringLiteral("Bianchi"), QStringLiteral("Verdi"), QStringLiteral("Neri"), QStringLiteral("Blu")}));
+    EXPECT_EQ(chiavi, (QStringList{QStringLiteral(" 101"), QStringLiteral(" 101_"), QStringLiteral(" 101__"),
+                                   QStringLiteral(" 102")}));
+    EXPECT_EQ(testi, (QStringList{QStringLiteral("Bianchi"), QStringLiteral("Verdi"), QStringLiteral("Neri"),
+                                  QStringLiteral("Blu")}));
     EXPECT_FALSE(righe[0].continuazione());
     EXPECT_TRUE(righe[1].continuazione());
 }
@@ -87,7 +95,8 @@ protected:
 
     void cliente(int codice, const char* cognome, const char* citta)
     {
-        exec(QStringLiteral("INSERT INTO CLIENTI (CODICE, COGNOME, NOME, TITOLO, INDIRIZZO, CAP, CITTA, PROVINCIA, NAZIONE) "
+        exec(QStringLiteral("INSERT INTO CLIENTI (CODICE, COGNOME, NOME, TITOLO, INDIRIZZO, CAP, CITTA, "
+                            "PROVINCIA, NAZIONE) "
                             "VALUES (%1, '%2', 'Anna', 'Sig.ra', 'Via Roma 1', '47921', '%3', 'RN', 'I')")
                  .arg(codice)
                  .arg(QString::fromUtf8(cognome), QString::fromUtf8(citta)));
@@ -123,16 +132,17 @@ TEST_F(EtichetteStoricoTest, TheStayHistoryCountsTheNightsOfTheCurrentYear)
     cliente(1, "Rossi", "Rimini");
     cliente(2, "Bianchi", "Riccione");
     const auto stay = [&](int cli, const char* arrivo, const char* partenza, int agenzia) {
-        exec(QStringLiteral("INSERT INTO STOPRES (CODCLI, ARRIVO, PARTENZA, CAMERA, PAX, RETTA, TRATT, IDAGENZIA) "
-                            "VALUES (%1, '%2', '%3', 101, 2, 80, 'MP', %4)")
+        exec(QStringLiteral(
+                 "INSERT INTO STOPRES (CODCLI, ARRIVO, PARTENZA, CAMERA, PAX, RETTA, TRATT, IDAGENZIA) "
+                 "VALUES (%1, '%2', '%3', 101, 2, 80, 'MP', %4)")
                  .arg(cli)
                  .arg(QLatin1String(arrivo), QLatin1String(partenza))
                  .arg(agenzia));
     };
-    stay(1, "2024-12-30", "2025-01-03", 0);   // two nights in 2025
-    stay(1, "2025-03-01", "2025-03-05", 9);   // four
-    stay(1, "2023-06-01", "2023-06-03", 0);   // none
-    stay(1, "2024-11-01", "2026-02-01", 0);   // neither arrives nor leaves in 2025: none
+    stay(1, "2024-12-30", "2025-01-03", 0); // two nights in 2025
+    stay(1, "2025-03-01", "2025-03-05", 9); // four
+    stay(1, "2023-06-01", "2023-06-03", 0); // none
+    stay(1, "2024-11-01", "2026-02-01", 0); // neither arrives nor leaves in 2025: none
     stay(2, "2025-04-01", "2025-04-02", 9);
     ProgramClock::setMachineClock([] { return QDateTime(QDate(2025, 5, 1), QTime(9, 0)); });
     TStoricoPresenze cliente1(conn(), 1, 0);

@@ -43,11 +43,15 @@ protected:
               "INSERT INTO SUP (CODICE, DESCRIZIONE) VALUES (2, 'Vista mare')",
               "INSERT INTO TIP (CODICE, DESCRIZIONE) VALUES (1, 'Doppia')",
               "INSERT INTO CAMERE (NUMERO, TIPO, LETTI) VALUES (101, 1, 3)",
-              "INSERT INTO LIST_PRODOTTI (CODLIS, ID_PRODOTTO, DATAINIZIO, DATAFINE, PREZZOPAXBASE, FLAG_LUN, FLAG_MAR, "
-              "FLAG_MER, FLAG_GIO, FLAG_VEN, FLAG_SAB, FLAG_DOM) SELECT 1, ID, '2024-01-01', '2024-12-31', 40 + ID * 5, "
+              "INSERT INTO LIST_PRODOTTI (CODLIS, ID_PRODOTTO, DATAINIZIO, DATAFINE, PREZZOPAXBASE, "
+              "FLAG_LUN, FLAG_MAR, "
+              "FLAG_MER, FLAG_GIO, FLAG_VEN, FLAG_SAB, FLAG_DOM) SELECT 1, ID, '2024-01-01', '2024-12-31', "
+              "40 + ID * 5, "
               "'S', 'S', 'S', 'S', 'S', 'S', 'S' FROM PRODOTTI WHERE TIPOPREZZO = 0",
-              "INSERT INTO LIST_PRODOTTI (CODLIS, ID_PRODOTTO, DATAINIZIO, DATAFINE, PREZZOPAXBASE, FLAG_LUN, FLAG_MAR, "
-              "FLAG_MER, FLAG_GIO, FLAG_VEN, FLAG_SAB, FLAG_DOM) SELECT 2, ID, '2024-01-01', '2024-12-31', 35 + ID * 5, "
+              "INSERT INTO LIST_PRODOTTI (CODLIS, ID_PRODOTTO, DATAINIZIO, DATAFINE, PREZZOPAXBASE, "
+              "FLAG_LUN, FLAG_MAR, "
+              "FLAG_MER, FLAG_GIO, FLAG_VEN, FLAG_SAB, FLAG_DOM) SELECT 2, ID, '2024-01-01', '2024-12-31', "
+              "35 + ID * 5, "
               "'S', 'S', 'S', 'S', 'S', 'S', 'S' FROM PRODOTTI WHERE TIPOPREZZO = 0 AND ID < 4"})
             ExecSQLConn(conn(), QString::fromUtf8(sql), -1);
         dm = std::make_unique<TdmHotel>(&conn(), &conn());
@@ -90,7 +94,9 @@ TEST_F(QuoteWindowTest, ComputesChoosesAndHandsTheBookingOver)
     dlg.txtCognome->setText(QStringLiteral("Rossi"));
     dlg.show();
     dlg.btnCalcola->click();
-    EXPECT_EQ(dlg.edtRiep->text(), QStringLiteral("Riepilogo preventivo: Dal 04/03/2024 al 07/03/2024 (3 giorni) per N. 3 persone. "));
+    EXPECT_EQ(
+        dlg.edtRiep->text(),
+        QStringLiteral("Riepilogo preventivo: Dal 04/03/2024 al 07/03/2024 (3 giorni) per N. 3 persone. "));
     ASSERT_EQ(dlg.grdPreventivi1->rowCount(), 3);
     EXPECT_EQ(dlg.grdPreventivi1->item(1, 1)->text(), QStringLiteral("Standard"));
     EXPECT_TRUE(dlg.grdPreventivi1->isColumnHidden(0));

@@ -18,7 +18,8 @@ namespace {
 TEST(StampaQuadroWindowTest, AReversedPeriodBeepsAndPrintsNothing)
 {
     test::ensureApplication();
-    TfrmStampaQuadro dlg(nullptr, TStampaQuadro({{101, QStringLiteral("101"), Qt::white}}, {}), QStringLiteral("Hotel"));
+    TfrmStampaQuadro dlg(nullptr, TStampaQuadro({{101, QStringLiteral("101"), Qt::white}}, {}),
+                         QStringLiteral("Hotel"));
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Stampa Quadro"));
     EXPECT_EQ(dlg.txtDal->date().daysTo(dlg.txtAl->date()), 30);
     int beep = 0;
@@ -43,9 +44,14 @@ TEST_F(StoricoWindowTest, IsTheStayHistoryWindowOfTheOperations)
 {
     test::ensureApplication();
     TfrmBaseMDIChild::SetFilePlacement(dbPath() + QStringLiteral(".placement.ini"));
-    ExecSQLConn(conn(), QStringLiteral("INSERT INTO CLIENTI (CODICE, COGNOME, NOME) VALUES (1, 'Rossi', 'Anna')"), -1);
-    ExecSQLConn(conn(), QStringLiteral("INSERT INTO STOPRES (CODCLI, ARRIVO, PARTENZA, CAMERA, PAX, RETTA, TRATT, IDAGENZIA) "
-                                       "VALUES (1, '2024-03-01', '2024-03-04', 101, 2, 80.5, 'MP', 9)"), -1);
+    ExecSQLConn(conn(),
+                QStringLiteral("INSERT INTO CLIENTI (CODICE, COGNOME, NOME) VALUES (1, 'Rossi', 'Anna')"),
+                -1);
+    ExecSQLConn(
+        conn(),
+        QStringLiteral("INSERT INTO STOPRES (CODCLI, ARRIVO, PARTENZA, CAMERA, PAX, RETTA, TRATT, IDAGENZIA) "
+                       "VALUES (1, '2024-03-01', '2024-03-04', 101, 2, 80.5, 'MP', 9)"),
+        -1);
     InstallaFinestraStoricoPresenze(conn());
     EXPECT_TRUE(ServiziStoricoPresenze().finestra);
     auto* w = new TfrmStoricoPresenze(nullptr, conn(), 0, 9);

@@ -4,6 +4,7 @@
 #include "common/core/errors.h"
 #include "common/core/formatsettings.h"
 #include "common/core/prompt.h"
+#include "hotel/data/dmhotel.h"
 #include "hotel/frontoffice/dialogs/quotepreventivo.h"
 #include "varizctl/command.h"
 #include "varizctl/databaseoption.h"
@@ -89,7 +90,8 @@ int run(varizctl::Context& ctx)
     } restore;
     try {
         const auto connection = database.connect();
-        variz::TPreventivoPrenotaz q(*connection);
+        variz::TdmHotel dm(connection.get(), connection.get());
+        variz::TPreventivoPrenotaz q(dm);
         q.SetUsaPacchetto(pacchetti);
         q.SetModalita(modo == u"pax"   ? variz::TModalitaRicerca::mrPax
                       : modo == u"cam" ? variz::TModalitaRicerca::mrCam

@@ -6,7 +6,11 @@
 #include "common/db/connection.h"
 #include "common/db/cursor.h"
 #include "common/db/dbhelpers.h"
+#include "hotel/data/dmhotel.h"
+#include "hotel/frontoffice/operations/disponibilita.h"
 #include <cmath>
+#include <map>
+#include <set>
 
 namespace variz {
 
@@ -91,7 +95,7 @@ struct TPreventivoPrenotaz::Calcolo
     int codiceTipoCamera = 0;
 };
 
-TPreventivoPrenotaz::TPreventivoPrenotaz(Connection& azienda) : m_db(azienda)
+TPreventivoPrenotaz::TPreventivoPrenotaz(TdmHotel& dm) : m_dm(dm), m_db(dm.DBAzienda())
 {
     const TDateTime oggi = DateOf(ToDateTime(ProgramClock::now()));
     Arrivo = oggi;
@@ -256,27 +260,22 @@ double TPreventivoPrenotaz::GetPrezzoTipoCamera(int idListProdotto, int tipoCame
                      {{QStringLiteral("L"), idListProdotto}, {QStringLiteral("T"), tipoCamera}}));
 }
 
-namespace {
-
-// Rooms that no counted reservation holds for a stay overlapping the period. A reservation
-// counts unless its state excludes it from the counts.
-const char* const CamereLibere =
-    "FROM CAMERE C WHERE NOT EXISTS (SELECT 1 FROM CAMPRE CP INNER JOIN PRENOTAZ P ON P.CODICE = CP.CODPRE "
-    "LEFT JOIN STATOPRENOTAZ S ON S.CODICE = P.STATO WHERE CP.CODCAM = C.NUMERO AND CP.ARRIVO < :PARTENZA "
-    "AND CP.PARTENZA > :ARRIVO AND COALESCE(S.ESCLUDI_CONTEGGI, ' ') <> 'S')";
-
-} // namespace
-
+// The hotel's availability service counts the rooms: real types only, stays of reservations
+// whose state is left out of the counts ignored.
 bool TPreventivoPrenotaz::VerificaPostiLetto(TDateTime arrivo, TDateTime partenza, int persone)
 {
-    if (m_disponibilita.postiLetto)
-        return m_disponibilita.postiLetto(arrivo, partenza, persone);
     try {
-        const Variant v = SQLValueConn(
-            m_db, QStringLiteral("SELECT SUM(C.LETTI) AS TOTLETTI ") + QLatin1String(CamereLibere),
-            {{QStringLiteral("ARRIVO"), Variant::fromDateTime(DateOf(arrivo))},
-             {QStringLiteral("PARTENZA"), Variant::fromDateTime(DateOf(partenza))}});
-        return ValoreInt(v) >= persone;
+        TDisponibilita d(m_dm);
+        const std::set<int> occupate =
+            TDisponibilita::CamereOccupate(d.Soggiorni(0, arrivo, partenza), arrivo, partenza);
+        std::map<int, int> letti;
+        for (Lettura c(m_db, QStringLiteral("SELECT NUMERO, LETTI FROM CAMERE")); !c.eof(); c.next())
+            letti[c.field(0).toInt()] = ValoreInt(c.field(1));
+        int liberi = 0;
+        for (const TCamera& camera : d.Camere())
+            if (!camera.fittizia && !occupate.count(camera.numero))
+                liberi += letti[camera.numero];
+        return liberi >= persone;
     } catch (const std::exception&) {
         return false;
     }
@@ -284,17 +283,8 @@ bool TPreventivoPrenotaz::VerificaPostiLetto(TDateTime arrivo, TDateTime partenz
 
 bool TPreventivoPrenotaz::VerificaCamereTipo(TDateTime arrivo, TDateTime partenza, int tipoCamera)
 {
-    if (m_disponibilita.camereTipo)
-        return m_disponibilita.camereTipo(arrivo, partenza, tipoCamera);
     try {
-        const Variant v =
-            SQLValueConn(m_db,
-                         QStringLiteral("SELECT COUNT(*) AS TOTCAM ") + QLatin1String(CamereLibere) +
-                             QStringLiteral(" AND C.TIPO = :TIPO"),
-                         {{QStringLiteral("ARRIVO"), Variant::fromDateTime(DateOf(arrivo))},
-                          {QStringLiteral("PARTENZA"), Variant::fromDateTime(DateOf(partenza))},
-                          {QStringLiteral("TIPO"), tipoCamera}});
-        return ValoreInt(v) > 0;
+        return TDisponibilita(m_dm).camere_libere(tipoCamera, arrivo, partenza) > 0;
     } catch (const std::exception&) {
         return false;
     }

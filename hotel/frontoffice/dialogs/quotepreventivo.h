@@ -15,6 +15,7 @@
 namespace variz {
 
 class Connection;
+class TdmHotel;
 class ProgressReporter;
 
 enum class TModalitaRicerca
@@ -36,14 +37,6 @@ class IEditorAddebitiPreventivo
 public:
     virtual ~IEditorAddebitiPreventivo() = default;
     virtual bool Modifica(TDateTime arrivo, TDateTime partenza, TArrAddebitiAuto& addebiti) = 0;
-};
-
-// Are there enough free beds, or a free room of the type, in the period. The quote's own
-// checks over CAMERE / CAMPRE are the default.
-struct TDisponibilitaPreventivo
-{
-    std::function<bool(TDateTime arrivo, TDateTime partenza, int persone)> postiLetto;
-    std::function<bool(TDateTime arrivo, TDateTime partenza, int tipoCamera)> camereTipo;
 };
 
 class TPreventivoPrenotaz
@@ -100,7 +93,7 @@ public:
         bool nascosta = false;
     };
 
-    explicit TPreventivoPrenotaz(Connection& azienda);
+    explicit TPreventivoPrenotaz(TdmHotel& dm);
     ~TPreventivoPrenotaz();
 
     // Inputs (the window's controls).
@@ -160,7 +153,6 @@ public:
     double GetPrezzoTipoCamera(int idListProdotto, int tipoCamera);
     bool VerificaPostiLetto(TDateTime arrivo, TDateTime partenza, int persone);
     bool VerificaCamereTipo(TDateTime arrivo, TDateTime partenza, int tipoCamera);
-    void SetDisponibilita(TDisponibilitaPreventivo d) { m_disponibilita = std::move(d); }
     void SetProgress(ProgressReporter* progress) { m_progress = progress; }
 
 private:
@@ -180,6 +172,7 @@ private:
     QString CommentoAddebiti(double totale);
     bool Selezionato(int listino, int item) const;
 
+    TdmHotel& m_dm;
     Connection& m_db;
     bool m_usaPacchetto = false;
     TModalitaRicerca m_mode = TModalitaRicerca::mrPax;
@@ -196,7 +189,6 @@ private:
     std::vector<Colonna> m_colonne;
     std::vector<std::vector<Cella>> m_righe;
     QString m_riepilogo = QStringLiteral("Riepilogo");
-    TDisponibilitaPreventivo m_disponibilita;
     ProgressReporter* m_progress = nullptr;
 };
 

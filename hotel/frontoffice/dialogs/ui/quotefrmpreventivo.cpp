@@ -3,6 +3,7 @@
 #include "common/core/prompt.h"
 #include "common/ui/tfrmprogress.h"
 #include "hotel/data/dmhotel.h"
+#include "hotel/frontoffice/dialogs/ui/tfrmprevaddauto.h"
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
@@ -36,10 +37,35 @@ TFabbricaEditorAddebiti& fabbrica()
     return f;
 }
 
+// The quote's charges editor window; closing it always hands its rows back.
+class EditorPrevAddAuto : public IEditorAddebitiPreventivo
+{
+public:
+    EditorPrevAddAuto(QWidget* owner, Connection& db) : m_owner(owner), m_db(db) {}
+    bool Modifica(TDateTime arrivo, TDateTime partenza, TArrAddebitiAuto& addebiti) override
+    {
+        TfrmPrevAddAuto f(m_owner, m_db);
+        f.Modello().Arrivo = arrivo;
+        f.Modello().Partenza = partenza;
+        f.Modello().ArrAddebitiAuto = addebiti;
+        f.exec();
+        addebiti = f.Modello().ArrAddebitiAuto;
+        return true;
+    }
+
+private:
+    QWidget* m_owner;
+    Connection& m_db;
+};
+
 TFabbricaEditorAddebiti Fabbrica()
 {
     std::lock_guard lock(fabbricaLock());
-    return fabbrica();
+    if (fabbrica())
+        return fabbrica();
+    return [](QWidget* owner, TdmHotel& dm) {
+        return std::make_unique<EditorPrevAddAuto>(owner, dm.DBAzienda());
+    };
 }
 
 QTableWidget* GrigliaQuantita(const QString& titolo)
@@ -69,7 +95,7 @@ void SetEditorAddebitiPreventivo(TFabbricaEditorAddebiti f)
 }
 
 TfrmPreventivoPrenotaz::TfrmPreventivoPrenotaz(QWidget* owner, TdmHotel& dm)
-    : TfrmBaseDialogs(owner), m_dm(dm), m_model(std::make_unique<TPreventivoPrenotaz>(dm.DBAzienda()))
+    : TfrmBaseDialogs(owner), m_dm(dm), m_model(std::make_unique<TPreventivoPrenotaz>(dm))
 {
     setWindowTitle(QStringLiteral("Preventivo prenotazione"));
     m_progress = new TfrmProgress(this);
@@ -121,7 +147,6 @@ TfrmPreventivoPrenotaz::TfrmPreventivoPrenotaz(QWidget* owner, TdmHotel& dm)
     txtNome = new QLineEdit;
     txtEmail = new QLineEdit;
     btnAddAuto = new QPushButton(QStringLiteral("Addebiti automatici"));
-    btnAddAuto->setEnabled(bool(Fabbrica()));
     btnCalcola = new QPushButton(QStringLiteral("Calcola"));
 
     auto* fl = new QGridLayout(m_filtri);
@@ -321,8 +346,6 @@ void TfrmPreventivoPrenotaz::btnCalcolaClick()
 void TfrmPreventivoPrenotaz::btnAddAutoClick()
 {
     const TFabbricaEditorAddebiti f = Fabbrica();
-    if (!f)
-        return;
     Calcola([&] {
         auto editor = f(this, m_dm);
         m_model->ModificaAddebitiAuto(*editor);

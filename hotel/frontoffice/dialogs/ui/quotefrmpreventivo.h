@@ -1,8 +1,8 @@
 #pragma once
 // TfrmPreventivoPrenotaz ("Preventivo prenotazione"): the quote dialog over TPreventivoPrenotaz.
 // The planning board sets the dates, shows it modally and, when ButtonClicked() is bcCreate,
-// reads DatiPreventivo() for the group booking dialog. The charges editor comes from the
-// factory registered with SetEditorAddebitiPreventivo; without one its button is disabled.
+// reads DatiPreventivo() for the group booking dialog. "Addebiti automatici" opens the quote's
+// charges editor (TfrmPrevAddAuto) unless SetEditorAddebitiPreventivo names another.
 #include "common/ui/tfrmbasedialogs.h"
 #include "hotel/frontoffice/dialogs/quotepreventivo.h"
 #include <functional>

@@ -4,6 +4,7 @@
 #include "common/core/errors.h"
 #include "common/core/prompt.h"
 #include "common/db/dbhelpers.h"
+#include "hotel/data/dmhotel.h"
 #include "hotel/frontoffice/dialogs/quotepreventivo.h"
 #include "hotel/settings/schema/schemafixture.h"
 #include <gtest/gtest.h>
@@ -39,10 +40,12 @@ protected:
              "'BB')");
         exec("INSERT INTO PRODOTTI (ID, DESCRIZIONE, TIPOPREZZO, TRATTAMENTO) VALUES (102, 'Camera', 1, "
              "'PN')");
+        dm = std::make_unique<TdmHotel>(&conn(), &conn());
     }
 
     void TearDown() override
     {
+        dm.reset();
         SetPromptService(nullptr);
         test::CompanyDbFixture::TearDown();
     }
@@ -106,7 +109,7 @@ protected:
 
     std::unique_ptr<TPreventivoPrenotaz> quote(QDate arrivo, QDate partenza, std::vector<int> pax = {2})
     {
-        auto q = std::make_unique<TPreventivoPrenotaz>(conn());
+        auto q = std::make_unique<TPreventivoPrenotaz>(*dm);
         q->Arrivo = ToDateTime(arrivo);
         q->Partenza = ToDateTime(partenza);
         for (size_t i = 0; i < pax.size(); ++i)
@@ -130,6 +133,7 @@ protected:
     }
 
     ScriptedPromptService prompts;
+    std::unique_ptr<TdmHotel> dm;
 };
 
 TEST_F(QuoteTest, ProductsArePricedPerNightOnEveryQuoteListWithReductionsAndWeekdays)

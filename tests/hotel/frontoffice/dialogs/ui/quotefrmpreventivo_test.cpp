@@ -83,7 +83,6 @@ TEST_F(QuoteWindowTest, ComputesChoosesAndHandsTheBookingOver)
     TfrmPreventivoPrenotaz dlg(nullptr, *dm);
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Preventivo prenotazione"));
     EXPECT_FALSE(dlg.cmbCam->isEnabled());
-    EXPECT_FALSE(dlg.btnAddAuto->isEnabled()) << "no charges editor registered";
     dlg.txtArrivo->setDate({2024, 3, 4});
     dlg.txtPartenza->setDate({2024, 3, 7});
     dlg.grdPax->item(0, 1)->setText(QStringLiteral("2"));

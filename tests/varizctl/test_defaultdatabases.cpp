@@ -176,6 +176,16 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
         {{QStringLiteral("sql"), QStringLiteral("SELECT PRES FROM PRENOTAZ WHERE CODICE = 20")}, QStringLiteral("S")},
         {{QStringLiteral("checkin-undo"), QStringLiteral("20"), QStringLiteral("--config"), config},
          QStringLiteral("Check in annullato: prenotazione 20\n")},
+        // The free rooms of the period, and a quote for two adults.
+        {{QStringLiteral("free-rooms"), QStringLiteral("--from"), QStringLiteral("2024-03-01"), QStringLiteral("--to"),
+          QStringLiteral("2024-03-05")},
+         QStringLiteral("Tutte")},
+        {{QStringLiteral("sql"), QStringLiteral("INSERT INTO TIPIPAX (ID, DESCRIZIONE, TIPO, PREDEFINITO) "
+                                                "VALUES (1, 'Adulto', 'A', 'S')")},
+         {}},
+        {{QStringLiteral("quote"), QStringLiteral("--from"), QStringLiteral("2024-03-01"), QStringLiteral("--to"),
+          QStringLiteral("2024-03-05"), QStringLiteral("--pax"), QStringLiteral("1=2")},
+         QStringLiteral("Riepilogo preventivo: Dal 01/03/2024 al 05/03/2024 (4 giorni) per N. 2 persone.")},
         // Not stored yet: the key's default, as the program would use it.
         {{QStringLiteral("setting-get"), QStringLiteral("HR_TentativiSQL")}, QStringLiteral("-1\n")},
         {{QStringLiteral("setting-get"), QStringLiteral("HR_Sfondo")}, QStringLiteral("si\n")},

@@ -407,6 +407,28 @@ public:
     // without a destination name or a message layout; layout and printing errors raise.
     bool StampaMessaggioReport(TDateTime d, const comande::TDestinazioneComande& dest, const QString& from,
                                const QString& messaggio, bool fax);
+
+    // What BuildKitchenMonitorOrders rebuilds: all the lines of a table that moves (the
+    // quantities withdrawn, then the copies announced on the target), or the lines of the
+    // courses DaSeq..ASeq of a table sent again (IdDest above 0: only that destination).
+    struct TRicostruzioneKitchenMonitor
+    {
+        int Tavolo = 0;
+        bool Spostamento = false;
+        int DaSeq = 0, ASeq = 0, IdDest = 0;
+        int TavoloDestinazione = 0;
+        QString PosizioneDestinazione, NoteMappaDestinazione, SessionUniqueIdDestinazione;
+    };
+    // The kitchen-monitor orders of a table's MOVTAV lines, in the order they are to be sent:
+    // per destination and course (send mode 0) or per destination, variations joined to
+    // their dish, menus shown through their components, global monitors completed with the
+    // other destinations' lines, lines of destinations without a monitor shown on the global
+    // ones. Database and generator errors raise before anything is sent.
+    comande::TOrderList BuildKitchenMonitorOrders(const TRicostruzioneKitchenMonitor& p, TDateTime adesso);
+    // Sends the open table's orders of the courses daSeq..aSeq (idDest above 0: of that
+    // destination only) to the kitchen monitors again as new orders; a send that fails is
+    // shown and logged and the next order is sent.
+    void RistampaComandeKitchenMonitor(int daSeq, int aSeq, int idDest);
     // ==== end of order engine, kitchen report printers and lists ====
 
     // The module's datasets on the company connection.

@@ -12,7 +12,7 @@
 #include "hotel/restaurant/engine/opening_intestazione.h"
 #include "hotel/restaurant/kitchen/escposprinterslist.h"
 #include "hotel/restaurant/kitchen/oggetticomande.h"
-#include "hotel/restaurant/engine/kitchen_report.h"
+#include "hotel/restaurant/engine/kitchen_reportdati.h"
 #include "common/core/currency.h"
 #include "common/core/datetime.h"
 #include "common/db/memorydataset.h"
@@ -27,6 +27,7 @@
 namespace variz {
 
 class TGestoreComandeESCPOS;
+class ReportPage;
 
 class Connection;
 class TScontrinoComanda;

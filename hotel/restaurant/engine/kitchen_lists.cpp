@@ -9,6 +9,7 @@
 #include "common/reports/reportrenderer.h"
 #include "common/reports/reportstore.h"
 #include "hotel/restaurant/dmrist.h"
+#include "hotel/restaurant/engine/kitchen_report.h"
 #include "hotel/restaurant/engine/tables_impostazioni.h"
 #include "hotel/settings/params/configabbinamenti.h"
 #include "hotel/settings/params/parametriazienda.h"

@@ -13,6 +13,7 @@
 #include "common/reports/reportlayout.h"
 #include "common/reports/reportpage.h"
 #include "common/reports/rowsource.h"
+#include "hotel/restaurant/engine/kitchen_reportdati.h"
 #include "hotel/restaurant/engine/lineacomanda.h"
 #include "hotel/restaurant/kitchen/oggetticomande.h"
 #include <QImage>
@@ -39,16 +40,6 @@ struct TDatiLineaComandaReport
     bool Esclusa = false;            // one of its destinations is kept out of global tickets
     bool Menu = false;               // the dish of its order line is a menu
     Currency Prezzo;                 // price of its order line
-};
-
-// Header values of a ticket that the table's order header does not carry.
-struct TAltriDatiComandaReport
-{
-    QString SottoTavolo;
-    QString QuantitaTotale;
-    QString Listino;
-    int ExternalRiderId = 0; // 1 JustEat, 2 Glovo, 3 Deliveroo, 4 UberEats
-    int KSQOrderId = 0;      // self-order number
 };
 
 struct TTestataComandaReport

@@ -8,6 +8,7 @@
 #include "common/reports/reportoutput.h"
 #include "common/reports/reportstore.h"
 #include "hotel/restaurant/dmrist.h"
+#include "hotel/restaurant/engine/kitchen_report.h"
 #include "hotel/restaurant/engine/tables_impostazioni.h"
 #include "hotel/restaurant/kitchen/contatoricomande.h"
 #include "hotel/settings/params/parametriazienda.h"

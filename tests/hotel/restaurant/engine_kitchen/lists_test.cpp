@@ -1,5 +1,6 @@
 // Plain-text kitchen prints (the open table's dish list, one dish per destination printer)
 // and messages drawn by a report printer's message layout.
+#include "common/reports/reportpage.h"
 #include "common/reports/reportstore.h"
 #include "hotel/restaurant/engine_tables/tablesfixture.h"
 #include "hotel/restaurant/kitchen/fakeescposprinter.h"

@@ -5,6 +5,7 @@
 #include "common/printing/stampatestolibero.h"
 #include "common/core/prompt.h"
 #include "common/reports/reportrenderer.h"
+#include "hotel/restaurant/engine/kitchen_report.h"
 #include "common/reports/reportstore.h"
 #include "hotel/restaurant/engine_tables/tablesfixture.h"
 #include "hotel/restaurant/kitchen/contatoricomande.h"

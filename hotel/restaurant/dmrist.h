@@ -350,6 +350,8 @@ public:
     void SendToKitchenMonitor(const TListaComande& linee, const TTestataOrdineCucina& testata);
     // The codes of the configured destinations (the settings store's); tests replace it.
     std::function<std::vector<int>()> FCodiciDestinazioni;
+    // Those codes, in configuration order.
+    std::vector<int> CodiciDestinazioniConfigurate();
 
     struct TImportKitchenMonitorDataOutCome
     {

@@ -5,9 +5,8 @@
 #include "common/db/generators.h"
 #include "common/db/programcontext.h"
 #include "hotel/restaurant/dmrist.h"
+#include "hotel/restaurant/engine/kitchen_destinazioni.h"
 #include "hotel/restaurant/engine/tables_impostazioni.h"
-#include "hotel/settings/params/destinazione.h"
-#include "hotel/settings/params/parametriazienda.h"
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -82,26 +81,12 @@ TOrderList TdmRist::BuildKitchenMonitorOrders(const TRicostruzioneKitchenMonitor
     const bool alfabetico = rist::AziendaBool(QStringLiteral("R_OrdAlfabeticoComande"), false);
     const bool raggruppa = (modoMenu == 0 && (!noRaggruppa || alfabetico)) || (modoMenu == 1 && !noRaggruppa);
 
-    std::map<int, TDestinazioneComande> cache;
-    auto dest = [&](int id) -> const TDestinazioneComande& {
-        auto it = cache.find(id);
-        if (it == cache.end())
-            it = cache.emplace(id, DestinazioneComande(id)).first;
-        return it->second;
-    };
-    auto isMonitor = [&](int id) { return id != 0 && dest(id).TipoDispositivo == kTipoKitchenMonitor; };
-    auto isGlobalMonitor = [&](int id) { return isMonitor(id) && dest(id).Globale; };
-    auto esclusa = [&](int id) { return id != 0 && dest(id).EscludiDaGlobale; };
-    auto device = [&](int id) {
-        return isMonitor(id) && FKitchenMonitorManager ? std::max(0, FKitchenMonitorManager->FindByDesc(dest(id).KitchenMonitor)) : 0;
-    };
-    std::vector<int> configurate;
-    if (FCodiciDestinazioni) {
-        configurate = FCodiciDestinazioni();
-    } else if (const TParametriAzienda* par = ParametriAzienda(); par && par->p_Destinazioni) {
-        for (const QString& r : par->Destinazioni().p_ListDestinazioni)
-            configurate.push_back(r.section(u'=', 0, 0).trimmed().toInt());
-    }
+    TDestinazioniCucina dest(*this, FKitchenMonitorManager);
+    auto isMonitor = [&](int id) { return dest.Monitor(id); };
+    auto isGlobalMonitor = [&](int id) { return dest.MonitorGlobale(id); };
+    auto esclusa = [&](int id) { return dest.Esclusa(id); };
+    auto device = [&](int id) { return dest.Device(id); };
+    const std::vector<int> configurate = CodiciDestinazioniConfigurate();
 
     QString filtroSeq;
     SqlParamMap parametri = {{QStringLiteral("T"), p.Tavolo}};

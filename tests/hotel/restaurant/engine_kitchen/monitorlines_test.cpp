@@ -2,7 +2,7 @@
 // (statuses, variations, menus, covers, the destination filter, the send mode) and a table's
 // move (withdrawn quantities, the global monitor's order, the copies on the target table).
 #include "common/core/prompt.h"
-#include "hotel/restaurant/engine/kitchenmonitormanager.h"
+#include "fakekitchenmonitors.h"
 #include "hotel/restaurant/engine_tables/tablesfixture.h"
 
 namespace variz::test {
@@ -10,23 +10,7 @@ namespace {
 
 using namespace variz::comande;
 
-// Monitors "Bar" (device 1) and "Pass" (device 2); records what is sent.
-class Monitors : public IKitchenMonitorManager
-{
-public:
-    int FindByDesc(const QString& nome) const override { return nome == u"Bar" ? 1 : nome == u"Pass" ? 2 : 0; }
-    void SendEditLineSequence(int, int, int, int, const QString&, TDateTime) override {}
-    QString SendNewOrder(const TOrder& order) override
-    {
-        if (failDevice == order.KmDeviceId)
-            throw Exception(QStringLiteral("Centrale non raggiungibile"));
-        sent.push_back(order);
-        return QStringLiteral("ok");
-    }
-    QString LastReply() const override { return QStringLiteral("ok"); }
-    std::vector<TOrder> sent;
-    int failDevice = -1;
-};
+using Monitors = FakeKitchenMonitors;
 
 // One order as "destination/device/sequence/status: line id qty status description; ...".
 QString descrivi(const TOrder& o)
@@ -169,7 +153,7 @@ TEST_F(MonitorLinesTest, ReprintSendsTheOpenTablesRangeAndGoesOnAfterAFailure)
     dm->RistampaComandeKitchenMonitor(1, 2, 0);
     ASSERT_EQ(monitors.sent.size(), 1u) << "the failing monitor does not stop the next order";
     EXPECT_EQ(monitors.sent[0].KmDeviceId, 2);
-    EXPECT_TRUE(prompts.messages().contains(QStringLiteral("Kitchen Monitor: Centrale non raggiungibile.")));
+    EXPECT_TRUE(prompts.messages().contains(QStringLiteral("Kitchen Monitor: Centrale Kitchen Monitor non trovata.")));
 
     // One order per destination, every one with the table's course.
     monitors.failDevice = -1;

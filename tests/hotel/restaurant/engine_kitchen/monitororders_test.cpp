@@ -2,33 +2,14 @@
 // and cancelled lines, take-away names, variations, and the global monitor's copy.
 #include "hotel/restaurant/engine_tables/tablesfixture.h"
 #include "common/core/prompt.h"
-#include "hotel/restaurant/engine/kitchenmonitormanager.h"
+#include "fakekitchenmonitors.h"
 
 namespace variz::test {
 namespace {
 
 using namespace variz::comande;
 
-// Monitors "Bar" (device 1) and "Pass" (device 2); records what is sent.
-class Monitors : public IKitchenMonitorManager
-{
-public:
-    int FindByDesc(const QString& nome) const override
-    {
-        return nome == u"Bar" ? 1 : nome == u"Pass" ? 2 : 0;
-    }
-    void SendEditLineSequence(int, int, int, int, const QString&, TDateTime) override {}
-    QString SendNewOrder(const TOrder& order) override
-    {
-        if (fail)
-            throw Exception(QStringLiteral("Centrale Kitchen Monitor non trovata"));
-        sent.push_back(order);
-        return QStringLiteral("ok");
-    }
-    QString LastReply() const override { return QString(); }
-    std::vector<TOrder> sent;
-    bool fail = false;
-};
+using Monitors = FakeKitchenMonitors;
 
 class MonitorOrdersTest : public TablesFixture
 {

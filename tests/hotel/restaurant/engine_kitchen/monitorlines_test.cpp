@@ -43,19 +43,7 @@ protected:
         sql("UPDATE TAVOLI SET PROGR = 33, AVANZSEQ = 1, CCORRENTE = 7, NOTEMAPPA = 'vetrata', SESSIONUNIQUEID = 'S-5' "
             "WHERE CODICE = 5");
         dm = modulo();
-        dm->SetKitchenMonitorManager(&monitors);
-        // 1 Bar (monitor), 2 Pass (monitor, global when globalPass), 3 Cucina (ESC/POS), 4 excluded
-        dm->FDestinazioneComande = [this](int id) {
-            TDestinazioneComande d;
-            d.Id = id;
-            d.Descrizione = QStringLiteral("Dest %1").arg(id);
-            d.TipoDispositivo = id <= 2 ? kTipoKitchenMonitor : kTipoESCPOS;
-            d.KitchenMonitor = id == 1 ? QStringLiteral("Bar") : QStringLiteral("Pass");
-            d.Globale = id == 2 && globalPass;
-            d.EscludiDaGlobale = id == 4;
-            return d;
-        };
-        dm->FCodiciDestinazioni = [] { return std::vector<int>{1, 2, 3, 4}; };
+        DestinazioniConMonitor(*dm, monitors, &globalPass);
         SetPromptService(&prompts);
     }
 

@@ -19,19 +19,7 @@ protected:
         TablesFixture::SetUp();
         sql("INSERT INTO PIATTI (CODICE, CATEGORIA, DESCRIZIONE, COPERTO) VALUES (50, 1, 'Coperto', 'S')");
         rist = std::make_unique<TdmRist>(&conn(), nullptr);
-        rist->SetKitchenMonitorManager(&monitors);
-        // 1 Bar (monitor), 2 Pass (global monitor), 3 Cucina (ESC/POS), 4 Pizzeria (excluded ESC/POS)
-        rist->FDestinazioneComande = [this](int id) {
-            TDestinazioneComande d;
-            d.Id = id;
-            d.Descrizione = QStringLiteral("Dest %1").arg(id);
-            d.TipoDispositivo = id <= 2 ? kTipoKitchenMonitor : kTipoESCPOS;
-            d.KitchenMonitor = id == 1 ? QStringLiteral("Bar") : QStringLiteral("Pass");
-            d.Globale = id == 2 && globalPass;
-            d.EscludiDaGlobale = id == 4;
-            return d;
-        };
-        rist->FCodiciDestinazioni = [] { return std::vector<int>{1, 2, 3, 4}; };
+        DestinazioniConMonitor(*rist, monitors, &globalPass);
         testata.IdTavolo = QStringLiteral("5");
         testata.DescrizioneTavolo = QStringLiteral("T5");
         testata.ProgrComanda = 12;

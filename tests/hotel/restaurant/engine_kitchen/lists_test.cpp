@@ -1,6 +1,7 @@
 // Plain-text kitchen prints (the open table's dish list, one dish per destination printer)
 // and messages drawn by a report printer's message layout.
 #include "common/reports/reportpage.h"
+#include "common/reports/reporttestsupport.h"
 #include "common/reports/reportstore.h"
 #include "hotel/restaurant/engine_tables/tablesfixture.h"
 #include "hotel/restaurant/kitchen/fakeescposprinter.h"
@@ -21,6 +22,7 @@ protected:
     void SetUp() override
     {
         TablesFixture::SetUp();
+        EnsureGuiApp();
         qputenv("XDG_DATA_HOME", QFile::encodeName(tempDir()));
         sql("UPDATE TAVOLI SET CCORRENTE = 7 WHERE CODICE = 5");
         sql("INSERT INTO PIATTI (CODICE, CATEGORIA, DESCRIZIONE, DESTINAZ1, DESTINAZ3, DESTINAZ5) "

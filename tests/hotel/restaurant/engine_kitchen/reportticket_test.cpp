@@ -4,6 +4,7 @@
 #include "common/db/dbhelpers.h"
 #include "common/printing/stampatestolibero.h"
 #include "common/core/prompt.h"
+#include "common/reports/reporttestsupport.h"
 #include "common/reports/reportrenderer.h"
 #include "hotel/restaurant/engine/kitchen_report.h"
 #include "common/reports/reportstore.h"
@@ -49,7 +50,14 @@ QStringList testi(const ReportDocument& pagine)
     return out;
 }
 
-TEST(KitchenReportTicket, LinesShownPerDestinationWithCourseHeadersAndCancellations)
+// Texts need fonts, fonts the application.
+class KitchenReportTicket : public ::testing::Test
+{
+protected:
+    void SetUp() override { EnsureGuiApp(); }
+};
+
+TEST_F(KitchenReportTicket, LinesShownPerDestinationWithCourseHeadersAndCancellations)
 {
     TComandaReport c;
     c.Destinazione.Id = 1;
@@ -97,7 +105,7 @@ TEST(KitchenReportTicket, LinesShownPerDestinationWithCourseHeadersAndCancellati
     EXPECT_TRUE(soloProprie.contains(QStringLiteral("Tiramisu")));
 }
 
-TEST(KitchenReportTicket, VariablesOfVariationsMenusAndTakeAway)
+TEST_F(KitchenReportTicket, VariablesOfVariationsMenusAndTakeAway)
 {
     TComandaReport c;
     TLineaComanda variazione = riga(1, QStringLiteral("senza sale"), 1, 1, 0, true);
@@ -125,7 +133,7 @@ TEST(KitchenReportTicket, VariablesOfVariationsMenusAndTakeAway)
         EXPECT_EQ(s.value(r, QString::fromLatin1(nome)).toString(), atteso) << nome << " row " << r;
 }
 
-TEST(KitchenReportTicket, LinePictureDecodesColumnsOfEightPixels)
+TEST_F(KitchenReportTicket, LinePictureDecodesColumnsOfEightPixels)
 {
     // Width 8 (one byte of width), two bands: the first column has its top pixel set, the
     // last column of the second band its bottom pixel.
@@ -157,6 +165,7 @@ protected:
     void SetUp() override
     {
         TablesFixture::SetUp();
+        EnsureGuiApp();
         qputenv("XDG_DATA_HOME", QFile::encodeName(tempDir()));
         QDir().mkpath(ReportFolder());
         QFile f(ReportPath(QStringLiteral("Comanda.vrp")));

@@ -230,10 +230,15 @@ ReportDocument RenderComandaReport(ReportLayout layout, const TComandaReport& c)
         }
         if (ReportBand* note = b.band(QStringLiteral("childNote"))) {
             note->visible = s.Note;
-            if (ReportItem* testo = b.item(QStringLiteral("note")))
+            ReportItem* testo = b.item(QStringLiteral("note"));
+            if (testo) {
                 testo->visible = s.Note;
+                testo->font.size = s.Note ? c.Impostazioni.FontNote : 1;
+            }
             if (!s.Note)
                 note->height = 0.1;
+            else if (testo && note->item(QStringLiteral("note")) == testo)
+                note->height = testo->y + testo->height;
         }
         if (ReportItem* bmp = b.item(QStringLiteral("bmp"))) {
             const QImage img = l.FImageData.trimmed().isEmpty() ? QImage() : DecodificaImmagineComanda(l.FImageData);

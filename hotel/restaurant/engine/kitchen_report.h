@@ -31,6 +31,7 @@ struct TImpostazioniComandaReport
     bool EvidenziaStorniTestuali = false; // "R_EvidenziaStorniTestuali"
     int ModComandePiattiMenu = 0;         // "R_ModComandePiattiMenu"
     bool MenuComandaGlobale = false;      // "R_MenuComandaGlobale"
+    double FontNote = 8;                  // "R_FontNote": size of the line notes
 };
 
 // What the ticket knows of one line beyond the line itself.

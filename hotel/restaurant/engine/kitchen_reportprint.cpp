@@ -93,6 +93,7 @@ void TdmRist::SendToPrinter(const TListaComande& linee, const TDestinazioneComan
         c.Impostazioni.EvidenziaStorniTestuali = rist::AziendaBool(QStringLiteral("R_EvidenziaStorniTestuali"), false);
         c.Impostazioni.ModComandePiattiMenu = rist::AziendaInt(QStringLiteral("R_ModComandePiattiMenu"), 0);
         c.Impostazioni.MenuComandaGlobale = rist::AziendaBool(QStringLiteral("R_MenuComandaGlobale"), false);
+        c.Impostazioni.FontNote = rist::AziendaInt(QStringLiteral("R_FontNote"), 8);
         TTestataComandaReport& t = c.Testata;
         t.DescrizioneTavolo = testata.DescrizioneTavolo;
         t.NoteMappa = testata.NoteMappa;

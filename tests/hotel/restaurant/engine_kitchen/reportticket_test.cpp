@@ -86,6 +86,14 @@ TEST_F(KitchenReportTicket, LinesShownPerDestinationWithCourseHeadersAndCancella
                            ">> SEQUENZA 3", "-2", "Tagliata",
                            ">> SEQUENZA 2", "1", "Tiramisu"}));
 
+    // Notes print at the company's note size.
+    c.Impostazioni.FontNote = 14;
+    int dimNota = 0;
+    for (const ReportElement& e : RenderComandaReport(layout, c).front().elements())
+        if (e.text == u"ben cotta")
+            dimNota = e.font.pixelSize();
+    EXPECT_EQ(dimNota, TextFont(QStringLiteral("Arial"), 14, false, false).pixelSize());
+
     // The cancellation is white on black unless it prints as text.
     const auto stati = PreparaLineeComandaReport(c);
     EXPECT_TRUE(stati[4].Evidenziata);

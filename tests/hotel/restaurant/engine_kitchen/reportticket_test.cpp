@@ -113,6 +113,39 @@ TEST_F(KitchenReportTicket, LinesShownPerDestinationWithCourseHeadersAndCancella
     EXPECT_TRUE(soloProprie.contains(QStringLiteral("Tiramisu")));
 }
 
+TEST_F(KitchenReportTicket, MenuLinesOnGlobalTicketsFollowTheMenuSettings)
+{
+    TComandaReport c;
+    c.Destinazione.Id = 1;
+    c.Destinazione.Globale = true;
+    c.Impostazioni.ModComandePiattiMenu = 1;
+    c.Linee = {
+        riga(1, QStringLiteral("Menu pranzo"), 1, 0),       // a menu line: printed where its components go
+        riga(2, QStringLiteral("  (Primo) (M)"), 1, 1),     // its component, on this destination
+        riga(3, QStringLiteral("Menu cena"), 1, 2),         // another destination's menu
+        riga(4, QStringLiteral("Birra"), 1, 2),
+        riga(5, QStringLiteral("-- RIEPILOGO --"), 1, 1),
+    };
+    c.Dati.resize(c.Linee.size());
+    for (auto& d : c.Dati)
+        d.NessunaDestinazione = false;
+    c.Dati[2].Menu = true;
+    auto s = PreparaLineeComandaReport(c);
+    EXPECT_TRUE(s[0].Propria);
+    EXPECT_EQ(s[1].DimPrinc, 8) << "a menu component prints small";
+    EXPECT_EQ(s[0].DimPrinc, 12);
+    EXPECT_TRUE(s[2].Invisibile) << "menus of other destinations stay off global tickets by default";
+    EXPECT_TRUE(s[3].SecVisibile);
+    EXPECT_FALSE(s[3].Invisibile);
+    EXPECT_TRUE(s[4].Grassetto);
+    c.Impostazioni.MenuComandaGlobale = true;
+    s = PreparaLineeComandaReport(c);
+    EXPECT_TRUE(s[2].SecVisibile);
+    EXPECT_FALSE(s[2].Invisibile);
+    c.Destinazione.Globale = false;
+    EXPECT_TRUE(PreparaLineeComandaReport(c)[3].Invisibile);
+}
+
 TEST_F(KitchenReportTicket, VariablesOfVariationsMenusAndTakeAway)
 {
     TComandaReport c;

@@ -350,8 +350,7 @@ public:
     void SendToKitchenMonitor(const TListaComande& linee, const TTestataOrdineCucina& testata);
     // The codes of the configured destinations (the settings store's); tests replace it.
     std::function<std::vector<int>()> FCodiciDestinazioni;
-    // Those codes, in configuration order.
-    std::vector<int> CodiciDestinazioniConfigurate();
+    std::vector<int> codiciDestinazioni();
 
     struct TImportKitchenMonitorDataOutCome
     {
@@ -368,6 +367,16 @@ public:
     // monitor gave no answer. Monitor and database errors raise.
     bool GetSessionLinesStatus(int idTavolo, comande::TSessionLinesStatus& status);
     // ==== end of order engine, kitchen ====
+
+    // The module's datasets on the company connection.
+    TableDataSet tbTavoli;
+    TableDataSet tbMovTav;
+    TableDataSet tbMovTavTemp;
+    TableDataSet tbPrzRist;
+    TableDataSet tbPrzRistTav;
+    TableDataSet tbPrzRistMov;
+    TableDataSet tbPiatti;
+    TableDataSet tbCPiatti;
 
     // ==== order engine, kitchen report printers and lists ====
     // The kitchen tickets of every destination the lines use (slot order of the lines, each
@@ -433,16 +442,6 @@ public:
     // shown and logged and the next order is sent.
     void RistampaComandeKitchenMonitor(int daSeq, int aSeq, int idDest);
     // ==== end of order engine, kitchen report printers and lists ====
-
-    // The module's datasets on the company connection.
-    TableDataSet tbTavoli;
-    TableDataSet tbMovTav;
-    TableDataSet tbMovTavTemp;
-    TableDataSet tbPrzRist;
-    TableDataSet tbPrzRistTav;
-    TableDataSet tbPrzRistMov;
-    TableDataSet tbPiatti;
-    TableDataSet tbCPiatti;
 
 private:
     Connection* FDBAzienda;

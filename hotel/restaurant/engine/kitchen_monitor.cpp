@@ -4,7 +4,6 @@
 #include "common/db/generators.h"
 #include "common/db/programcontext.h"
 #include "hotel/restaurant/dmrist.h"
-#include "hotel/restaurant/engine/kitchen_destinazioni.h"
 #include "hotel/restaurant/engine/tables_impostazioni.h"
 #include "hotel/settings/params/destinazione.h"
 #include "hotel/settings/params/parametriazienda.h"
@@ -34,15 +33,14 @@ QString withMarkers(QString text)
 
 } // namespace
 
-std::vector<int> TdmRist::CodiciDestinazioniConfigurate()
+std::vector<int> TdmRist::codiciDestinazioni()
 {
+    if (FCodiciDestinazioni)
+        return FCodiciDestinazioni();
     std::vector<int> codici;
-    if (FCodiciDestinazioni) {
-        codici = FCodiciDestinazioni();
-    } else if (const TParametriAzienda* par = ParametriAzienda(); par && par->p_Destinazioni) {
+    if (const TParametriAzienda* par = ParametriAzienda(); par && par->p_Destinazioni)
         for (const QString& riga : par->Destinazioni().p_ListDestinazioni)
             codici.push_back(riga.section(u'=', 0, 0).trimmed().toInt());
-    }
     return codici;
 }
 
@@ -53,11 +51,19 @@ TOrderList TdmRist::OrdiniKitchenMonitor(const TListaComande& linee, const TTest
     const bool noRaggruppa = rist::AziendaBool(QStringLiteral("R_DisabilitaRaggruppamentoConto"), false);
     const bool alfabetico = rist::AziendaBool(QStringLiteral("R_OrdAlfabeticoComande"), false);
 
-    TDestinazioniCucina dest(*this, FKitchenMonitorManager);
-    auto isMonitor = [&](int id) { return dest.Monitor(id); };
-    auto isGlobalMonitor = [&](int id) { return dest.MonitorGlobale(id); };
-    auto device = [&](int id) { return dest.Device(id); };
-    const std::vector<int> configurate = CodiciDestinazioniConfigurate();
+    std::map<int, TDestinazioneComande> cache;
+    auto dest = [&](int id) -> const TDestinazioneComande& {
+        auto it = cache.find(id);
+        if (it == cache.end())
+            it = cache.emplace(id, DestinazioneComande(id)).first;
+        return it->second;
+    };
+    auto isMonitor = [&](int id) { return id != 0 && dest(id).TipoDispositivo == kTipoKitchenMonitor; };
+    auto isGlobalMonitor = [&](int id) { return isMonitor(id) && dest(id).Globale; };
+    auto device = [&](int id) {
+        return isMonitor(id) && FKitchenMonitorManager ? std::max(0, FKitchenMonitorManager->FindByDesc(dest(id).KitchenMonitor)) : 0;
+    };
+    const std::vector<int> configurate = codiciDestinazioni();
 
     // The global monitors that take a copy of every order, in order of first mention.
     std::vector<int> globali;

@@ -86,7 +86,7 @@ TOrderList TdmRist::BuildKitchenMonitorOrders(const TRicostruzioneKitchenMonitor
     auto isGlobalMonitor = [&](int id) { return dest.MonitorGlobale(id); };
     auto esclusa = [&](int id) { return dest.Esclusa(id); };
     auto device = [&](int id) { return dest.Device(id); };
-    const std::vector<int> configurate = CodiciDestinazioniConfigurate();
+    const std::vector<int> configurate = codiciDestinazioni();
 
     QString filtroSeq;
     SqlParamMap parametri = {{QStringLiteral("T"), p.Tavolo}};

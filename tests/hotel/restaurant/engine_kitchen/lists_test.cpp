@@ -95,6 +95,16 @@ TEST_F(KitchenListsTest, DishPrintsOneJobPerDestinationAndADashedLineOncePerPrin
     const QList<QByteArray> suAltra = attendi(altra, 1);
     ASSERT_EQ(suAltra.size(), 1);
     EXPECT_TRUE(suAltra[0].contains(QByteArray(78, '-')));
+
+    // With descr_mov the order line's own text prints, changes included.
+    sql("INSERT INTO MOVTAV (ID, TAVOLO, PIATTO, QUANT, DESCRIZIONE) VALUES (900, 5, 1, 1, 'Carbonara al dente')");
+    dm->tbMovTav.refresh();
+    ASSERT_TRUE(dm->tbMovTav.locate(QStringLiteral("ID"), {Variant(900)}));
+    dm->stampa_piatto(1, true);
+    const QList<QByteArray> ancora = attendi(altra, 2);
+    ASSERT_EQ(ancora.size(), 2);
+    EXPECT_TRUE(ancora[1].contains("   1  Carbonara al dente")) << ancora[1].toStdString();
+    EXPECT_TRUE(ancora[1].contains(QByteArray(78, '-'))) << "a new call starts its printers' first job with the line";
 }
 
 TEST_F(KitchenListsTest, MessageOnAReportPrinterShowsTimeSenderAndText)

@@ -400,13 +400,13 @@ public:
     // refuses source and target that are one table.
     void sposta_tavolo(int nOrigTav, int nDestTav, bool bSpostaSuRifConto, const QString& sRifConto);
 
-    // Kitchen tickets for destinations printed on report printers (not ESC/POS, not a
-    // monitor). None: those destinations get nothing and the fact is logged.
+    // Replaces the report-printer print of kitchen tickets (destinations neither ESC/POS nor
+    // monitor); none: SendToPrinter draws the destination's layout.
     std::function<void(const TListaComande& linee, const comande::TDestinazioneComande& dest,
                        const TTestataOrdineCucina& testata)>
         FStampaComandeReport;
-    // The kitchen-monitor orders that withdraw a table's lines and announce them on another
-    // table (the table move). None: a moved table's orders are not sent to the monitors.
+    // Replaces the kitchen-monitor orders that withdraw a table's lines and announce them on
+    // another table (the table move); none: BuildKitchenMonitorOrders makes them.
     std::function<comande::TOrderList(int origine, int destinazione, const QString& posizioneDest,
                                       const QString& noteDest, const QString& sessionUniqueId)>
         FOrdiniKitchenMonitorSpostamento;

@@ -20,15 +20,6 @@ namespace variz {
 
 namespace {
 
-QString nomeCameriere(TdmRist& dm, int tavolo)
-{
-    return SQLValueConn(dm.DBAzienda(),
-                        QStringLiteral("SELECT A.NOMINATIVO FROM TAVOLI T JOIN ANAGRAF A ON A.ID = T.CCORRENTE "
-                                       "WHERE T.CODICE = :T"),
-                        {{QStringLiteral("T"), Variant(tavolo)}}, QString())
-        .toString();
-}
-
 void saltaRighe(TTextPrinter& p)
 {
     const int n = rist::PostazioneInt(QStringLiteral("R_Stampe_SaltoRighe"), 10);
@@ -54,7 +45,7 @@ void TdmRist::stampa_lista()
     p.SetBold(true);
     p.WriteLn(QString::asprintf("Tavolo %d: %s - Cameriere %s", FTavoloCorrente,
                                 tavolo.value(QStringLiteral("POSIZIONE")).toString().toUtf8().constData(),
-                                nomeCameriere(*this, FTavoloCorrente).toUtf8().constData()));
+                                nomeCameriere(tavolo.value(QStringLiteral("CCORRENTE"))).toUtf8().constData()));
     p.SetBold(false);
     p.WriteLn();
     for (const auto& m : righe(QStringLiteral("SELECT QUANT, DESCRIZIONE FROM MOVTAV WHERE TAVOLO = :T ORDER BY ID"),
@@ -70,7 +61,7 @@ void TdmRist::stampa_piatto(double q, bool descr_mov)
     const QString descrizione =
         descr_mov ? tbMovTav[QStringLiteral("DESCRIZIONE")].asString() : tbPiatti[QStringLiteral("DESCRIZIONE")].asString();
     const QMap<QString, Variant> tavolo = rigaTavolo();
-    const QString cameriere = nomeCameriere(*this, FTavoloCorrente);
+    const QString cameriere = nomeCameriere(tavolo.value(QStringLiteral("CCORRENTE")));
     QStringList usate;
     for (int slot = 1; slot <= 6; ++slot) {
         const Field& f = tbPiatti[QStringLiteral("DESTINAZ%1").arg(slot)];

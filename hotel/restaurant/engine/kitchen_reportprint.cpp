@@ -67,8 +67,12 @@ void TdmRist::SendToPrinters(const TListaComande& linee, TTestataOrdineCucina& t
         }
         if (dest.TipoDispositivo == kTipoESCPOS)
             StampaESCPOS(linee, dest, testata);
-        else if (dest.TipoDispositivo != kTipoKitchenMonitor)
-            SendToPrinter(linee, dest, testata, altri);
+        else if (dest.TipoDispositivo != kTipoKitchenMonitor) {
+            if (FStampaComandeReport)
+                FStampaComandeReport(linee, dest, testata);
+            else
+                SendToPrinter(linee, dest, testata, altri);
+        }
         WriteLog(QStringLiteral("PrintToDest - Fine"));
     }
     WriteLog(QStringLiteral("SendToPrinters - Fine"));

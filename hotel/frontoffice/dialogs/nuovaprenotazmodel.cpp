@@ -117,6 +117,14 @@ void TNuovaPrenotazModel::SetPeriodo(TDateTime arrivo, TDateTime partenza)
     m_dati.Partenza = partenza;
 }
 
+void TNuovaPrenotazModel::ImpostaDati(const TNuovaPrenotazione& dati)
+{
+    m_dati = dati;
+    m_statoOspite = dati.Ospite.Codice > 0                ? TStatoOspite::Esistente
+                    : dati.Ospite.Cognome.trimmed().isEmpty() ? TStatoOspite::Ricerca
+                                                             : TStatoOspite::Nuovo;
+}
+
 std::vector<TVoceElenco> TNuovaPrenotazModel::Agenzie() const
 {
     return elenco(QStringLiteral("SELECT CODICE, RAGSOC FROM AGENZIE WHERE OBSOLETO IS DISTINCT FROM 'S' ORDER BY RAGSOC"));

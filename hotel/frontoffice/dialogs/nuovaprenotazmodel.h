@@ -70,6 +70,9 @@ public:
     TNuovaPrenotazione& Dati() { return m_dati; }
     const TNuovaPrenotazione& Dati() const { return m_dati; }
     void SetPeriodo(TDateTime arrivo, TDateTime partenza);
+    // A booking filled elsewhere (a file), to run the same checks on it: a guest with a code
+    // counts as chosen, one with only a surname as new.
+    void ImpostaDati(const TNuovaPrenotazione& dati);
 
     // Lookup lists (codes and descriptions) of the dialog's combos.
     std::vector<TVoceElenco> Agenzie() const;            // not obsolete, by name

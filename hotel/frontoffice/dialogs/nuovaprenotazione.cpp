@@ -56,6 +56,10 @@ void controlla(const TNuovaPrenotazione& p)
         }
     } else {
         almenoUna = !p.Camere.empty();
+        for (size_t i = 0; i < p.Camere.size(); ++i)
+            for (size_t j = 0; j < i; ++j)
+                if (p.Camere[i].Numero == p.Camere[j].Numero)
+                    throw Exception(QStringLiteral("La camera %1 è indicata più volte.").arg(p.Camere[i].Numero));
     }
     if (!almenoUna)
         throw Exception(QStringLiteral("Nessuna camera indicata per la prenotazione."));
@@ -184,10 +188,13 @@ void scriviCamere(Transaction& tr, const TNuovaPrenotazione& p, int codpre)
         const Variant tipo = Valore(tr, QStringLiteral("SELECT TIPO FROM CAMERE WHERE NUMERO = :N"), {{QStringLiteral("N"), c.Numero}});
         if (tipo.isUnassigned())
             throw Exception(QStringLiteral("Camera %1 inesistente.").arg(c.Numero));
-        // A stay already on the room in the period (another booking, or the same room twice
-        // in this one) would be two guests in one room.
-        if (!Valore(tr, QStringLiteral("SELECT FIRST 1 CODPRE FROM CAMPRE WHERE CODCAM = :N AND ARRIVO < :PARTENZA "
-                                       "AND PARTENZA > :ARRIVO"),
+        // A stay already on the room in the period would be two guests in one room, unless
+        // the user chose to overbook; states left out of the occupancy counts do not hold it.
+        if (!p.ConsentiOverbooking
+            && !Valore(tr, QStringLiteral("SELECT FIRST 1 C.CODPRE FROM CAMPRE C INNER JOIN PRENOTAZ P ON P.CODICE = C.CODPRE "
+                                          "LEFT JOIN STATOPRENOTAZ S ON S.CODICE = P.STATO WHERE C.CODCAM = :N "
+                                          "AND C.ARRIVO < :PARTENZA AND C.PARTENZA > :ARRIVO "
+                                          "AND S.ESCLUDI_CONTEGGI IS DISTINCT FROM 'S'"),
                     {{QStringLiteral("N"), c.Numero}, {QStringLiteral("ARRIVO"), giorno(p.Arrivo)}, {QStringLiteral("PARTENZA"), giorno(p.Partenza)}})
                  .isUnassigned())
             throw Exception(QStringLiteral("La camera %1 è già occupata nel periodo.").arg(c.Numero));

@@ -76,6 +76,8 @@ struct TNuovaPrenotazione
     std::vector<TCameraNuovaPrenotazione> Camere;      // tpAssegnazione: CAMPRE
     std::vector<TTipoCameraRichiesto> TipiCamera;      // tpRichiesta: TIPOCAMPRE
     std::optional<int> Sistemazione;                   // the rooms' SISTEMAZ
+    // A room already taken in the period is refused unless the user accepted overbooking.
+    bool ConsentiOverbooking = false;
     bool Gruppo = false;                               // PRENOTAZ.GRUPPO
     std::vector<TPaxNuovaPrenotazione> Pax;            // in the order of the occupant grid
     int IdProdotto = 0;                                // the product, or 0

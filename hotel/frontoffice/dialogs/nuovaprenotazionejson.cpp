@@ -99,7 +99,7 @@ TNuovaPrenotazione NuovaPrenotazioneDaJson(const QByteArray& json, Connection& c
                {"ospite", "arrivo", "partenza", "camere", "tipi_camera", "sistemazione", "occupanti", "listino", "prodotto",
                 "pacchetto", "agenzia", "voucher", "tipo_credito", "tassa_agenzia", "stato", "canale_vendita",
                 "segmento_mercato", "esito", "intermediario", "colore", "scadenza_opzione", "note", "note_mc", "note_rs",
-                "nome_gruppo", "gruppo"});
+                "nome_gruppo", "gruppo", "overbooking"});
     TNuovaPrenotazione p;
     if (!j.contains("ospite"))
         rifiuta(QStringLiteral("ospite"), QStringLiteral("manca"));
@@ -163,10 +163,12 @@ TNuovaPrenotazione NuovaPrenotazioneDaJson(const QByteArray& json, Connection& c
             rifiuta(QStringLiteral("tassa_agenzia"), QStringLiteral("deve essere true o false"));
         c.TassaCaricoAgenzia = j["tassa_agenzia"].get<bool>();
     }
-    if (j.contains("gruppo")) {
-        if (!j["gruppo"].is_boolean())
-            rifiuta(QStringLiteral("gruppo"), QStringLiteral("deve essere true o false"));
-        p.Gruppo = j["gruppo"].get<bool>();
+    for (const auto& [chiave, campo] : {std::pair<const char*, bool*>{"gruppo", &p.Gruppo}, {"overbooking", &p.ConsentiOverbooking}}) {
+        if (!j.contains(chiave))
+            continue;
+        if (!j[chiave].is_boolean())
+            rifiuta(QString::fromUtf8(chiave), QStringLiteral("deve essere true o false"));
+        *campo = j[chiave].get<bool>();
     }
     c.Stato = intero(j, "stato");
     c.IdCanaleVendita = intero(j, "canale_vendita");

@@ -187,7 +187,7 @@ TEST_F(NuovaPrenotazioneTest, BadBookingsAreRefusedWithNothingStored)
         std::function<void(TNuovaPrenotazione&)> cambia;
     } cases[] = {
         {"La camera 201 è già occupata nel periodo.", [](TNuovaPrenotazione&) {}},
-        {"La camera 101 è già occupata nel periodo.", [](TNuovaPrenotazione& p) { p.Camere = {{101, 0}, {101, 0}}; }},
+        {"La camera 101 è indicata più volte.", [](TNuovaPrenotazione& p) { p.Camere = {{101, 0}, {101, 0}}; }},
         {"Camera 999 inesistente.", [](TNuovaPrenotazione& p) { p.Camere = {{999, 0}}; }},
         {"Nessuna camera indicata per la prenotazione.", [](TNuovaPrenotazione& p) { p.Camere.clear(); }},
         {"Non sono stati specificati il prodotto e il pacchetto.", [](TNuovaPrenotazione& p) { p.IdProdotto = 0; }},
@@ -213,6 +213,21 @@ TEST_F(NuovaPrenotazioneTest, BadBookingsAreRefusedWithNothingStored)
         }
         EXPECT_EQ(totaleRighe(), prima);
     }
+}
+
+TEST_F(NuovaPrenotazioneTest, AnOccupiedRoomTakesTheBookingOnlyWhenOverbookedOrItsStayIsNotCounted)
+{
+    exec(QStringLiteral("INSERT INTO STATOPRENOTAZ (CODICE, DESCRIZIONE, ESCLUDI_CONTEGGI) VALUES (9, 'Annullata', 'S')"));
+    exec(QStringLiteral("INSERT INTO PRENOTAZ (CODICE, CODCLI, ARRIVO, PARTENZA, STATO, WEBCHECKOUT_PAYMENTAUTHORIZED) "
+                        "VALUES (90, 3, '2026-07-01', '2026-07-04', 9, ' ')"));
+    exec(QStringLiteral("INSERT INTO CAMPRE (CODPRE, CODCAM, ARRIVO, PARTENZA, TIPOCAM) VALUES (90, 101, '2026-07-01', '2026-07-04', 1)"));
+    TNuovaPrenotazione p = prenotazione();
+    p.Camere = {{101, 0}};
+    const int prima = ScriviNuovaPrenotazione(conn(), p, rette, QString()).CodPre;   // its stay is not counted
+    EXPECT_THROW(ScriviNuovaPrenotazione(conn(), p, rette, QString()), Exception);  // now the room is taken
+    p.ConsentiOverbooking = true;
+    EXPECT_GT(ScriviNuovaPrenotazione(conn(), p, rette, QString()).CodPre, prima);
+    EXPECT_EQ(count(QStringLiteral("CAMPRE"), QStringLiteral("CODCAM = 101")), 3);
 }
 
 } // namespace

@@ -24,7 +24,7 @@ TEST_F(NuovaPrenotazioneJsonTest, EveryKeyReachesItsField)
         "listino": 1, "prodotto": 4, "agenzia": 5, "voucher": "V-77", "tipo_credito": 1, "tassa_agenzia": true,
         "stato": 1, "canale_vendita": 1, "segmento_mercato": 2, "esito": 3, "intermediario": 5, "colore": 255,
         "scadenza_opzione": "2026-06-20", "note": "Vista mare", "note_mc": "MC", "note_rs": "Celiaco",
-        "nome_gruppo": "Famiglia", "gruppo": true})",
+        "nome_gruppo": "Famiglia", "gruppo": true, "overbooking": true})",
                                                          conn());
     EXPECT_EQ(p.Ospite.Cognome, QStringLiteral("Bianchi"));
     EXPECT_EQ(p.Ospite.CodCorr, QStringLiteral("A1"));
@@ -55,6 +55,7 @@ TEST_F(NuovaPrenotazioneJsonTest, EveryKeyReachesItsField)
     EXPECT_EQ(c.NoteRS, QStringLiteral("Celiaco"));
     EXPECT_EQ(c.NomeGruppo, QStringLiteral("Famiglia"));
     EXPECT_TRUE(p.Gruppo);
+    EXPECT_TRUE(p.ConsentiOverbooking);
 
     const TNuovaPrenotazione g = NuovaPrenotazioneDaJson(
         R"({"ospite": {"codice": 3}, "arrivo": "2026-07-03", "partenza": "2026-07-05", "tipi_camera": [{"tipo": 1, "quantita": 3}]})",

@@ -321,42 +321,24 @@ TfrmNuovaPrenotaz::TfrmNuovaPrenotaz(std::unique_ptr<TNuovaPrenotazModel> modell
         m_modello->CercaCliente(txtCognome->text(), SceltaCliente);
         Mostra();
     });
-    connect(txtListinoPrenotaz, &QComboBox::activated, this, [this] {
-        Raccogli();
-        m_modello->SetListino(txtListinoPrenotaz->currentData().toInt());
-        Mostra();
-    });
-    connect(cbxListProdotto, &QComboBox::activated, this, [this] {
-        Raccogli();
-        m_modello->SetProdotto(scelta(cbxListProdotto).value_or(0));
-        Mostra();
-    });
-    connect(cbxListPacchetto, &QComboBox::activated, this, [this] {
-        Raccogli();
-        m_modello->SetPacchetto(scelta(cbxListPacchetto).value_or(0));
+    // A choice in a combo: what was typed goes to the model first, the model's answer is shown.
+    const auto suScelta = [this](QComboBox* combo, std::function<void(std::optional<int>)> applica) {
+        connect(combo, &QComboBox::activated, this, [this, combo, applica] {
+            Raccogli();
+            applica(scelta(combo));
+            Mostra();
+        });
+    };
+    suScelta(txtListinoPrenotaz, [this](std::optional<int> v) { m_modello->SetListino(v.value_or(0)); });
+    suScelta(cbxListProdotto, [this](std::optional<int> v) { m_modello->SetProdotto(v.value_or(0)); });
+    suScelta(cbxListPacchetto, [this](std::optional<int> v) {
+        m_modello->SetPacchetto(v.value_or(0));
         m_modello->EsciPacchetto();
-        Mostra();
     });
-    connect(cboAgenzia, &QComboBox::activated, this, [this] {
-        Raccogli();
-        m_modello->SetAgenzia(scelta(cboAgenzia));
-        Mostra();
-    });
-    connect(cboIntermediario, &QComboBox::activated, this, [this] {
-        Raccogli();
-        m_modello->SetIntermediario(scelta(cboIntermediario));
-        Mostra();
-    });
-    connect(cboTipoCredito, &QComboBox::activated, this, [this] {
-        Raccogli();
-        m_modello->SetTipoCredito(scelta(cboTipoCredito));
-        Mostra();
-    });
-    connect(cbxStatoPrenotazione, &QComboBox::activated, this, [this] {
-        Raccogli();
-        m_modello->SetStato(scelta(cbxStatoPrenotazione));
-        Mostra();
-    });
+    suScelta(cboAgenzia, [this](std::optional<int> v) { m_modello->SetAgenzia(v); });
+    suScelta(cboIntermediario, [this](std::optional<int> v) { m_modello->SetIntermediario(v); });
+    suScelta(cboTipoCredito, [this](std::optional<int> v) { m_modello->SetTipoCredito(v); });
+    suScelta(cbxStatoPrenotazione, [this](std::optional<int> v) { m_modello->SetStato(v); });
     connect(grdPax, &QTableWidget::cellChanged, this, [this](int r, int c) {
         if (m_aggiorno || c != 1)
             return;

@@ -7,6 +7,7 @@
 #include "common/db/cursor.h"
 #include "common/db/dbhelpers.h"
 #include "common/db/transaction.h"
+#include "hotel/data/addresscompletion.h"
 #include "hotel/settings/params/parametri.h"
 
 namespace variz {
@@ -250,6 +251,15 @@ void TNuovaPrenotazModel::AnnullaCliente()
 {
     m_dati.Ospite = TOspiteNuovaPrenotazione();
     m_statoOspite = TStatoOspite::Ricerca;
+}
+
+bool TNuovaPrenotazModel::ChiediCercaCap(const QString& citta, const QString& prima) const
+{
+    if (citta.trimmed() == prima.trimmed() || !TAddressCompletion::CapMultiplo(citta.trimmed()))
+        return false;
+    return Prompts().messageDlg(QStringLiteral("Attenzione il comune inserito ha più c.a.p. si vuole aprire il cerca cap?"),
+                                MsgDlgType::Confirmation, mbYes | mbNo)
+           == mrYes;
 }
 
 void TNuovaPrenotazModel::nuovoCliente(const QString& cognome)

@@ -67,6 +67,7 @@ public:
     TNuovaPrenotazModel(Connection& conn, TImpostazioniNuovaPrenotaz impostazioni);
 
     const TImpostazioniNuovaPrenotaz& Impostazioni() const { return m_imp; }
+    Connection& Conn() const { return m_conn; }
     TNuovaPrenotazione& Dati() { return m_dati; }
     const TNuovaPrenotazione& Dati() const { return m_dati; }
     void SetPeriodo(TDateTime arrivo, TDateTime partenza);
@@ -95,6 +96,9 @@ public:
     void CercaCliente(const QString& cognome, const TSceltaCliente& scelta);
     // Back to the search state (the dialog cancelled, or the surname typed again).
     void AnnullaCliente();
+    // Leaving the town changed from prima: a town with several postcodes asks whether to open
+    // the postcode search; true when the user wants it.
+    bool ChiediCercaCap(const QString& citta, const QString& prima) const;
 
     // Price list, product and package.
     void SetListino(int codice);

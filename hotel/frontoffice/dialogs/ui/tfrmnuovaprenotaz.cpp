@@ -1,10 +1,11 @@
 #include "hotel/frontoffice/dialogs/ui/tfrmnuovaprenotaz.h"
+#include "hotel/reports/documents/ui/tfrmcercacap.h"
+#include "hotel/reports/documents/ui/tfrmlista.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDate>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -69,17 +70,14 @@ int valoreData(const QString& t)
     return ok && anno > 0 ? -anno : 0;
 }
 
-// The guest choice as a list of the guests found.
+// The guest choice as a list of the guests found (Esc cancels).
 std::optional<int> scegliCliente(QWidget* owner, const std::vector<QStringList>& righe, int preselezionata)
 {
-    QDialog dlg(owner);
-    dlg.setWindowTitle(QStringLiteral("Clienti"));
-    auto* lista = new QTableWidget(int(righe.size()) - 1, 6, &dlg);
+    TfrmLista dlg(owner);
+    QTableWidget* lista = dlg.grd;
+    lista->setColumnCount(6);
+    lista->setRowCount(int(righe.size()) - 1);
     lista->setHorizontalHeaderLabels(righe.front());
-    lista->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lista->setSelectionMode(QAbstractItemView::SingleSelection);
-    lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lista->verticalHeader()->hide();
     for (size_t r = 1; r < righe.size(); ++r)
         for (int c = 0; c < 6; ++c)
             lista->setItem(int(r) - 1, c, new QTableWidgetItem(righe[r].value(c)));
@@ -88,14 +86,7 @@ std::optional<int> scegliCliente(QWidget* owner, const std::vector<QStringList>&
         lista->setColumnWidth(c, larghezze[c]);
     lista->selectRow(preselezionata - 1);
     TfrmBaseForm::ColoraRigheSelezionate(lista);
-    auto* bottoni = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
-    QObject::connect(bottoni, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
-    QObject::connect(bottoni, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
-    QObject::connect(lista, &QTableWidget::cellDoubleClicked, &dlg, &QDialog::accept);
-    auto* l = new QVBoxLayout(&dlg);
-    l->addWidget(lista);
-    l->addWidget(bottoni);
-    dlg.resize(700, 320);
+    dlg.resize(660, 320);
     if (dlg.exec() != QDialog::Accepted || lista->currentRow() < 0)
         return std::nullopt;
     return lista->item(lista->currentRow(), 0)->text().toInt();
@@ -123,7 +114,6 @@ TfrmNuovaPrenotaz::TfrmNuovaPrenotaz(std::unique_ptr<TNuovaPrenotazModel> modell
     txtCAP = edit(9);
     btnCerca = new QPushButton(QStringLiteral("..."));
     btnCerca->setToolTip(QStringLiteral("Cerca CAP"));
-    btnCerca->setEnabled(false);   // the postcode search window comes with the address windows
     txtProvincia = edit(2);
     cboNazione = new QComboBox;
     txtTelefono = edit(15);
@@ -353,6 +343,22 @@ TfrmNuovaPrenotaz::TfrmNuovaPrenotaz(std::unique_ptr<TNuovaPrenotazModel> modell
             m_modello->Dati().Prenotazione.Colore = aTColor(c);
             Mostra();
         }
+    });
+    connect(txtCitta, &QLineEdit::editingFinished, this, [this] {
+        if (m_modello->ChiediCercaCap(txtCitta->text(), m_modello->Dati().Ospite.Citta))
+            btnCerca->click();
+        Raccogli();
+    });
+    connect(btnCerca, &QPushButton::clicked, this, [this] {
+        txtCAP->setFocus();
+        TfrmCercaCAP cerca(m_modello->Conn(), this);
+        if (cerca.exec() != QDialog::Accepted)
+            return;
+        if (const auto via = cerca.Via())
+            txtCAP->setText(via->cap);
+        else if (const auto comune = cerca.Comune())
+            txtCAP->setText(comune->cap);
+        Raccogli();
     });
     connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(false); });
     connect(btnOkApri, &QPushButton::clicked, this, [this] { btnOkClick(true); });

@@ -250,6 +250,18 @@ TEST_F(NuovaPrenotazModelTest, OkAndOkApriAcceptAndOnlyOkApriOpens)
     EXPECT_TRUE(doppia->Conferma(false).Accettata);
 }
 
+TEST_F(NuovaPrenotazModelTest, ATownWithSeveralPostcodesOffersThePostcodeSearch)
+{
+    TNuovaPrenotazModel m(conn(), {});
+    prompts.answerDlg(mrYes);
+    EXPECT_TRUE(m.ChiediCercaCap(QStringLiteral("Roma"), QString()));
+    EXPECT_EQ(prompts.messages().last(), QStringLiteral("Attenzione il comune inserito ha più c.a.p. si vuole aprire il cerca cap?"));
+    const size_t chieste = prompts.asked().size();
+    EXPECT_FALSE(m.ChiediCercaCap(QStringLiteral("Roma"), QStringLiteral("Roma"))) << "unchanged town";
+    EXPECT_FALSE(m.ChiediCercaCap(QStringLiteral("Canicattì"), QString())) << "one postcode";
+    EXPECT_EQ(prompts.asked().size(), chieste);
+}
+
 TEST_F(NuovaPrenotazModelTest, TheStateSetsColourAndTheReminderOptionExpiry)
 {
     TImpostazioniNuovaPrenotaz imp;

@@ -77,6 +77,12 @@ Variant TNuovaPrenotazModel::valore(const QString& sql, const SqlParamMap& param
     return SQLValueConn(m_conn, sql, params);
 }
 
+int TNuovaPrenotazModel::intero(const QString& sql, const SqlParamMap& params) const
+{
+    const Variant v = valore(sql, params);
+    return v.isNullOrUnassigned() ? 0 : v.toInt();
+}
+
 std::vector<TVoceElenco> TNuovaPrenotazModel::elenco(const QString& sql, const SqlParamMap& params) const
 {
     Transaction tr(m_conn);
@@ -312,7 +318,7 @@ void TNuovaPrenotazModel::applicaCliente(int codice)
     m_statoOspite = TStatoOspite::Esistente;
     mostraAvvisoCliente(codice);
     // The lowest list in use first; the guest's own list may then replace it.
-    const int minimo = valore(QStringLiteral("SELECT MIN(CODICE) FROM DESCLIST WHERE OBSOLETO <> 1")).toInt();
+    const int minimo = intero(QStringLiteral("SELECT MIN(CODICE) FROM DESCLIST WHERE OBSOLETO <> 1"));
     const int listinoPrima = m_dati.Prenotazione.Listino;
     if (minimo != 0)
         SetListino(minimo);
@@ -394,12 +400,12 @@ void TNuovaPrenotazModel::EsciPacchetto()
     if (m_dati.IdPacchetto <= 0)
         return;
     const SqlParamMap id{{QStringLiteral("ID"), m_dati.IdPacchetto}};
-    if (valore(QStringLiteral("SELECT PREZZOFISSO FROM PACCHETTI WHERE ID = :ID"), id).toInt() != 1)
+    if (intero(QStringLiteral("SELECT PREZZOFISSO FROM PACCHETTI WHERE ID = :ID"), id) != 1)
         return;
     Prompts().messageDlg(QStringLiteral("Attenzione: \r\n\r\nNel pacchetto selezionato sono stati impostati i Num.Pax predefiniti."),
                          MsgDlgType::Information, mbOK);
-    const int adulti = valore(QStringLiteral("SELECT NUMADULTI FROM PACCHETTI WHERE ID = :ID"), id).toInt();
-    const int bambini = valore(QStringLiteral("SELECT NUMBAMBINI FROM PACCHETTI WHERE ID = :ID"), id).toInt();
+    const int adulti = intero(QStringLiteral("SELECT NUMADULTI FROM PACCHETTI WHERE ID = :ID"), id);
+    const int bambini = intero(QStringLiteral("SELECT NUMBAMBINI FROM PACCHETTI WHERE ID = :ID"), id);
     for (TPaxNuovaPrenotazione& p : m_dati.Pax)
         p.Numero = !p.Tipo.Predefinito ? 0 : p.Tipo.Tipo == TTipoTipoPax::ttpAdulti ? adulti : bambini;
     m_paxModificabili = false;
@@ -415,7 +421,7 @@ void TNuovaPrenotazModel::SetNumPax(int riga, int numero)
 void TNuovaPrenotazModel::listinoDaAgenzia(int codice)
 {
     const SqlParamMap c{{QStringLiteral("C"), codice}};
-    const int listino = valore(QStringLiteral("SELECT LISTINO FROM AGENZIE WHERE CODICE = :C"), c).toInt();
+    const int listino = intero(QStringLiteral("SELECT LISTINO FROM AGENZIE WHERE CODICE = :C"), c);
     if (listino != 0) {
         SetListino(listino);
     } else {
@@ -450,11 +456,11 @@ void TNuovaPrenotazModel::SetAgenzia(std::optional<int> codice)
         return;
     }
     listinoDaAgenzia(*codice);
-    const int segmento = valore(QStringLiteral("SELECT IDSEGMERCATO FROM AGENZIE WHERE CODICE = :C"), {{QStringLiteral("C"), *codice}}).toInt();
+    const int segmento = intero(QStringLiteral("SELECT IDSEGMERCATO FROM AGENZIE WHERE CODICE = :C"), {{QStringLiteral("C"), *codice}});
     if (segmento != 0)
         p.IdSegMercato = segmento;
     else
-        segmentoDaListino(valore(QStringLiteral("SELECT LISTINO FROM AGENZIE WHERE CODICE = :C"), {{QStringLiteral("C"), *codice}}).toInt());
+        segmentoDaListino(intero(QStringLiteral("SELECT LISTINO FROM AGENZIE WHERE CODICE = :C"), {{QStringLiteral("C"), *codice}}));
     m_voucherAbilitato = true;
     aggiornaTassa();
 }
@@ -465,7 +471,7 @@ void TNuovaPrenotazModel::SetIntermediario(std::optional<int> codice)
     if (!codice)
         return;
     listinoDaAgenzia(*codice);
-    segmentoDaListino(valore(QStringLiteral("SELECT LISTINO FROM AGENZIE WHERE CODICE = :C"), {{QStringLiteral("C"), *codice}}).toInt());
+    segmentoDaListino(intero(QStringLiteral("SELECT LISTINO FROM AGENZIE WHERE CODICE = :C"), {{QStringLiteral("C"), *codice}}));
 }
 
 void TNuovaPrenotazModel::SetTipoCredito(std::optional<int> indice)
@@ -498,7 +504,7 @@ bool TNuovaPrenotazModel::ControllaPacchetto(int idPacchetto, TDateTime arrivo, 
 {
     const SqlParamMap id{{QStringLiteral("ID"), idPacchetto}};
     const int n = giorni(arrivo, partenza);
-    const int giornoStart = valore(QStringLiteral("SELECT GIORNOSTART FROM PACCHETTI WHERE ID = :ID"), id).toInt();
+    const int giornoStart = intero(QStringLiteral("SELECT GIORNOSTART FROM PACCHETTI WHERE ID = :ID"), id);
     if (giornoStart != 0 && giornoStart != giornoSettimana(arrivo)) {
         Prompts().messageDlg(QStringLiteral("Attenzione: \r\n\r\nIl pacchetto selezionato è stato impostato per iniziare\r\nil giorno %1.\r\n\r\n"
                                             "Cambiare pacchetto o scegliere un prodotto.")
@@ -506,7 +512,7 @@ bool TNuovaPrenotazModel::ControllaPacchetto(int idPacchetto, TDateTime arrivo, 
                              MsgDlgType::Warning, mbOK);
         return false;
     }
-    const int totGiorni = valore(QStringLiteral("SELECT TOTGIORNI FROM PACCHETTI WHERE ID = :ID"), id).toInt();
+    const int totGiorni = intero(QStringLiteral("SELECT TOTGIORNI FROM PACCHETTI WHERE ID = :ID"), id);
     if (totGiorni != 0 && n % totGiorni != 0) {
         Prompts().messageDlg(QStringLiteral("Attenzione: \r\n\r\nIl pacchetto selezionato è stato impostato per un soggiorno\r\n"
                                             "di %1 giorni o suoi multipli.\r\n\r\nCambiare pacchetto o scegliere un prodotto.")

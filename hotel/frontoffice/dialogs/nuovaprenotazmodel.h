@@ -128,6 +128,8 @@ public:
 
 private:
     Variant valore(const QString& sql, const SqlParamMap& params = {}) const;
+    // An integer column: 0 for no row or a null.
+    int intero(const QString& sql, const SqlParamMap& params = {}) const;
     std::vector<TVoceElenco> elenco(const QString& sql, const SqlParamMap& params = {}) const;
     void caricaTipiPax();
     void applicaCliente(int codice);

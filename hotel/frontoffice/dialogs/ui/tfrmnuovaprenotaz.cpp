@@ -1,6 +1,10 @@
 #include "hotel/frontoffice/dialogs/ui/tfrmnuovaprenotaz.h"
 #include "hotel/reports/documents/ui/tfrmcercacap.h"
 #include "hotel/reports/documents/ui/tfrmlista.h"
+#include "hotel/reports/documents/ui/tfrmnuovaditta.h"
+#include "hotel/settings/params/parametri.h"
+#include "common/core/errors.h"
+#include "common/core/prompt.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -182,6 +186,9 @@ TfrmNuovaPrenotaz::TfrmNuovaPrenotaz(std::unique_ptr<TNuovaPrenotazModel> modell
     auto* p = new QGridLayout(pren);
     cboAgenzia = new QComboBox;
     cboIntermediario = new QComboBox;
+    btnInsertAgenzia = new QPushButton(QStringLiteral("+"));
+    btnInsertAgenzia->setToolTip(QStringLiteral("Aggiungi una nuova agenzia"));
+    btnInsertAgenzia->setEnabled(false);
     cboTipoCredito = new QComboBox;
     cboTipoCredito->addItem(QString(), Nessuno);
     cboTipoCredito->addItem(QStringLiteral("No credit"), 0);
@@ -199,7 +206,10 @@ TfrmNuovaPrenotaz::TfrmNuovaPrenotaz(std::unique_ptr<TNuovaPrenotazModel> modell
     txtScadOpz = edit(10);
     txtScadOpz->setInputMask(QStringLiteral("99/99/9999;_"));
     p->addWidget(etichetta("Agenzia"), 0, 0);
-    p->addWidget(cboAgenzia, 0, 1);
+    auto* agenzia = new QHBoxLayout;
+    agenzia->addWidget(cboAgenzia, 1);
+    agenzia->addWidget(btnInsertAgenzia);
+    p->addLayout(agenzia, 0, 1);
     p->addWidget(etichetta("Tipo Addebito"), 0, 2);
     p->addWidget(cboTipoCredito, 0, 3);
     p->addWidget(etichetta("Voucher"), 1, 0);
@@ -360,6 +370,7 @@ TfrmNuovaPrenotaz::TfrmNuovaPrenotaz(std::unique_ptr<TNuovaPrenotazModel> modell
             txtCAP->setText(comune->cap);
         Raccogli();
     });
+    connect(btnInsertAgenzia, &QPushButton::clicked, this, [this] { btnInsertAgenziaClick(); });
     connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(false); });
     connect(btnOkApri, &QPushButton::clicked, this, [this] { btnOkClick(true); });
     connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
@@ -376,6 +387,38 @@ void TfrmNuovaPrenotaz::SetDataInizio(TDateTime d)
 void TfrmNuovaPrenotaz::SetDataFine(TDateTime d)
 {
     m_modello->SetPeriodo(m_modello->Dati().Arrivo, d);
+}
+
+void TfrmNuovaPrenotaz::SetAzienda(TAzienda* azienda)
+{
+    m_azienda = azienda;
+    btnInsertAgenzia->setEnabled(azienda != nullptr);
+}
+
+// The company editor of the documents stores the agency and its accounting export record in
+// one transaction, refusing a VAT number or tax code another agency holds; the new agency is
+// then chosen as if picked from the list.
+void TfrmNuovaPrenotaz::btnInsertAgenziaClick()
+{
+    if (!m_azienda)
+        return;
+    Raccogli();
+    TAnagraficaDitta riga(m_modello->Conn(), TAnagraficaDitta::Ditta);
+    riga.Nuova();
+    TfrmNuovaDitta dlg(riga, Parametri() && Parametri()->creditSafe_Attivo, m_modello->Conn(), this);
+    while (dlg.exec() == QDialog::Accepted) {
+        try {
+            const int codice = riga.Salva(*m_azienda);
+            const auto agenzie = m_modello->Agenzie();
+            riempiCombo(cboAgenzia, agenzie, true);
+            riempiCombo(cboIntermediario, agenzie, true);
+            m_modello->SetAgenzia(codice);
+            Mostra();
+            return;
+        } catch (const Exception& e) {
+            Prompts().messageDlg(e.message(), MsgDlgType::Error, mbOK);
+        }
+    }
 }
 
 void TfrmNuovaPrenotaz::riempiCombo(QComboBox* c, const std::vector<TVoceElenco>& voci, bool vuota)

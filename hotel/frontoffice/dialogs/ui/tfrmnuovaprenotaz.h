@@ -19,6 +19,8 @@ class QVBoxLayout;
 
 namespace variz {
 
+class TAzienda;
+
 class TfrmNuovaPrenotaz : public TfrmBaseDialogs
 {
 public:
@@ -32,6 +34,9 @@ public:
     bool ConfermaApri() const { return m_modello->ConfermaApri(); }
     // The guest choice among several found; tests replace it.
     TSceltaCliente SceltaCliente;
+    // The company object that stores a new agency with its accounting export record; without
+    // it the new-agency button stays disabled.
+    void SetAzienda(TAzienda* azienda);
 
     // Controls, named as the system names them.
     QComboBox *txtCodCorr, *txtCodCorr2, *txtCodCorr3;
@@ -41,6 +46,7 @@ public:
     QLineEdit *txtTelefono, *txtFax, *txtEMail, *txtNote, *txtDatanascita;
     QLineEdit *txtNotePrenotaz, *txtNoteMC, *txtNoteRs;
     QComboBox *cboIntermediario, *cboAgenzia, *cboTipoCredito;
+    QPushButton* btnInsertAgenzia;
     QLineEdit *txtVoucher, *txtNomeGruppo;
     QCheckBox* chkTassaSoggiornoCaricoAgenzia;
     QComboBox *cbxStatoPrenotazione, *cbxCanaleVendita, *cbxSegmentoMercato, *cbxEsitoPrenotazione;
@@ -66,7 +72,9 @@ protected:
 private:
     void riempiCombo(QComboBox* c, const std::vector<TVoceElenco>& voci, bool vuota);
     void mostraProdotti();
+    void btnInsertAgenziaClick();
     std::unique_ptr<TNuovaPrenotazModel> m_modello;
+    TAzienda* m_azienda = nullptr;
     bool m_aggiorno = false;
 };
 

@@ -125,6 +125,8 @@ TEST_F(NuovaPrenotazModelTest, PackagesAreCheckedAgainstTheStartDayAndLength)
     const int sabato = pacchetto(6, 0);
     const int settimana = pacchetto(0, 7);
     const int treGiorni = pacchetto(6, 3);
+    const int libero = pacchetto(0, 0);
+    exec(QStringLiteral("UPDATE PACCHETTI SET GIORNOSTART = NULL, TOTGIORNI = NULL WHERE ID = %1").arg(libero));
     struct Case
     {
         int pacchetto;
@@ -140,6 +142,7 @@ TEST_F(NuovaPrenotazModelTest, PackagesAreCheckedAgainstTheStartDayAndLength)
         {settimana, giorno(2026, 7, 3), 21, true, nullptr},
         {settimana, giorno(2026, 7, 3), 10, false, "soggiorno\r\ndi 7 giorni o suoi multipli."},
         {treGiorni, giorno(2026, 7, 4), 3, true, nullptr},
+        {libero, giorno(2026, 7, 3), 10, true, nullptr},   // neither day nor length set
         {treGiorni, giorno(2026, 7, 4), 6, false, "valido per il soggiorno\r\ndi 6 giorni ma è impostato per iniziare il giorno sabato."},
     };
     TNuovaPrenotazModel m(conn(), {});

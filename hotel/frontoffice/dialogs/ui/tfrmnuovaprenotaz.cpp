@@ -189,6 +189,7 @@ TfrmNuovaPrenotaz::TfrmNuovaPrenotaz(std::unique_ptr<TNuovaPrenotazModel> modell
     btnInsertAgenzia = new QPushButton(QStringLiteral("+"));
     btnInsertAgenzia->setToolTip(QStringLiteral("Aggiungi una nuova agenzia"));
     btnInsertAgenzia->setEnabled(false);
+    btnInsertAgenzia->setFixedWidth(28);
     cboTipoCredito = new QComboBox;
     cboTipoCredito->addItem(QString(), Nessuno);
     cboTipoCredito->addItem(QStringLiteral("No credit"), 0);

@@ -43,10 +43,6 @@ int run(varizctl::Context& ctx)
             return varizctl::Failed;
         }
         const auto righe = variz::CreaRigheRettaNuovaPrenotazione(*connection);
-        if (!righe) {
-            ctx.err << "Scrittura delle righe retta non disponibile: prenotazione non inserita.\n";
-            return varizctl::Failed;
-        }
         const variz::TEsitoNuovaPrenotazione esito = variz::ScriviNuovaPrenotazione(*connection, prenotazione, *righe, utente);
         ctx.out << "Prenotazione " << esito.CodPre << " inserita (cliente " << esito.CodCli << ")\n";
         return varizctl::Ok;

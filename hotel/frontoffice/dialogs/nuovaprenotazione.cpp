@@ -3,7 +3,11 @@
 #include "common/core/errors.h"
 #include "common/db/connection.h"
 #include "common/db/transaction.h"
+#include "hotel/data/dmhotel.h"
+#include "hotel/frontoffice/dialogs/righeretta.h"
+#include "hotel/frontoffice/operations/disponibilita.h"
 #include "hotel/frontoffice/operations/manutenzionesql.h"
+#include <algorithm>
 #include <mutex>
 
 namespace variz {
@@ -15,6 +19,49 @@ namespace {
 
 std::mutex g_fabbricaMutex;
 FabbricaRigheRetta g_fabbrica;
+
+// The rate rows of the reservation's list over its seasons, and the quote's charges.
+class TRigheRettaPrenotazione : public IRigheRettaNuovaPrenotazione
+{
+public:
+    void ValorizzaDettPren(Transaction& tr, int codpre, const TNuovaPrenotazione& p) override
+    {
+        TDatiRigheRetta d;
+        d.firstDate = p.Arrivo;
+        d.lastDate = p.Partenza;
+        d.adulti = p.Adulti();
+        d.bambini = p.Bambini();
+        d.tipo = p.TipoCameraPrincipale();
+        d.usaPacchetto = p.UsaPacchetto();
+        d.idProdotto = p.IdProdotto;
+        d.idPacchetto = p.IdPacchetto;
+        for (const TPaxNuovaPrenotazione& x : p.Pax)
+            d.pax.push_back({x.Tipo.Id, x.Numero});
+        // One room is priced by its type; several rooms or a group by the rooms of each type.
+        TListaCamereTipo camere;
+        if (p.Tipo == TTipoPrenotaz::tpRichiesta) {
+            for (const TTipoCameraRichiesto& t : p.TipiCamera)
+                if (t.Quantita > 0)
+                    camere.push_back({t.Tipo, t.Quantita});
+        } else if (p.Camere.size() > 1) {
+            for (const TCameraNuovaPrenotazione& c : p.Camere) {
+                auto it = std::find_if(camere.begin(), camere.end(), [&c](const TCamereTipo& x) { return x.TipoCam == c.Tipo; });
+                if (it == camere.end())
+                    camere.push_back({c.Tipo, 1});
+                else
+                    ++it->Quantita;
+            }
+        }
+        if (!camere.empty())
+            d.grigliaQuant = camere;
+        d.datiPreventivo = p.Preventivo ? &*p.Preventivo : nullptr;
+        TRigheRetta(tr, codpre).ValorizzaDettPren(d);
+    }
+    void ValorizzaAddebitiAutomatici(Transaction& tr, int codpre, const TDatiPrenotazione& preventivo) override
+    {
+        TRigheRetta(tr, codpre).ValorizzaAddebitiAutomatici(&preventivo);
+    }
+};
 
 Variant opzionale(const std::optional<int>& v)
 {
@@ -184,19 +231,15 @@ void scriviCamere(Transaction& tr, const TNuovaPrenotazione& p, int codpre)
         }
         return;
     }
+    TdmHotel dm(&tr.connection(), &tr.connection());
+    TDisponibilita disponibilita(dm, &tr);
     for (const TCameraNuovaPrenotazione& c : p.Camere) {
         const Variant tipo = Valore(tr, QStringLiteral("SELECT TIPO FROM CAMERE WHERE NUMERO = :N"), {{QStringLiteral("N"), c.Numero}});
         if (tipo.isUnassigned())
             throw Exception(QStringLiteral("Camera %1 inesistente.").arg(c.Numero));
         // A stay already on the room in the period would be two guests in one room, unless
-        // the user chose to overbook; states left out of the occupancy counts do not hold it.
-        if (!p.ConsentiOverbooking
-            && !Valore(tr, QStringLiteral("SELECT FIRST 1 C.CODPRE FROM CAMPRE C INNER JOIN PRENOTAZ P ON P.CODICE = C.CODPRE "
-                                          "LEFT JOIN STATOPRENOTAZ S ON S.CODICE = P.STATO WHERE C.CODCAM = :N "
-                                          "AND C.ARRIVO < :PARTENZA AND C.PARTENZA > :ARRIVO "
-                                          "AND S.ESCLUDI_CONTEGGI IS DISTINCT FROM 'S'"),
-                    {{QStringLiteral("N"), c.Numero}, {QStringLiteral("ARRIVO"), giorno(p.Arrivo)}, {QStringLiteral("PARTENZA"), giorno(p.Partenza)}})
-                 .isUnassigned())
+        // the user chose to overbook; the availability service decides what holds a room.
+        if (!p.ConsentiOverbooking && !disponibilita.camera_libera(c.Numero, p.Arrivo, p.Partenza))
             throw Exception(QStringLiteral("La camera %1 è già occupata nel periodo.").arg(c.Numero));
         SqlParamMap r = periodo;
         r.insert(QStringLiteral("CODCAM"), c.Numero);
@@ -248,7 +291,9 @@ void SetFabbricaRigheRettaNuovaPrenotazione(FabbricaRigheRetta fabbrica)
 std::unique_ptr<IRigheRettaNuovaPrenotazione> CreaRigheRettaNuovaPrenotazione(Connection& conn)
 {
     std::lock_guard lock(g_fabbricaMutex);
-    return g_fabbrica ? g_fabbrica(conn) : nullptr;
+    if (g_fabbrica)
+        return g_fabbrica(conn);
+    return std::make_unique<TRigheRettaPrenotazione>();
 }
 
 TEsitoNuovaPrenotazione ScriviNuovaPrenotazione(Connection& conn, const TNuovaPrenotazione& prenotazione,

@@ -102,7 +102,8 @@ public:
     virtual void ValorizzaAddebitiAutomatici(Transaction& tr, int codpre, const TDatiPrenotazione& preventivo) = 0;
 };
 
-// The program's rate-row writer, registered at start-up; nullptr while none is.
+// The rate-row step: by default the rate rows of the reservation's list (TRigheRetta); a
+// registered maker replaces it (tests); an empty one restores the default.
 using FabbricaRigheRetta = std::function<std::unique_ptr<IRigheRettaNuovaPrenotazione>(Connection&)>;
 void SetFabbricaRigheRettaNuovaPrenotazione(FabbricaRigheRetta fabbrica);
 std::unique_ptr<IRigheRettaNuovaPrenotazione> CreaRigheRettaNuovaPrenotazione(Connection& conn);

@@ -1,5 +1,6 @@
 #include "hotel/frontoffice/dialogs/nuovogruppomodel.h"
 #include "common/core/formatsettings.h"
+#include "hotel/frontoffice/operations/disponibilita.h"
 #include <QRegularExpression>
 
 namespace variz {
@@ -15,6 +16,15 @@ int numero(const QString& testo)
 
 } // namespace
 
+std::vector<IDisponibilitaTipiCamera::Riga> TDisponibilitaTipiCameraHotel::CamereLibere(TDateTime arrivo, TDateTime partenza)
+{
+    std::vector<Riga> righe;
+    for (const TRigaDisponibilita& r : TDisponibilita(m_dm).Riepilogo(arrivo, partenza))
+        if (r.codice != 0)
+            righe.push_back({r.codice, r.descrizione, r.libere, r.disponibili()});
+    return righe;
+}
+
 TNuovoGruppoModel::TNuovoGruppoModel(Connection& conn, TImpostazioniNuovaPrenotaz impostazioni)
     : TNuovaPrenotazModel(conn, std::move(impostazioni))
 {
@@ -26,7 +36,7 @@ void TNuovoGruppoModel::CaricaQuantita(IDisponibilitaTipiCamera& disponibilita)
 {
     m_righe.clear();
     for (const IDisponibilitaTipiCamera::Riga& r : disponibilita.CamereLibere(Dati().Arrivo, Dati().Partenza)) {
-        TRigaQuantita q;
+        TRigaQuantitaGruppo q;
         q.Tipo = r.Tipo;
         q.Descrizione = r.Descrizione;
         q.Libere = r.Libere;
@@ -39,7 +49,7 @@ void TNuovoGruppoModel::CaricaQuantita(IDisponibilitaTipiCamera& disponibilita)
 void TNuovoGruppoModel::DaPreventivo(const TDatiPrenotazione& p, TDateTime oggi)
 {
     if (!m_righe.empty()) {
-        auto it = std::find_if(m_righe.begin(), m_righe.end(), [&p](const TRigaQuantita& r) { return r.Tipo == p.TipoCamera; });
+        auto it = std::find_if(m_righe.begin(), m_righe.end(), [&p](const TRigaQuantitaGruppo& r) { return r.Tipo == p.TipoCamera; });
         (it == m_righe.end() || p.TipoCamera == 0 ? m_righe.front() : *it).Richieste = QStringLiteral("1");
     }
     // Occupant row i takes the quote's i-th count when both are of the same type.
@@ -86,7 +96,7 @@ TEsitoGruppo TNuovoGruppoModel::ConfermaGruppo(bool apri)
         return esito;
     }
     Dati().TipiCamera.clear();
-    for (const TRigaQuantita& r : m_righe)
+    for (const TRigaQuantitaGruppo& r : m_righe)
         if (numero(r.Richieste) > 0)
             Dati().TipiCamera.push_back({r.Tipo, numero(r.Richieste)});
     esito.Prenotazione = Conferma(apri);

@@ -11,6 +11,8 @@
 
 namespace variz {
 
+class TdmHotel;
+
 // Free rooms per real room type over a period (arrival to the night before departure).
 class IDisponibilitaTipiCamera
 {
@@ -26,8 +28,20 @@ public:
     virtual std::vector<Riga> CamereLibere(TDateTime arrivo, TDateTime partenza) = 0;
 };
 
+// The hotel's availability service: per real room type the free rooms ("Disp.") and those
+// still free once allotments and requests are taken off ("Opz.").
+class TDisponibilitaTipiCameraHotel : public IDisponibilitaTipiCamera
+{
+public:
+    explicit TDisponibilitaTipiCameraHotel(TdmHotel& dm) : m_dm(dm) {}
+    std::vector<Riga> CamereLibere(TDateTime arrivo, TDateTime partenza) override;
+
+private:
+    TdmHotel& m_dm;
+};
+
 // One row of the quantities grid: "Tipo camera", "Disp.", "Opz.", "Rich.", "Tipo".
-struct TRigaQuantita
+struct TRigaQuantitaGruppo
 {
     int Tipo = 0;
     QString Descrizione;
@@ -52,8 +66,8 @@ public:
 
     // Fills the grid from the availability over the booking's period.
     void CaricaQuantita(IDisponibilitaTipiCamera& disponibilita);
-    std::vector<TRigaQuantita>& Quantita() { return m_righe; }
-    const std::vector<TRigaQuantita>& Quantita() const { return m_righe; }
+    std::vector<TRigaQuantitaGruppo>& Quantita() { return m_righe; }
+    const std::vector<TRigaQuantitaGruppo>& Quantita() const { return m_righe; }
     // From a quote: one room of its type (of the first row when it has none), name, surname,
     // e-mail, note, list and product or package.
     void DaPreventivo(const TDatiPrenotazione& preventivo, TDateTime oggi);
@@ -65,7 +79,7 @@ public:
     TEsitoGruppo ConfermaGruppo(bool apri);
 
 private:
-    std::vector<TRigaQuantita> m_righe;
+    std::vector<TRigaQuantitaGruppo> m_righe;
 };
 
 // "hh:mm" → hours and minutes; nothing for a blank or impossible time.

@@ -57,7 +57,7 @@ void TfrmNuovoGruppo::MostraQuantita()
     const QSignalBlocker blocco(grdQuant);
     grdQuant->setRowCount(int(righe.size()));
     for (int r = 0; r < int(righe.size()); ++r) {
-        const TRigaQuantita& q = righe[size_t(r)];
+        const TRigaQuantitaGruppo& q = righe[size_t(r)];
         const QString testi[] = {q.Descrizione, QString::number(q.Libere), q.Opzionate, q.Richieste, QString::number(q.Tipo)};
         for (int c = 0; c < 5; ++c) {
             auto* it = new QTableWidgetItem(testi[c]);

@@ -230,4 +230,24 @@ TEST_F(NuovaPrenotazioneTest, AnOccupiedRoomTakesTheBookingOnlyWhenOverbookedOrI
     EXPECT_EQ(count(QStringLiteral("CAMPRE"), QStringLiteral("CODCAM = 101")), 3);
 }
 
+TEST_F(NuovaPrenotazioneTest, TheProgramsRateRowsArePartOfTheBooking)
+{
+    // Half board at 60.00 a person, children at half price.
+    exec(QStringLiteral("UPDATE LIST_PRODOTTI SET FLAG_LUN = 'S', FLAG_MAR = 'S', FLAG_MER = 'S', FLAG_GIO = 'S', "
+                        "FLAG_VEN = 'S', FLAG_SAB = 'S', FLAG_DOM = 'S'"));
+    exec(QStringLiteral("INSERT INTO LIST_RIDUZIONI (CODLIS, ID_LISTPRODOTTO, ID_TIPOPAX, SCONTOIMPORTO, SCONTOPERCENTUALE) "
+                        "SELECT 1, ID, 2, 0, 50 FROM LIST_PRODOTTI"));
+    TNuovaPrenotazione p = prenotazione();
+    p.Camere = {{101, 0}};
+    const auto righe = CreaRigheRettaNuovaPrenotazione(conn());
+    const TEsitoNuovaPrenotazione e = ScriviNuovaPrenotazione(conn(), p, *righe, QString());
+    EXPECT_EQ(this->righe(QStringLiteral("SELECT DAL, AL, ADULTI1, BAMBINI1, PREZZO, RETTA, TRATT FROM DETTPREN WHERE CODPRE = %1")
+                              .arg(e.CodPre)),
+              QStringLiteral("03/07/2026|10/07/2026|2|1|60|150|MP"));
+    EXPECT_EQ(this->righe(QStringLiteral("SELECT X.IDTIPOPAX, X.QUANTITA, X.PREZZO, X.SCONTOIMP, X.SCONTOPERC FROM DETTPAXRETTA X "
+                                         "INNER JOIN DETTPREN D ON D.ID = X.IDDETTPREN WHERE D.CODPRE = %1 ORDER BY X.IDTIPOPAX")
+                              .arg(e.CodPre)),
+              QStringLiteral("1|2|60|0|0\n2|1|60|0|50"));
+}
+
 } // namespace

@@ -56,6 +56,30 @@ QLineEdit* edit(int massimo)
     return e;
 }
 
+// Labelled controls on a grid: the label (when given) at (riga, colonna), the control or
+// layout right of it over larghezza columns; without a label the control takes the cell.
+struct Posto
+{
+    const char* etichetta;
+    QWidget* controllo;
+    QLayout* gruppo;
+    int riga, colonna, larghezza;
+    Qt::Alignment allineamentoEtichetta = {};
+};
+
+void disponi(QGridLayout* g, std::initializer_list<Posto> posti)
+{
+    for (const Posto& p : posti) {
+        int colonna = p.colonna;
+        if (p.etichetta)
+            g->addWidget(new QLabel(QString::fromUtf8(p.etichetta)), p.riga, colonna++, p.allineamentoEtichetta);
+        if (p.controllo)
+            g->addWidget(p.controllo, p.riga, colonna, 1, p.larghezza);
+        else
+            g->addLayout(p.gruppo, p.riga, colonna, 1, p.larghezza);
+    }
+}
+
 // Stored integer dates: the day number, or minus a year.
 QString testoData(int v)
 {
@@ -126,40 +150,19 @@ TfrmNuovaPrenotaz::TfrmNuovaPrenotaz(std::unique_ptr<TNuovaPrenotazModel> modell
     txtNote = edit(80);
     txtDatanascita = edit(10);
     const auto etichetta = [](const char* t) { return new QLabel(QString::fromUtf8(t)); };
-    g->addWidget(etichetta("Codici corrispondenza"), 0, 0);
     auto* codici = new QHBoxLayout;
     for (QComboBox* c : {txtCodCorr, txtCodCorr2, txtCodCorr3})
         codici->addWidget(c);
-    g->addLayout(codici, 0, 1, 1, 5);
-    g->addWidget(etichetta("Cognome"), 1, 0);
-    g->addWidget(txtCognome, 1, 1);
-    g->addWidget(etichetta("Nome"), 1, 2);
-    g->addWidget(txtNome, 1, 3);
-    g->addWidget(etichetta("Titolo"), 1, 4);
-    g->addWidget(txtTitolo, 1, 5);
-    g->addWidget(etichetta("Indirizzo"), 2, 0);
-    g->addWidget(txtIndirizzo, 2, 1, 1, 3);
-    g->addWidget(etichetta("Città"), 2, 4);
-    g->addWidget(txtCitta, 2, 5);
-    g->addWidget(etichetta("CAP"), 3, 0);
     auto* cap = new QHBoxLayout;
     cap->addWidget(txtCAP);
     cap->addWidget(btnCerca);
-    g->addLayout(cap, 3, 1);
-    g->addWidget(etichetta("Prov."), 3, 2);
-    g->addWidget(txtProvincia, 3, 3);
-    g->addWidget(etichetta("Naz."), 3, 4);
-    g->addWidget(cboNazione, 3, 5);
-    g->addWidget(etichetta("Telefono"), 4, 0);
-    g->addWidget(txtTelefono, 4, 1);
-    g->addWidget(etichetta("Cellulare"), 4, 2);
-    g->addWidget(txtFax, 4, 3);
-    g->addWidget(etichetta("E-Mail"), 4, 4);
-    g->addWidget(txtEMail, 4, 5);
-    g->addWidget(etichetta("Note cliente"), 5, 0);
-    g->addWidget(txtNote, 5, 1, 1, 3);
-    g->addWidget(etichetta("Data di nascita"), 5, 4);
-    g->addWidget(txtDatanascita, 5, 5);
+    disponi(g, {{"Codici corrispondenza", nullptr, codici, 0, 0, 5},
+                {"Cognome", txtCognome, nullptr, 1, 0, 1}, {"Nome", txtNome, nullptr, 1, 2, 1}, {"Titolo", txtTitolo, nullptr, 1, 4, 1},
+                {"Indirizzo", txtIndirizzo, nullptr, 2, 0, 3}, {"Città", txtCitta, nullptr, 2, 4, 1},
+                {"CAP", nullptr, cap, 3, 0, 1}, {"Prov.", txtProvincia, nullptr, 3, 2, 1}, {"Naz.", cboNazione, nullptr, 3, 4, 1},
+                {"Telefono", txtTelefono, nullptr, 4, 0, 1}, {"Cellulare", txtFax, nullptr, 4, 2, 1},
+                {"E-Mail", txtEMail, nullptr, 4, 4, 1},
+                {"Note cliente", txtNote, nullptr, 5, 0, 3}, {"Data di nascita", txtDatanascita, nullptr, 5, 4, 1}});
     for (int c : {1, 3, 5})
         g->setColumnStretch(c, 1);
     for (QWidget* w : {static_cast<QWidget*>(txtNome), static_cast<QWidget*>(txtTitolo), static_cast<QWidget*>(txtCitta),
@@ -174,12 +177,8 @@ TfrmNuovaPrenotaz::TfrmNuovaPrenotaz(std::unique_ptr<TNuovaPrenotazModel> modell
     txtNotePrenotaz = edit(180);
     txtNoteMC = edit(180);
     txtNoteRs = edit(180);
-    n->addWidget(etichetta("Note Prenotazione"), 0, 0);
-    n->addWidget(txtNotePrenotaz, 0, 1);
-    n->addWidget(etichetta("Note Main Courante"), 1, 0);
-    n->addWidget(txtNoteMC, 1, 1);
-    n->addWidget(etichetta("Note Ristorante"), 2, 0);
-    n->addWidget(txtNoteRs, 2, 1);
+    disponi(n, {{"Note Prenotazione", txtNotePrenotaz, nullptr, 0, 0, 1}, {"Note Main Courante", txtNoteMC, nullptr, 1, 0, 1},
+                {"Note Ristorante", txtNoteRs, nullptr, 2, 0, 1}});
 
     // Reservation.
     auto* pren = new QGroupBox(QStringLiteral("Prenotazione"));
@@ -206,31 +205,17 @@ TfrmNuovaPrenotaz::TfrmNuovaPrenotaz(std::unique_ptr<TNuovaPrenotazModel> modell
     btnColore = new QPushButton(QStringLiteral("Colore"));
     txtScadOpz = edit(10);
     txtScadOpz->setInputMask(QStringLiteral("99/99/9999;_"));
-    p->addWidget(etichetta("Agenzia"), 0, 0);
     auto* agenzia = new QHBoxLayout;
     agenzia->addWidget(cboAgenzia, 1);
     agenzia->addWidget(btnInsertAgenzia);
-    p->addLayout(agenzia, 0, 1);
-    p->addWidget(etichetta("Tipo Addebito"), 0, 2);
-    p->addWidget(cboTipoCredito, 0, 3);
-    p->addWidget(etichetta("Voucher"), 1, 0);
-    p->addWidget(txtVoucher, 1, 1);
-    p->addWidget(chkTassaSoggiornoCaricoAgenzia, 1, 2, 1, 2);
-    p->addWidget(etichetta("Intermediario"), 2, 0);
-    p->addWidget(cboIntermediario, 2, 1);
-    p->addWidget(etichetta("Nome Gruppo"), 2, 2);
-    p->addWidget(txtNomeGruppo, 2, 3);
-    p->addWidget(etichetta("Stato prenotazione"), 3, 0);
-    p->addWidget(cbxStatoPrenotazione, 3, 1);
-    p->addWidget(etichetta("Canale Vendita"), 3, 2);
-    p->addWidget(cbxCanaleVendita, 3, 3);
-    p->addWidget(etichetta("Segmento Mercato"), 4, 0);
-    p->addWidget(cbxSegmentoMercato, 4, 1);
-    p->addWidget(lblEsito, 4, 2);
-    p->addWidget(cbxEsitoPrenotazione, 4, 3);
-    p->addWidget(btnColore, 5, 0);
-    p->addWidget(etichetta("Scadenza Opzione"), 5, 2);
-    p->addWidget(txtScadOpz, 5, 3);
+    disponi(p, {{"Agenzia", nullptr, agenzia, 0, 0, 1}, {"Tipo Addebito", cboTipoCredito, nullptr, 0, 2, 1},
+                {"Voucher", txtVoucher, nullptr, 1, 0, 1}, {nullptr, chkTassaSoggiornoCaricoAgenzia, nullptr, 1, 2, 2},
+                {"Intermediario", cboIntermediario, nullptr, 2, 0, 1}, {"Nome Gruppo", txtNomeGruppo, nullptr, 2, 2, 1},
+                {"Stato prenotazione", cbxStatoPrenotazione, nullptr, 3, 0, 1},
+                {"Canale Vendita", cbxCanaleVendita, nullptr, 3, 2, 1},
+                {"Segmento Mercato", cbxSegmentoMercato, nullptr, 4, 0, 1}, {nullptr, lblEsito, nullptr, 4, 2, 1},
+                {nullptr, cbxEsitoPrenotazione, nullptr, 4, 3, 1}, {nullptr, btnColore, nullptr, 5, 0, 1},
+                {"Scadenza Opzione", txtScadOpz, nullptr, 5, 2, 1}});
 
     // Price list and occupants.
     auto* listino = new QGroupBox(QStringLiteral("Listino"));
@@ -245,17 +230,9 @@ TfrmNuovaPrenotaz::TfrmNuovaPrenotaz(std::unique_ptr<TNuovaPrenotazModel> modell
     grdPax->verticalHeader()->hide();
     grdPax->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     grdPax->setColumnWidth(1, 60);
-    l->addWidget(etichetta("Cod. listino"), 0, 0);
-    l->addWidget(txtListinoPrenotaz, 0, 1);
-    l->addWidget(lblDescListino, 0, 2);
-    l->addWidget(etichetta("Prodotto"), 1, 0);
-    l->addWidget(cbxListProdotto, 1, 1, 1, 2);
-    l->addWidget(etichetta("Pacchetto"), 2, 0);
-    l->addWidget(cbxListPacchetto, 2, 1, 1, 2);
-    l->addWidget(etichetta("Sistemazione"), 3, 0);
-    l->addWidget(cbxSistemazione, 3, 1, 1, 2);
-    l->addWidget(etichetta("Pax"), 4, 0, Qt::AlignTop);
-    l->addWidget(grdPax, 4, 1, 1, 2);
+    disponi(l, {{"Cod. listino", txtListinoPrenotaz, nullptr, 0, 0, 1}, {nullptr, lblDescListino, nullptr, 0, 2, 1},
+                {"Prodotto", cbxListProdotto, nullptr, 1, 0, 2}, {"Pacchetto", cbxListPacchetto, nullptr, 2, 0, 2},
+                {"Sistemazione", cbxSistemazione, nullptr, 3, 0, 2}, {"Pax", grdPax, nullptr, 4, 0, 2, Qt::AlignTop}});
 
     btnOk = new QPushButton(QStringLiteral("OK"));
     btnOkApri = new QPushButton(QStringLiteral("OK + Apri"));

@@ -2,7 +2,9 @@
 #include "hotel/reports/documents/ui/tfrmcercacap.h"
 #include "hotel/reports/documents/ui/tfrmlista.h"
 #include "hotel/reports/documents/ui/tfrmnuovaditta.h"
+#include "hotel/frontoffice/operations/storico.h"
 #include "hotel/settings/params/parametri.h"
+#include <QKeyEvent>
 #include "common/core/errors.h"
 #include "common/core/prompt.h"
 #include <QApplication>
@@ -127,6 +129,10 @@ TfrmNuovaPrenotaz::TfrmNuovaPrenotaz(std::unique_ptr<TNuovaPrenotazModel> modell
 {
     setWindowTitle(QStringLiteral("Nuova prenotazione"));
     SceltaCliente = [this](const std::vector<QStringList>& righe, int pre) { return scegliCliente(this, righe, pre); };
+    StoricoCliente = [](int codiceCliente) {
+        if (Parametri() && Parametri()->Context().azienda)
+            TStoricoPrenotazioni(*Parametri()->Context().azienda).OpenStoricoPrenotaz(codiceCliente, 0);
+    };
 
     // Guest.
     auto* cliente = new QGroupBox(QStringLiteral("Cliente"));
@@ -365,6 +371,16 @@ void TfrmNuovaPrenotaz::SetDataInizio(TDateTime d)
 void TfrmNuovaPrenotaz::SetDataFine(TDateTime d)
 {
     m_modello->SetPeriodo(m_modello->Dati().Arrivo, d);
+}
+
+bool TfrmNuovaPrenotaz::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool gestito = TfrmBaseDialogs::eventFilter(watched, event);
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::KeyPress && w && w->window() == this && w == QApplication::focusWidget() && StoricoCliente
+        && m_modello->Dati().Ospite.Codice > 0)
+        StoricoCliente(m_modello->Dati().Ospite.Codice);
+    return gestito;
 }
 
 void TfrmNuovaPrenotaz::SetAzienda(TAzienda* azienda)

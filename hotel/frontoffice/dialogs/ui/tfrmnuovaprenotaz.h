@@ -37,6 +37,9 @@ public:
     // The company object that stores a new agency with its accounting export record; without
     // it the new-agency button stays disabled.
     void SetAzienda(TAzienda* azienda);
+    // After every key of the window: the chosen guest's stay history when its hot key is held
+    // (by default through the company settings' keys; tests replace it).
+    std::function<void(int codiceCliente)> StoricoCliente;
 
     // Controls, named as the system names them.
     QComboBox *txtCodCorr, *txtCodCorr2, *txtCodCorr3;
@@ -60,6 +63,7 @@ public:
     QPushButton *btnOk, *btnOkApri, *btnAnnulla;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The room quantities of the group window go above the buttons.
     QVBoxLayout* m_corpo = nullptr;
     // Refreshes the controls from the model (after a change the model made itself).

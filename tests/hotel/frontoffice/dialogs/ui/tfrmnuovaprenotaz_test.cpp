@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -101,6 +102,30 @@ TEST_F(TfrmNuovaPrenotazTest, ABookingIsTypedAndConfirmedWithOkApri)
     EXPECT_EQ(d.IdProdotto, prodotto("MP"));
     EXPECT_EQ(d.Prenotazione.Agenzia, 5);
     EXPECT_EQ(d.Prenotazione.Note, QStringLiteral("Vista mare"));
+}
+
+TEST_F(TfrmNuovaPrenotazTest, AKeyAsksForTheChosenGuestsStayHistory)
+{
+    TfrmNuovaPrenotaz dlg(std::make_unique<TNuovaPrenotazModel>(conn(), TImpostazioniNuovaPrenotaz()));
+    std::vector<int> storico;
+    dlg.StoricoCliente = [&storico](int codice) { storico.push_back(codice); };
+    dlg.SceltaCliente = [](const std::vector<QStringList>&, int) { return 4; };
+    dlg.show();
+    QApplication::processEvents();
+    dlg.txtNome->setFocus();
+    QApplication::processEvents();
+    const auto tasto = [&dlg] {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : dlg.txtNome, &e);
+    };
+    tasto();
+    EXPECT_TRUE(storico.empty()) << "no guest chosen yet";
+    digita(dlg.txtCognome, QStringLiteral("D'Amico"));
+    ASSERT_EQ(dlg.Modello().StatoOspite(), TStatoOspite::Esistente);
+    dlg.txtNome->setFocus();
+    QApplication::processEvents();
+    tasto();
+    EXPECT_EQ(storico, std::vector<int>{4});
 }
 
 class Disponibilita : public IDisponibilitaTipiCamera

@@ -380,6 +380,13 @@ void TNuovaPrenotazModel::SetListino(int codice)
     segmentoDaListino(codice);
 }
 
+void TNuovaPrenotazModel::ScegliListino(int codice)
+{
+    SetListino(codice);
+    if (codice != 0)
+        m_dati.Ospite.Listino = codice;
+}
+
 void TNuovaPrenotazModel::SetProdotto(int id)
 {
     m_dati.IdProdotto = id > 0 ? id : 0;

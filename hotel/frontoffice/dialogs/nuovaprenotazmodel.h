@@ -102,6 +102,8 @@ public:
 
     // Price list, product and package.
     void SetListino(int codice);
+    // A list picked from the list chooser: also becomes the guest's own list (0 empties).
+    void ScegliListino(int codice);
     QString DescrizioneListino() const { return m_descListino; }
     void SetProdotto(int id);        // clears the package
     void SetPacchetto(int id);       // clears the product

@@ -313,7 +313,7 @@ TfrmNuovaPrenotaz::TfrmNuovaPrenotaz(std::unique_ptr<TNuovaPrenotazModel> modell
             Mostra();
         });
     };
-    suScelta(txtListinoPrenotaz, [this](std::optional<int> v) { m_modello->SetListino(v.value_or(0)); });
+    suScelta(txtListinoPrenotaz, [this](std::optional<int> v) { m_modello->ScegliListino(v.value_or(0)); });
     suScelta(cbxListProdotto, [this](std::optional<int> v) { m_modello->SetProdotto(v.value_or(0)); });
     suScelta(cbxListPacchetto, [this](std::optional<int> v) {
         m_modello->SetPacchetto(v.value_or(0));

@@ -102,6 +102,7 @@ TEST_F(TfrmNuovaPrenotazTest, ABookingIsTypedAndConfirmedWithOkApri)
     EXPECT_EQ(d.IdProdotto, prodotto("MP"));
     EXPECT_EQ(d.Prenotazione.Agenzia, 5);
     EXPECT_EQ(d.Prenotazione.Note, QStringLiteral("Vista mare"));
+    EXPECT_EQ(d.Ospite.Listino, 1) << "the list chosen becomes the guest's";
 }
 
 TEST_F(TfrmNuovaPrenotazTest, AKeyAsksForTheChosenGuestsStayHistory)

@@ -2,6 +2,7 @@
 #include "common/core/errors.h"
 #include "common/db/programcontext.h"
 #include <QTimer>
+#include <utility>
 
 namespace variz {
 
@@ -9,6 +10,7 @@ struct TRegistroJob::Job
 {
     std::function<void()> lavoro; // empty: absent
     QTimer* timer = nullptr;
+    bool assenzaScritta = false;
 };
 
 TRegistroJob::TRegistroJob(QObject* parent)
@@ -61,7 +63,9 @@ bool TRegistroJob::Avvia(const QString& nome)
     if (!j)
         return false;
     if (!j->lavoro) {
-        WriteLog(TestoAssente(nome), true);
+        // Once per run of the program: a timer of a few seconds would fill the log.
+        if (!std::exchange(j->assenzaScritta, true))
+            WriteLog(TestoAssente(nome), true);
         return false;
     }
     const auto keep = j; // the job may register again while it runs

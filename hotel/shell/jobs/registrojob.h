@@ -2,8 +2,8 @@
 // TRegistroJob: the main window's background jobs by name, each with its own timer on the
 // thread that owns the registry (the main thread). A job runs when its timer fires or when
 // something starts it at once (a command of the UDP endpoints); starting it does not touch
-// its timer. A job whose subsystem this build lacks is registered as absent: starting it
-// writes one user-log line and nothing else.
+// its timer. A job whose subsystem this build lacks is registered as absent: the first time
+// it would run it writes one user-log line, and nothing else happens.
 #include <QHash>
 #include <QObject>
 #include <QString>

@@ -259,9 +259,10 @@ TEST_F(ComandiUdpTest, TheProgramsSenderIsAcceptedFromAnotherWorkstation)
         << "no secret configured: only this computer may command";
 }
 
-TEST_F(ComandiUdpTest, AnAbsentJobIsLoggedWhenItWouldRun)
+TEST_F(ComandiUdpTest, AnAbsentJobIsLoggedOnceWhenItWouldRun)
 {
     jobs.RegistraAssente(QString::fromLatin1(job::ImportTablora));
+    comandi.ComandoTablora("SynchronizeTablora");
     comandi.ComandoTablora("SynchronizeTablora");
     EXPECT_EQ(log, QStringList{TRegistroJob::TestoAssente(QStringLiteral("tmrImportTablora"))});
 }

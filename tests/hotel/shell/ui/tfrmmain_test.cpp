@@ -6,6 +6,7 @@
 #include "hotel/settings/company/companyfixture.h"
 #include "hotel/settings/schema/newdatabase.h"
 #include "hotel/shell/avvio/avviovariz.h"
+#include "hotel/shell/jobs/jobsmain.h"
 #include "hotel/shell/ui/tfrmmain.h"
 #include "hotel/shell/ui/tribbon.h"
 #include <QAction>
@@ -82,6 +83,13 @@ TEST_F(TfrmMainTest, HotelMainWindowShowsTheEditionsCommandsCompanyAndUser)
     EXPECT_TRUE(w.Ribbon()->Schede().contains(QStringLiteral("Front office")));
     EXPECT_FALSE(w.Ribbon()->Comando(QStringLiteral("actMenuGestioneTavoli"))->isVisible());
     EXPECT_TRUE(w.Ribbon()->Comando(QStringLiteral("actEsci"))->isEnabled());
+    EXPECT_TRUE(w.Ribbon()->Comando(QStringLiteral("actMagazzinoScarico"))->isEnabled());
+    // The background work is there; with the default settings no timer runs and no endpoint opens.
+    ASSERT_NE(w.Jobs(), nullptr);
+    EXPECT_TRUE(w.Jobs()->Jobs().Registrato(QStringLiteral("tmrMessaggi")));
+    EXPECT_FALSE(w.Jobs()->Jobs().Abilitato(QStringLiteral("tmrMessaggi")));
+    EXPECT_EQ(w.Jobs()->EndpointNimbara(), nullptr);
+    EXPECT_EQ(w.Jobs()->Relay(), nullptr);
     EXPECT_TRUE(w.grab().save(screenshotFolder() + QStringLiteral("/frmmain-hotel.png")));
 }
 

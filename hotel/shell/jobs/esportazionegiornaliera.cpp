@@ -22,16 +22,19 @@ bool TGiornoEsportazione::Reclama(QDate giorno)
     tr.setLockResolution(Transaction::LockResolution::NoWait);
     tr.start();
     try {
+        const auto riga = [&](Statement& st) {
+            st.setParam(QStringLiteral("AZ"), m_azienda);
+            st.setParam(QStringLiteral("POST"), m_postazione);
+            st.setParam(QStringLiteral("CHIAVE"), m_chiave);
+            st.setParam(QStringLiteral("GIORNO"), testo);
+        };
         Statement upd(m_config,
                       QStringLiteral("UPDATE PARAMETRI SET VAL_PARAMETRO = :GIORNO\n"
                                      "WHERE ID_AZIENDA = :AZ AND ID_POSTAZIONE = :POST AND ID_PARAMETRO = :CHIAVE\n"
                                      "  AND VAL_PARAMETRO IS DISTINCT FROM :GIORNO2"),
                       &tr);
-        upd.setParam(QStringLiteral("GIORNO"), testo);
+        riga(upd);
         upd.setParam(QStringLiteral("GIORNO2"), testo);
-        upd.setParam(QStringLiteral("AZ"), m_azienda);
-        upd.setParam(QStringLiteral("POST"), m_postazione);
-        upd.setParam(QStringLiteral("CHIAVE"), m_chiave);
         upd.execute();
         if (upd.rowsAffected() == 0) {
             // Either the day is already taken or the row is missing: the unique key on the
@@ -40,10 +43,7 @@ bool TGiornoEsportazione::Reclama(QDate giorno)
                           QStringLiteral("INSERT INTO PARAMETRI (ID_AZIENDA, ID_POSTAZIONE, ID_PARAMETRO, VAL_PARAMETRO)\n"
                                          "VALUES (:AZ, :POST, :CHIAVE, :GIORNO)"),
                           &tr);
-            ins.setParam(QStringLiteral("AZ"), m_azienda);
-            ins.setParam(QStringLiteral("POST"), m_postazione);
-            ins.setParam(QStringLiteral("CHIAVE"), m_chiave);
-            ins.setParam(QStringLiteral("GIORNO"), testo);
+            riga(ins);
             ins.execute();
         }
         tr.commit();

@@ -85,6 +85,18 @@ protected:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
 
+    // One case of a table: its preparation, the message, and what the main thread then ran.
+    std::vector<Chiamata> passo(const std::function<void()>& prepara, uint16_t porta, const QByteArray& testo,
+                                const QHostAddress& da)
+    {
+        if (prepara)
+            prepara();
+        chiamate.clear();
+        invia(porta, testo, da);
+        attendi();
+        return chiamate;
+    }
+
     QByteArray firmato(const QByteArray& parola, const QByteArray& segreto = kSegreto, qint64 scarto = 0)
     {
         return ComponiComandoFirmato(parola, segreto, QDateTime::currentSecsSinceEpoch() + scarto);
@@ -140,11 +152,7 @@ TEST_F(ComandiUdpTest, CloudHubWordsStartTheirJobOnTheMainThreadWhenTheSettingsA
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nome);
-        if (c.prepara)
-            c.prepara();
-        chiamate.clear();
-        invia(porta, c.testo, c.da);
-        attendi();
+        passo(c.prepara, porta, c.testo, c.da);
         if (c.job.isEmpty()) {
             EXPECT_TRUE(chiamate.empty());
             continue;
@@ -185,11 +193,7 @@ TEST_F(ComandiUdpTest, TableBookingEndpointStartsTheImportOnlyOnItsWord)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nome);
-        if (c.prepara)
-            c.prepara();
-        chiamate.clear();
-        invia(porta, c.testo, c.da);
-        attendi();
+        passo(c.prepara, porta, c.testo, c.da);
         ASSERT_EQ(chiamate.size(), c.chiamato ? 1u : 0u);
         if (c.chiamato) {
             EXPECT_EQ(chiamate[0].job, imp);

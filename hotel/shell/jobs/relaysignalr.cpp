@@ -102,6 +102,13 @@ bool TRelaySignalR::Apri()
         return false;
     }
     connect(m_socket, &QUdpSocket::readyRead, this, &TRelaySignalR::leggi);
+    connect(m_socket, &QUdpSocket::errorOccurred, this, [this] {
+        // The socket's own errors (an ICMP refusal of an earlier datagram...): logged, and
+        // the endpoint keeps listening.
+        WriteLog(QStringLiteral("Signal-R Host. ERRORE (UDPServer/%1): %2")
+                     .arg(m_relay.toString(), ShowControlChars(m_socket->errorString(), EscapeBlank, {}, true)),
+                 true);
+    });
     return true;
 }
 

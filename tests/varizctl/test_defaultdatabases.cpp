@@ -165,6 +165,7 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
         {{QStringLiteral("table-free"), QStringLiteral("5")}, QStringLiteral("Tavolo 5 liberato.\n")},
         {{QStringLiteral("bookings-expire"), QStringLiteral("6")}, QStringLiteral("Prenotazioni scadute eliminate: 0\n")},
         {{QStringLiteral("restaurant-reset")}, QStringLiteral("Azzeramento giornaliero del ristorante eseguito.\n")},
+        {{QStringLiteral("stock-produce")}, QStringLiteral("Non è stato trovato alcun articolo producibile con esistenza negativa.\n")},
         // A reservation with its room: checked in, and the check-in taken back.
         {{QStringLiteral("sql"), QStringLiteral("INSERT INTO PRENOTAZ (CODICE, ARRIVO, PARTENZA, WEBCHECKOUT_PAYMENTAUTHORIZED) "
                                                 "VALUES (20, '2024-03-01', '2024-03-05', ' ')")},
@@ -403,7 +404,7 @@ TEST_F(DefaultDatabasesCtl, HelpNamesTheDatabaseEachCommandOpensByDefault)
         EXPECT_TRUE(cfg.contains(QLatin1String(name))) << name << "\n" << r;
     for (const char* name : {"series-list", "series-next", "locks-list", "locks-remove", "sql", "cards-reseal", "cards-align",
                              "ingredients", "table-free", "tables-unlock", "restaurant-reset", "bookings-expire",
-                             "checkin", "checkin-undo", "kitchen-import"})
+                             "checkin", "checkin-undo", "kitchen-import", "stock-produce"})
         EXPECT_TRUE(az.contains(QLatin1String(name))) << name << "\n" << r;
 }
 

@@ -83,6 +83,7 @@ public:
     QString NomePostazione() const { return m_postazione; }
     QString NomeAzienda() const { return m_azienda; }
     QString NomeUtente() const;
+    const TUtente* Utente() const { return m_utente.get(); }
     uint32_t SessionID() const { return m_sessionId; }
     // "%s - %s": the title and today in the long date format.
     QString Caption() const;

@@ -6,6 +6,8 @@
 #include "hotel/settings/company/companyfixture.h"
 #include "hotel/settings/schema/newdatabase.h"
 #include "hotel/shell/avvio/avviovariz.h"
+#include "hotel/shell/jobs/jobsmain.h"
+#include "common/db/dbhelpers.h"
 #include "hotel/shell/ui/tfrmmain.h"
 #include "hotel/shell/ui/tribbon.h"
 #include <QAction>
@@ -82,6 +84,13 @@ TEST_F(TfrmMainTest, HotelMainWindowShowsTheEditionsCommandsCompanyAndUser)
     EXPECT_TRUE(w.Ribbon()->Schede().contains(QStringLiteral("Front office")));
     EXPECT_FALSE(w.Ribbon()->Comando(QStringLiteral("actMenuGestioneTavoli"))->isVisible());
     EXPECT_TRUE(w.Ribbon()->Comando(QStringLiteral("actEsci"))->isEnabled());
+    EXPECT_TRUE(w.Ribbon()->Comando(QStringLiteral("actMagazzinoScarico"))->isEnabled());
+    // The background work is there; with the default settings no timer runs and no endpoint opens.
+    ASSERT_NE(w.Jobs(), nullptr);
+    EXPECT_TRUE(w.Jobs()->Jobs().Registrato(QStringLiteral("tmrMessaggi")));
+    EXPECT_FALSE(w.Jobs()->Jobs().Abilitato(QStringLiteral("tmrMessaggi")));
+    EXPECT_EQ(w.Jobs()->EndpointNimbara(), nullptr);
+    EXPECT_EQ(w.Jobs()->Relay(), nullptr);
     EXPECT_TRUE(w.grab().save(screenshotFolder() + QStringLiteral("/frmmain-hotel.png")));
 }
 
@@ -94,6 +103,26 @@ TEST_F(TfrmMainTest, RestaurantMainWindowShowsTheTablesAndNotTheHotelCommands)
     // The windows of this build open, the others are listed disabled.
     EXPECT_TRUE(w.Ribbon()->Comando(QStringLiteral("actSistemaListiniTempo"))->isEnabled());
     EXPECT_FALSE(w.Ribbon()->Comando(QStringLiteral("actMenuGestioneTavoli"))->isEnabled());
+}
+
+TEST_F(TfrmMainTest, WithInternalMessagesOnThePollRunsOnItsTimerAndClosingStopsIt)
+{
+    ExecSQLConn(config(), QStringLiteral("INSERT INTO PARAMETRI (ID_AZIENDA, ID_PARAMETRO, VAL_PARAMETRO) "
+                                         "VALUES ('AZIENDA', 'HR_Messaggi', 'si')"), -1);
+    shell::TfrmMain w(start(QStringLiteral("Variz")));
+    ASSERT_NE(w.Jobs(), nullptr);
+    TRegistroJob& jobs = w.Jobs()->Jobs();
+    EXPECT_TRUE(jobs.Abilitato(QStringLiteral("tmrMessaggi")));
+    EXPECT_EQ(jobs.Intervallo(QStringLiteral("tmrMessaggi")), 5000);
+
+    ExecSQLConn(conn(), QStringLiteral("INSERT INTO MESSAGGI (ID, TIPOTO, IDTO, TIPOFROM, IDFROM, FAX, MESSAGGIO, CRITICO, ORA) "
+                                       "VALUES (1, 0, 99, 0, 1, ' ', 'scaduto', ' ', DATEADD(SECOND, -30, CURRENT_TIMESTAMP))"), -1);
+    EXPECT_TRUE(jobs.Avvia(QStringLiteral("tmrMessaggi")));
+    EXPECT_EQ(SQLValueConn(conn(), QStringLiteral("SELECT COUNT(*) FROM MESSAGGI")).toInt(), 0);
+    EXPECT_TRUE(jobs.Abilitato(QStringLiteral("tmrMessaggi"))) << "re-armed after its run";
+
+    w.close();
+    EXPECT_FALSE(jobs.Abilitato(QStringLiteral("tmrMessaggi")));
 }
 
 // Forwards to the progress window and takes its picture half-way (the update reports percent).

@@ -98,6 +98,13 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
         f.write(R"({"kind": 1, "series": 1, "lines": [{"description": "Bar", "amount": "12.20", "vat": 1}],
                     "payments": [{"type": 11, "amount": "12.20"}]})");
     }
+    const QString bookingFile = path(QStringLiteral("prenotazione.json"));
+    {
+        QFile f(bookingFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(R"({"ospite": {"codice": 1}, "arrivo": "2026-07-04", "partenza": "2026-07-07", "camere": [101],
+                    "occupanti": [{"tipo": 1, "numero": 2}], "prodotto": 4})");
+    }
     QProcess udpServer;
     const int udpPort = startUdpServer(udpServer, {QStringLiteral("--count"), QStringLiteral("1"),
                                                    QStringLiteral("--reply"), QStringLiteral("ok")});
@@ -216,6 +223,10 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
          QStringLiteral("04/03/2026\tRetta  1 pax\t\t50\nTotale: 200\n")},
         {{QStringLiteral("posting-run"), QStringLiteral("--date"), QStringLiteral("2026-03-03")},
          QStringLiteral("Addebiti registrati: 3\n")},
+        // A new booking of client 1 in a double room, through the new booking's checks.
+        {{QStringLiteral("sql"), QStringLiteral("INSERT INTO TIP (CODICE, DESCRIZIONE) VALUES (1, 'Doppia')")}, {}},
+        {{QStringLiteral("sql"), QStringLiteral("INSERT INTO CAMERE (NUMERO, TIPO, STATO) VALUES (101, 1, 0)")}, {}},
+        {{QStringLiteral("booking-create"), bookingFile}, QStringLiteral("inserita (cliente 1)\n")},
         // A dish made of two stock articles, and a credit card with a movement of 30.00.
         {{QStringLiteral("sql"), QStringLiteral("INSERT INTO PIATTI (CODICE, CATEGORIA, DESCRIZIONE) VALUES (10, 1, 'Pizza')")}, {}},
         {{QStringLiteral("sql"), QStringLiteral("INSERT INTO ARTICOLI (CODICE, DESCRIZIONE, UNMIS, PRACQUISTO) VALUES ('FAR', 'Farina', 'kg', 0.8)")},

@@ -6,7 +6,7 @@
 #include "hotel/frontoffice/dialogs/rptstampastoricocamera.h"
 #include "hotel/frontoffice/dialogs/storicoprenotazioniagenzia.h"
 #include <QFile>
-#include <QGuiApplication>
+#include "common/reports/reporttestsupport.h"
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -174,6 +174,14 @@ TEST_F(StoricoAgenziaTest, CommissionsSummaryOfInvoicesAndSettledReceipts)
     EXPECT_EQ(r.righe.value(0, QStringLiteral("NETTOIMP")).toCurrency(), Eur(90));
     EXPECT_EQ(r.tot_totale, Eur(172));
     EXPECT_EQ(r.tot_provvigioni, Eur(17.2));
+    EnsureGuiApp();
+    r.setTitolo(QStringLiteral("Riepilogo provvigioni di Viaggi Srl"));
+    const ReportDocument pagine = r.Prepare();
+    ASSERT_EQ(pagine.size(), 1u);
+    const QStringList testi = pagine[0].texts();
+    for (const char* atteso : {"Riepilogo provvigioni di Viaggi Srl", "Provv.tot.imp.", "Totali", "172,00 €", "17,20 €",
+                               "12,20", "109,80"})
+        EXPECT_TRUE(testi.contains(QString::fromUtf8(atteso))) << atteso << " in " << testi.join(u'|').toStdString();
 
     r.Apri(conn(), 5, giorno(2026, 3, 1), giorno(2026, 3, 31), QStringLiteral("r"));
     EXPECT_EQ(r.righe.rowCount(), 1);

@@ -4,7 +4,18 @@
 #include "common/ui/modaldriver.h"
 #include "hotel/frontoffice/dialogs/ui/tformscorporocaparra.h"
 #include "hotel/frontoffice/dialogs/ui/tfrmcercaprenotazcliente.h"
+#include "hotel/frontoffice/dialogs/ui/grigliadataset.h"
+#include "hotel/frontoffice/dialogs/ui/tfrmbuoni.h"
+#include "hotel/frontoffice/dialogs/ui/tfrmdlgsedi.h"
 #include "hotel/frontoffice/dialogs/ui/tfrmdlgstornodaacconto.h"
+#include "hotel/frontoffice/dialogs/ui/tfrmimagebrowser.h"
+#include "hotel/frontoffice/dialogs/ui/tfrmstoricoprenotazioniagenzia.h"
+#include <QButtonGroup>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QImage>
+#include <QListWidget>
+#include <QTemporaryDir>
 #include <QCheckBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -118,6 +129,104 @@ TEST_F(FinestreTest, SearchWindowGrowsWithResultsAndReturnsTheCode)
     s.btnCerca->click();
     EXPECT_EQ(prompts.messages().last(), QStringLiteral("Nominativo non specificato!"));
     s.reject();
+}
+
+TEST_F(FinestreTest, BranchOfficesWindowEditsThroughTheChecks)
+{
+    agenzia(5, QStringLiteral("Viaggi Srl"));
+    apriAgenzia(5);
+    exec("INSERT INTO SEDI (CODICEAGENZIA, RAGSOC, PARTIVA, CODFISC, CODDESTPA) VALUES (5, 'Sede Milano', '01234567890', '', 'ABCDEFG')");
+    TfrmDlgSedi w(nullptr, *dm, 5, QStringLiteral("01234567890"), false);
+    w.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(w.grpSede->isEnabled());
+    EXPECT_EQ(w.campi[QStringLiteral("RAGSOC")]->text(), QStringLiteral("Sede Milano"));
+    w.btnAggiungi->click();
+    EXPECT_TRUE(w.grpSede->isEnabled());
+    EXPECT_FALSE(w.btnChiudi->isEnabled());
+    w.campi[QStringLiteral("RAGSOC")]->setText(QStringLiteral("Sede Roma"));
+    w.campi[QStringLiteral("CAP")]->setText(QStringLiteral("0018"));
+    w.campi[QStringLiteral("PROVINCIA")]->setText(QStringLiteral("RM"));
+    w.campi[QStringLiteral("CITTA")]->setText(QStringLiteral("Roma"));
+    schermata(w, "gestione-sedi");
+    w.btnConferma->click();
+    EXPECT_EQ(prompts.messages().last(), QStringLiteral("Il CAP della sede deve essere lungo 5 caratteri!"));
+    EXPECT_TRUE(w.grpSede->isEnabled());
+    w.campi[QStringLiteral("CAP")]->setText(QStringLiteral("00184"));
+    w.btnConferma->click();
+    EXPECT_FALSE(w.grpSede->isEnabled());
+    EXPECT_EQ(SQLValueConn(conn(), QStringLiteral("SELECT CAP FROM SEDI WHERE RAGSOC = 'Sede Roma'")).toString(),
+              QStringLiteral("00184"));
+    w.reject();
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(FinestreTest, VoucherAndAllotmentGrids)
+{
+    agenzia(5, QStringLiteral("Viaggi Srl"));
+    apriAgenzia(5);
+    exec("INSERT INTO TIP (CODICE, DESCRIZIONE, SIGLA, FITTIZIA) VALUES (1, 'Doppia', 'DBL', ' ')");
+    exec("INSERT INTO BUONI (IDAGENZIA, DESCRIZIONE, VALORE, SCONTOPERC, QFATT, QTOT) VALUES (5, 'Pranzo', 12.5, 10, 4, 10)");
+    exec("INSERT INTO ALLOTMENT (IDAGENZIA, DAL, AL, TIPOCAM, QUANT, REL, NCAM) VALUES (5, '2026-06-01', '2026-06-30', 1, 3, 7, 0)");
+    {
+        TfrmBuoni w(nullptr, *dm);
+        schermata(w, "buoni-pasto");
+        auto* m = w.grd->model();
+        EXPECT_EQ(m->rowCount(), 1);
+        EXPECT_TRUE(m->setData(m->index(0, w.grd->colonna(QStringLiteral("QTOT"))), QStringLiteral("12")));
+        EXPECT_TRUE(w.Elenco().tbBuoni.isEditing());
+        prompts.answerDlg(mrNo);   // keep the pending edit
+        w.reject();
+        EXPECT_TRUE(w.isVisible());
+        w.btnOk->click();   // stores it and closes
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(SQLValueConn(conn(), QStringLiteral("SELECT QTOT FROM BUONI")).toInt(), 12);
+    }
+    TfrmAllotment w(nullptr, *dm);
+    schermata(w, "allotment");
+    EXPECT_EQ(w.grd->model()->index(0, w.grd->colonna(QStringLiteral("TIPO"))).data().toString(), QStringLiteral("Doppia"));
+    w.reject();
+}
+
+TEST_F(FinestreTest, AgencyHistoryWindow)
+{
+    oggi(2026, 3, 15);
+    cliente(1, QStringLiteral("Rossi"));
+    agenzia(5, QStringLiteral("Viaggi Srl"));
+    prenotazione(2, 1, QStringLiteral("2026-03-10"), QStringLiteral("2026-03-18"), QStringLiteral("AGENZIA = 5"));
+    campre(2, 101, QStringLiteral("2026-03-10"), QStringLiteral("2026-03-18"));
+    TfrmStoricoPrenotazioniAgenzia w(nullptr, conn(), QStringLiteral("5"), true);
+    EXPECT_EQ(w.grdFuture->rowCount(), 1);
+    EXPECT_EQ(w.grdFuture->item(0, 2)->text(), QStringLiteral("Rossi Mario"));
+    EXPECT_EQ(w.lblTotaleDocumenti->text().left(9), QStringLiteral("Totale   "));
+    schermata(w, "storico-prenotazioni-agenzia");
+    w.rgpRuolo->button(1)->click();
+    EXPECT_FALSE(w.grpDocumenti->isVisible());
+    EXPECT_EQ(w.grdFuture->rowCount(), 0);
+    w.txtDal->setDate(QDate(2026, 4, 1));
+    w.CambioFiltro();
+    EXPECT_EQ(prompts.messages().last(), QStringLiteral("La data iniziale non può essere maggiore di quella finale."));
+    w.close();
+}
+
+TEST_F(FinestreTest, ImageBrowserShowsTheFirstPictureAndTheNote)
+{
+    QTemporaryDir dir;
+    QImage img(320, 200, QImage::Format_RGB32);
+    img.fill(QColor(70, 130, 180));
+    ASSERT_TRUE(img.save(dir.filePath(QStringLiteral("vista.jpg"))));
+    img.fill(QColor(200, 80, 60));
+    ASSERT_TRUE(img.save(dir.filePath(QStringLiteral("bagno.png"))));   // not a kind the window shows
+    TfrmImageBrowser w(nullptr, QStringLiteral("Variz"), TImageBrowserModel::TitoloCamera(12),
+                       TImageBrowserModel::DettaglioTitolo(), dir.path());
+    EXPECT_EQ(w.tlThumbs->count(), 1);
+    EXPECT_TRUE(w.FileMostrato().endsWith(QStringLiteral("vista.jpg")));
+    w.ShowNote(QStringLiteral("  "));
+    EXPECT_TRUE(w.lblNote->isHidden());
+    w.ShowNote(QStringLiteral("Vista mare"));
+    EXPECT_FALSE(w.lblNote->isHidden());
+    schermata(w, "immagini-camera");
+    w.accept();
 }
 
 } // namespace

@@ -161,17 +161,38 @@ QString TScorporoMultiplo::DescSistemazione(const Variant& sistemaz) const
 
 QList<QPair<int, QString>> TScorporoMultiplo::Prodotti(const Variant& codlis) const
 {
-    QList<QPair<int, QString>> out;
     if (vuoto(codlis))
-        return out;
-    Cursor c(m_conn, QStringLiteral("SELECT DISTINCT P.ID, P.DESCRIZIONE, P.ORDINE FROM PRODOTTI P "
-                                    "JOIN LIST_PRODOTTI LP ON P.ID = LP.ID_PRODOTTO "
-                                    "WHERE LP.CODLIS = :CODLIS ORDER BY P.ORDINE"));
-    c.setParam(QStringLiteral("CODLIS"), codlis.toInt());
+        return {};
+    return coppie(QStringLiteral("SELECT DISTINCT P.ID, P.DESCRIZIONE, P.ORDINE FROM PRODOTTI P "
+                                 "JOIN LIST_PRODOTTI LP ON P.ID = LP.ID_PRODOTTO "
+                                 "WHERE LP.CODLIS = :CODLIS ORDER BY P.ORDINE"),
+                  {{QStringLiteral("CODLIS"), codlis.toInt()}});
+}
+
+QList<QPair<int, QString>> TScorporoMultiplo::coppie(const QString& sql, const QMap<QString, Variant>& params) const
+{
+    QList<QPair<int, QString>> out;
+    Cursor c(m_conn, sql);
+    BindParams(c, params);
     c.open();
     for (; !c.eof(); c.next())
         out.append({c.field(0).toInt(), testo(c.field(1))});
     return out;
+}
+
+QList<QPair<int, QString>> TScorporoMultiplo::Listini() const
+{
+    return coppie(QStringLiteral("SELECT CODICE, DESCRIZIONE FROM DESCLIST WHERE OBSOLETO <> 1 ORDER BY ORDINE, CODICE"));
+}
+
+QList<QPair<int, QString>> TScorporoMultiplo::Agenzie() const
+{
+    return coppie(QStringLiteral("SELECT CODICE, RAGSOC FROM AGENZIE ORDER BY RAGSOC, CODICE"));
+}
+
+QList<QPair<int, QString>> TScorporoMultiplo::Sistemazioni() const
+{
+    return coppie(QStringLiteral("SELECT CODICE, DESCRIZIONE FROM SISTCAM ORDER BY CODICE"));
 }
 
 QStringList TScorporoMultiplo::CodiciCorrispondenza() const

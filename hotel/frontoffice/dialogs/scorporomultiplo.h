@@ -9,6 +9,7 @@
 #include "common/core/variant.h"
 #include "hotel/frontoffice/dialogs/scorporo.h"
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -111,6 +112,11 @@ public:
     QString DescSistemazione(const Variant& sistemaz) const;
     // The products of a list (ID, description), in product order.
     QList<QPair<int, QString>> Prodotti(const Variant& codlis) const;
+    // The lists a row may take (not obsolete), the agencies ("RagSoc;Codice" order) and the
+    // room arrangements, as (code, description).
+    QList<QPair<int, QString>> Listini() const;
+    QList<QPair<int, QString>> Agenzie() const;
+    QList<QPair<int, QString>> Sistemazioni() const;
     // Every CODCORR of the correspondence-code table, in table order.
     QStringList CodiciCorrispondenza() const;
     // The credit types: 0 "No credit", 1 "Half credit", 2 "Full credit".
@@ -131,6 +137,7 @@ public:
     std::vector<TScorporo> Scorpori() const;
 
 private:
+    QList<QPair<int, QString>> coppie(const QString& sql, const QMap<QString, Variant>& params = {}) const;
     Connection& m_conn;
     int m_codicePrenotazione;
     TScorporo m_dati;

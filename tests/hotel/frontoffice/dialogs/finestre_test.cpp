@@ -9,6 +9,8 @@
 #include "hotel/frontoffice/dialogs/ui/tfrmdlgsedi.h"
 #include "hotel/frontoffice/dialogs/ui/tfrmdlgstornodaacconto.h"
 #include "hotel/frontoffice/dialogs/ui/tfrmimagebrowser.h"
+#include "hotel/frontoffice/dialogs/ui/tfrmscorporomultiplo.h"
+#include <QComboBox>
 #include "hotel/frontoffice/dialogs/ui/tfrmstoricoprenotazioniagenzia.h"
 #include <QButtonGroup>
 #include <QDateEdit>
@@ -227,6 +229,72 @@ TEST_F(FinestreTest, ImageBrowserShowsTheFirstPictureAndTheNote)
     EXPECT_FALSE(w.lblNote->isHidden());
     schermata(w, "immagini-camera");
     w.accept();
+}
+
+TEST_F(FinestreTest, MultipleSplitWindow)
+{
+    exec("INSERT INTO TIP (CODICE, DESCRIZIONE, SIGLA, FITTIZIA) VALUES (1, 'Doppia', 'DBL', ' ')");
+    exec("INSERT INTO PRODOTTI (ID, SIGLA, DESCRIZIONE, TIPOPREZZO, TRATTAMENTO) VALUES (7, 'MP', 'Mezza pensione', 0, 'MP')");
+    cliente(1, QStringLiteral("Rossi"));
+    cliente(2, QStringLiteral("Bianchi"), QStringLiteral("Eva"));
+    exec("INSERT INTO LIST_PRODOTTI (CODLIS, ID_PRODOTTO) VALUES (2, 7)");
+    prenotazione(10, 1, QStringLiteral("2026-03-01"), QStringLiteral("2026-03-05"), QStringLiteral("CAPARRA = 100"));
+    campre(10, 101, QStringLiteral("2026-03-01"), QStringLiteral("2026-03-05"));
+    campre(10, 102, QStringLiteral("2026-03-01"), QStringLiteral("2026-03-05"));
+    TScorporo dati;
+    dati.codlis = 2;
+    dati.idProdotto = 7;
+    dati.prezzo = Eur(400);
+    dati.arrivo = giorno(2026, 3, 1);
+    dati.partenza = giorno(2026, 3, 5);
+    TfrmScorporoMultiplo w(nullptr, conn(), 10, dati, Eur(100), 3);
+    w.ImpostaIniziali(Eur(400), dati.arrivo, dati.partenza);
+    QList<TClienteScorporo> offerti;
+    w.scegliCliente = [&](const QList<TClienteScorporo>& c) {
+        offerti = c;
+        return 1;
+    };
+    w.show();
+    QApplication::processEvents();
+    ASSERT_EQ(w.grdScorpori->rowCount(), 2);
+    EXPECT_EQ(w.grdScorpori->item(0, 0)->text(), QStringLiteral("101"));
+    EXPECT_EQ(w.grdScorpori->item(0, 3)->background().color(), QColor(255, 210, 210));   // no surname yet
+    EXPECT_FALSE(w.txtPrezzo->isEnabled());
+    EXPECT_EQ(w.cmbProdotto->currentText(), QStringLiteral("Mezza pensione"));
+
+    // Typing a surname into an empty one and leaving it searches the guests.
+    w.txtCognome->setFocus();
+    QApplication::processEvents();
+    w.txtCognome->setText(QStringLiteral("bian"));
+    w.EsciCognome();
+    ASSERT_EQ(offerti.size(), 2);
+    EXPECT_EQ(w.Modello().Righe()[0].codiceCliente.toInt(), 2);
+    EXPECT_EQ(w.txtNome->text(), QStringLiteral("Eva"));
+    w.txtAdulti->setText(QStringLiteral("2"));
+    w.txtCaparra->setValue(60);
+    emit w.txtCaparra->editingFinished();
+    EXPECT_EQ(w.grdScorpori->item(0, 3)->background().color(), QColor(217, 255, 210));
+    EXPECT_EQ(w.lblCaparraInserita->text(), QStringLiteral("60,00 €"));
+    EXPECT_EQ(w.lblAdultiRimanenti->text(), QStringLiteral("1"));
+
+    w.btnSucc->click();
+    EXPECT_EQ(w.RigaCorrente(), 1);
+    w.txtCognome->setText(QStringLiteral("Verdi"));
+    w.txtAdulti->setText(QStringLiteral("1"));
+    w.txtCaparra->setValue(30);
+    emit w.txtCaparra->editingFinished();
+    schermata(w, "scorporo-multiplo");
+    w.btnApplica->click();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(prompts.messages().last(),
+              QStringLiteral("La caparra non è stata scorporata correttamente impossibile proseguire!"));
+    w.txtCaparra->setValue(40);
+    emit w.txtCaparra->editingFinished();
+    w.btnApplica->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.result(), int(QDialog::Accepted));
+    ASSERT_EQ(w.Modello().Scorpori().size(), 2u);
+    EXPECT_EQ(w.Modello().Scorpori()[1].cognome, QStringLiteral("Verdi"));
 }
 
 } // namespace

@@ -2,16 +2,12 @@
 #include "common/core/clock.h"
 #include "common/core/prompt.h"
 #include "common/db/cursor.h"
+#include "hotel/frontoffice/dialogs/valorivariant.h"
 #include "common/db/likepattern.h"
 
 namespace variz {
 
 namespace {
-
-QString testo(const Variant& v)
-{
-    return v.isNullOrUnassigned() ? QString() : v.toString();
-}
 
 QString data(const Variant& v)
 {
@@ -20,7 +16,7 @@ QString data(const Variant& v)
 
 QString nominativo(const Variant& cognome, const Variant& nome)
 {
-    return (testo(cognome) + u' ' + testo(nome)).trimmed();
+    return (TestoDi(cognome) + u' ' + TestoDi(nome)).trimmed();
 }
 
 } // namespace
@@ -91,8 +87,8 @@ void TCercaPrenotazCliente::cercaPrenotazioni(const QString& cognome)
     c.setParam(QStringLiteral("PATTERN"), LikePrefix(cognome));
     c.open();
     for (; !c.eof(); c.next()) {
-        m_righe.push_back({testo(c.field(5)), nominativo(c.field(0), c.field(1)), data(c.field(2)), data(c.field(3)),
-                           testo(c.field(4)), testo(c.field(6)) == QLatin1String("S") ? QStringLiteral("*") : QString(),
+        m_righe.push_back({TestoDi(c.field(5)), nominativo(c.field(0), c.field(1)), data(c.field(2)), data(c.field(3)),
+                           TestoDi(c.field(4)), TestoDi(c.field(6)) == QLatin1String("S") ? QStringLiteral("*") : QString(),
                            QString()});
     }
 }
@@ -120,13 +116,13 @@ void TCercaPrenotazCliente::cercaSchedine(const QString& cognome)
     Variant precedente;
     for (; !c.eof(); c.next()) {
         const Variant codice = c.field(0);
-        if (codice != precedente && testo(c.field(5)).toUpper().contains(cercato)) {
-            m_righe.push_back({testo(c.field(1)), nominativo(c.field(5), c.field(6)), data(c.field(2)),
-                               data(c.field(3)), testo(c.field(4)), QStringLiteral("*"), testo(codice)});
+        if (codice != precedente && TestoDi(c.field(5)).toUpper().contains(cercato)) {
+            m_righe.push_back({TestoDi(c.field(1)), nominativo(c.field(5), c.field(6)), data(c.field(2)),
+                               data(c.field(3)), TestoDi(c.field(4)), QStringLiteral("*"), TestoDi(codice)});
         }
-        if (testo(c.field(8)).toUpper().contains(cercato)) {
-            m_righe.push_back({testo(c.field(1)), nominativo(c.field(8), c.field(7)), data(c.field(2)),
-                               data(c.field(3)), testo(c.field(9)), QString(), testo(codice)});
+        if (TestoDi(c.field(8)).toUpper().contains(cercato)) {
+            m_righe.push_back({TestoDi(c.field(1)), nominativo(c.field(8), c.field(7)), data(c.field(2)),
+                               data(c.field(3)), TestoDi(c.field(9)), QString(), TestoDi(codice)});
         }
         precedente = codice;
     }

@@ -2,6 +2,7 @@
 #include "common/core/errors.h"
 #include "common/core/formatsettings.h"
 #include "common/db/cursor.h"
+#include "hotel/frontoffice/dialogs/valorivariant.h"
 #include "common/reports/reportrenderer.h"
 #include "common/text/rounding.h"
 #include "hotel/frontoffice/dialogs/reportcolonne.h"
@@ -9,11 +10,6 @@
 namespace variz {
 
 namespace {
-
-Currency importo(const Variant& v)
-{
-    return v.isNullOrUnassigned() ? Currency() : v.toCurrency();
-}
 
 // Columns left to right: heading, field, width (mm), right-aligned.
 struct Colonna
@@ -102,10 +98,10 @@ void TrptRiepProvvigioni::Apri(Connection& conn, int codag, TDateTime dal, TDate
     tot_totale = tot_imponibile = tot_iva = tot_sospesi = tot_provvigioni = tot_netto = tot_provvigionisuimp =
         tot_nettoimp = Currency();
     for (; !c.eof(); c.next()) {
-        const Currency totale = importo(c.field(3));
-        const Currency impo[4] = {importo(c.field(4)), importo(c.field(5)), importo(c.field(6)), importo(c.field(7))};
-        const Currency iva[4] = {importo(c.field(8)), importo(c.field(9)), importo(c.field(10)), importo(c.field(11))};
-        const Currency sospeso = importo(c.field(12));
+        const Currency totale = ImportoDi(c.field(3));
+        const Currency impo[4] = {ImportoDi(c.field(4)), ImportoDi(c.field(5)), ImportoDi(c.field(6)), ImportoDi(c.field(7))};
+        const Currency iva[4] = {ImportoDi(c.field(8)), ImportoDi(c.field(9)), ImportoDi(c.field(10)), ImportoDi(c.field(11))};
+        const Currency sospeso = ImportoDi(c.field(12));
         const Calcolo k = Calcola(totale, impo, iva, percprovv);
         const QString numero = c.field(1).isNullOrUnassigned() ? QString() : c.field(1).toString();
         const QString suff = c.field(13).isNullOrUnassigned() ? QString() : c.field(13).toString().trimmed();

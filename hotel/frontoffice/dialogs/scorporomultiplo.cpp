@@ -1,22 +1,13 @@
 #include "hotel/frontoffice/dialogs/scorporomultiplo.h"
 #include "common/core/errors.h"
 #include "common/db/cursor.h"
+#include "hotel/frontoffice/dialogs/valorivariant.h"
 #include "common/db/dbhelpers.h"
 #include "common/db/likepattern.h"
 
 namespace variz {
 
 namespace {
-
-QString testo(const Variant& v)
-{
-    return v.isNullOrUnassigned() ? QString() : v.toString();
-}
-
-int intero(const Variant& v)
-{
-    return v.isNullOrUnassigned() ? 0 : v.toInt();
-}
 
 bool vuoto(const Variant& v)
 {
@@ -44,8 +35,8 @@ void TScorporoMultiplo::CaricaScorpori()
         TRigaScorporoMultiplo r;
         r.numero = c.field(0).toInt();
         r.sistemaz = c.field(1);
-        r.cameraDescrizione = testo(c.field(3));
-        r.cognome = testo(c.field(4));
+        r.cameraDescrizione = TestoDi(c.field(3));
+        r.cognome = TestoDi(c.field(4));
         r.paxAdulti = Variant::null();
         r.codiceCliente = Variant::null();
         r.tipoCredito = m_dati.tipocredito;
@@ -76,8 +67,8 @@ bool TScorporoMultiplo::RowIsValid(const QString& cognome, const QString& adulti
 
 bool TScorporoMultiplo::RigaValida(const TRigaScorporoMultiplo& r)
 {
-    return RowIsValid(r.cognome, testo(r.paxAdulti), r.tipoCredito, testo(r.codiceAgenzia), intero(r.codlis),
-                      intero(r.idProdotto));
+    return RowIsValid(r.cognome, TestoDi(r.paxAdulti), r.tipoCredito, TestoDi(r.codiceAgenzia), InteroDi(r.codlis),
+                      InteroDi(r.idProdotto));
 }
 
 TScorporoMultiplo::Totali TScorporoMultiplo::AggiornaTotali() const
@@ -85,7 +76,7 @@ TScorporoMultiplo::Totali TScorporoMultiplo::AggiornaTotali() const
     Totali t;
     t.adultiTotali = m_adultiTotali;
     for (const auto& r : m_righe) {
-        t.adultiInseriti += intero(r.paxAdulti);
+        t.adultiInseriti += InteroDi(r.paxAdulti);
         t.caparraInserita += r.caparra;
     }
     t.adultiRimanenti = t.adultiTotali - t.adultiInseriti;
@@ -114,7 +105,7 @@ void TScorporoMultiplo::SetAgenzia(int riga, const Variant& codiceAgenzia)
 
 bool TScorporoMultiplo::TipoCreditoAbilitato(int riga) const
 {
-    return intero(m_righe.at(riga).codiceAgenzia) >= 1;
+    return InteroDi(m_righe.at(riga).codiceAgenzia) >= 1;
 }
 
 void TScorporoMultiplo::SetForzaPrezzo(int riga, bool forza)
@@ -139,7 +130,7 @@ QString TScorporoMultiplo::DescListino(const Variant& codlis) const
 {
     if (vuoto(codlis))
         return {};
-    return testo(SQLValueDefConn(m_conn, QStringLiteral("SELECT DESCRIZIONE FROM DESCLIST WHERE CODICE = :K"),
+    return TestoDi(SQLValueDefConn(m_conn, QStringLiteral("SELECT DESCRIZIONE FROM DESCLIST WHERE CODICE = :K"),
                                  {{QStringLiteral("K"), codlis.toInt()}}, QString(), true));
 }
 
@@ -147,7 +138,7 @@ QString TScorporoMultiplo::DescProdotto(const Variant& idProdotto) const
 {
     if (vuoto(idProdotto))
         return {};
-    return testo(SQLValueDefConn(m_conn, QStringLiteral("SELECT DESCRIZIONE FROM PRODOTTI WHERE ID = :K"),
+    return TestoDi(SQLValueDefConn(m_conn, QStringLiteral("SELECT DESCRIZIONE FROM PRODOTTI WHERE ID = :K"),
                                  {{QStringLiteral("K"), idProdotto.toInt()}}, QString(), true));
 }
 
@@ -155,7 +146,7 @@ QString TScorporoMultiplo::DescSistemazione(const Variant& sistemaz) const
 {
     if (vuoto(sistemaz))
         return {};
-    return testo(SQLValueDefConn(m_conn, QStringLiteral("SELECT DESCRIZIONE FROM SISTCAM WHERE CODICE = :K"),
+    return TestoDi(SQLValueDefConn(m_conn, QStringLiteral("SELECT DESCRIZIONE FROM SISTCAM WHERE CODICE = :K"),
                                  {{QStringLiteral("K"), sistemaz.toInt()}}, QString(), true));
 }
 
@@ -176,7 +167,7 @@ QList<QPair<int, QString>> TScorporoMultiplo::coppie(const QString& sql, const Q
     BindParams(c, params);
     c.open();
     for (; !c.eof(); c.next())
-        out.append({c.field(0).toInt(), testo(c.field(1))});
+        out.append({c.field(0).toInt(), TestoDi(c.field(1))});
     return out;
 }
 
@@ -201,7 +192,7 @@ QStringList TScorporoMultiplo::CodiciCorrispondenza() const
     Cursor c(m_conn, QStringLiteral("SELECT CODCORR FROM CODCORR"));
     c.open();
     for (; !c.eof(); c.next())
-        out << testo(c.field(0));
+        out << TestoDi(c.field(0));
     return out;
 }
 
@@ -228,10 +219,10 @@ QList<TClienteScorporo> TScorporoMultiplo::CercaClienti(const QString& cognome) 
     for (; !c.eof(); c.next()) {
         TClienteScorporo k;
         k.codice = c.field(0).toInt();
-        k.cliente = QStringList{testo(c.field(1)), testo(c.field(2)), testo(c.field(3)), testo(c.field(4))}.join(u' ');
-        k.codCorr = testo(c.field(5));
-        k.codCorr2 = testo(c.field(6));
-        k.codCorr3 = testo(c.field(7));
+        k.cliente = QStringList{TestoDi(c.field(1)), TestoDi(c.field(2)), TestoDi(c.field(3)), TestoDi(c.field(4))}.join(u' ');
+        k.codCorr = TestoDi(c.field(5));
+        k.codCorr2 = TestoDi(c.field(6));
+        k.codCorr3 = TestoDi(c.field(7));
         out.append(k);
     }
     if (!out.isEmpty())
@@ -253,12 +244,12 @@ void TScorporoMultiplo::ApplicaCliente(int riga, int codiceCliente)
     if (c.eof())
         throw Exception(QStringLiteral("Cliente %1 non trovato!").arg(codiceCliente));
     r.codiceCliente = codiceCliente;
-    r.cognome = testo(c.field(0));
-    r.nome = testo(c.field(1));
-    r.titolo = testo(c.field(2));
-    r.codCorr = testo(c.field(3));
-    r.codCorr2 = testo(c.field(4));
-    r.codCorr3 = testo(c.field(5));
+    r.cognome = TestoDi(c.field(0));
+    r.nome = TestoDi(c.field(1));
+    r.titolo = TestoDi(c.field(2));
+    r.codCorr = TestoDi(c.field(3));
+    r.codCorr2 = TestoDi(c.field(4));
+    r.codCorr3 = TestoDi(c.field(5));
 }
 
 bool TScorporoMultiplo::ConfermaAnnulla(PromptService& prompts) const
@@ -308,16 +299,16 @@ std::vector<TScorporo> TScorporoMultiplo::Scorpori() const
         TScorporo s;
         s.cognome = r.cognome;
         s.nome = r.nome;
-        s.codCli = intero(r.codiceCliente);
+        s.codCli = InteroDi(r.codiceCliente);
         s.titolo = r.titolo;
         s.codCorr = r.codCorr;
         s.codCorr2 = r.codCorr2;
         s.codCorr3 = r.codCorr3;
-        s.codlis = intero(r.codlis);
-        s.idProdotto = intero(r.idProdotto);
+        s.codlis = InteroDi(r.codlis);
+        s.idProdotto = InteroDi(r.idProdotto);
         s.tipocredito = r.tipoCredito;
-        s.paxAdulti = intero(r.paxAdulti);
-        s.codiceagenzia = intero(r.codiceAgenzia);
+        s.paxAdulti = InteroDi(r.paxAdulti);
+        s.codiceagenzia = InteroDi(r.codiceAgenzia);
         s.caparra = r.caparra;
         s.notePrenotaz = r.notePrenotaz;
         s.noteMC = r.noteMC;
@@ -326,7 +317,7 @@ std::vector<TScorporo> TScorporoMultiplo::Scorpori() const
         s.forzadate = r.forzaDate;
         s.arrivo = r.arrivo;
         s.partenza = r.partenza;
-        s.sistemaz = intero(r.sistemaz);
+        s.sistemaz = InteroDi(r.sistemaz);
         s.tipoOccupante = -1;
         s.dettPrenMultiplo = r.dettPrenMultiplo;
         out.push_back(std::move(s));

@@ -4,27 +4,13 @@
 #include "common/core/formatsettings.h"
 #include "common/core/prompt.h"
 #include "common/db/cursor.h"
+#include "hotel/frontoffice/dialogs/valorivariant.h"
 #include "common/text/textformat.h"
 #include <QDate>
 
 namespace variz {
 
 namespace {
-
-QString testo(const Variant& v)
-{
-    return v.isNullOrUnassigned() ? QString() : v.toString();
-}
-
-int intero(const Variant& v)
-{
-    return v.isNullOrUnassigned() ? 0 : v.toInt();
-}
-
-Currency importo(const Variant& v)
-{
-    return v.isNullOrUnassigned() ? Currency() : v.toCurrency();
-}
 
 std::function<void(int)>& mostraPrenotazione()
 {
@@ -88,19 +74,19 @@ std::vector<TRigaStoricoPrenotazione> TStoricoPrenotazioniAgenzia::prenotazioni(
     std::vector<TRigaStoricoPrenotazione> out;
     for (; !c.eof(); c.next()) {
         TRigaStoricoPrenotazione r;
-        r.agenzia = intero(c.field(0));
+        r.agenzia = InteroDi(c.field(0));
         r.arrivo = c.field(1).toDateTime();
         r.partenza = c.field(2).toDateTime();
-        r.codcli = intero(c.field(3));
-        r.codiceListino = intero(c.field(4));
-        r.codIntermediario = intero(c.field(5));
-        r.retta = importo(c.field(6));
-        r.numeroCamere = intero(c.field(7));
-        r.codice = intero(c.field(8));
-        r.segmentoMercato = testo(c.field(9));
-        r.canaleVendita = testo(c.field(10));
-        r.nominativo = testo(c.field(11)).left(51);
-        r.listino = testo(c.field(12));
+        r.codcli = InteroDi(c.field(3));
+        r.codiceListino = InteroDi(c.field(4));
+        r.codIntermediario = InteroDi(c.field(5));
+        r.retta = ImportoDi(c.field(6));
+        r.numeroCamere = InteroDi(c.field(7));
+        r.codice = InteroDi(c.field(8));
+        r.segmentoMercato = TestoDi(c.field(9));
+        r.canaleVendita = TestoDi(c.field(10));
+        r.nominativo = TestoDi(c.field(11)).left(51);
+        r.listino = TestoDi(c.field(12));
         out.push_back(std::move(r));
     }
     return out;
@@ -128,7 +114,7 @@ void TStoricoPrenotazioniAgenzia::Carica()
         c.setParam(QStringLiteral("AL"), Variant::fromDateTime(Al));
         c.open();
         for (; !c.eof(); c.next())
-            m_documenti.push_back({c.field(0).toDateTime(), testo(c.field(1)), intero(c.field(2)), importo(c.field(3))});
+            m_documenti.push_back({c.field(0).toDateTime(), TestoDi(c.field(1)), InteroDi(c.field(2)), ImportoDi(c.field(3))});
     }
 
     m_produzione.clear();
@@ -142,7 +128,7 @@ void TStoricoPrenotazioniAgenzia::Carica()
     c.setParam(QStringLiteral("COD"), m_codice);
     c.open();
     for (; !c.eof(); c.next())
-        m_produzione.push_back({testo(c.field(0)), importo(c.field(1))});
+        m_produzione.push_back({TestoDi(c.field(0)), ImportoDi(c.field(1))});
 }
 
 Currency TStoricoPrenotazioniAgenzia::TotaleDocumenti() const

@@ -1,5 +1,5 @@
 #include "hotel/frontoffice/dialogs/ui/tformscorporocaparra.h"
-#include "hotel/frontoffice/dialogs/ui/campidenaro.h"
+#include "hotel/frontoffice/dialogs/ui/strumentifinestre.h"
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>

@@ -1,5 +1,6 @@
 #include "hotel/frontoffice/dialogs/ui/tfrmcercaprenotazcliente.h"
 #include "hotel/data/dmhotel.h"
+#include "hotel/frontoffice/dialogs/ui/strumentifinestre.h"
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -23,17 +24,14 @@ TfrmCercaPrenotazCliente::TfrmCercaPrenotazCliente(QWidget* owner, TdmHotel& dm)
     btnCerca->setAutoDefault(false);
     chkSoloAssegnate = new QCheckBox(QStringLiteral("Solo clienti con camera assegnata"), this);
     chkVecchieSchedine = new QCheckBox(QStringLiteral("Cerca anche nelle vecchie schedine"), this);
-    grd = new QTableWidget(1, 7, this);
-    grd->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grd->setSelectionMode(QAbstractItemView::SingleSelection);
-    grd->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grd->verticalHeader()->setVisible(false);
+    grd = NuovaGrigliaTesti(this, QStringList(7, QString()));
+    grd->horizontalHeader()->setStretchLastSection(false);
     grd->verticalHeader()->setDefaultSectionSize(16);
+    grd->setRowCount(1);
     const int larghezze[] = {44, 243, 84, 84, 40, 46, 0};
     for (int c = 0; c < 7; ++c)
         grd->setColumnWidth(c, larghezze[c]);
     grd->setColumnHidden(6, true);
-    ColoraRigheSelezionate(grd);
 
     auto* riga = new QHBoxLayout;
     riga->addWidget(lblCognome);

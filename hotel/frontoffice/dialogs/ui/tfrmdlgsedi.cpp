@@ -1,7 +1,7 @@
 #include "hotel/frontoffice/dialogs/ui/tfrmdlgsedi.h"
 #include "common/core/prompt.h"
 #include "common/db/field.h"
-#include "hotel/frontoffice/dialogs/ui/campidenaro.h"
+#include "hotel/frontoffice/dialogs/ui/strumentifinestre.h"
 #include "hotel/frontoffice/dialogs/ui/grigliadataset.h"
 #include <QApplication>
 #include <QDesktopServices>

@@ -1,5 +1,5 @@
 #include "hotel/frontoffice/dialogs/ui/tfrmdlgstornodaacconto.h"
-#include "hotel/frontoffice/dialogs/ui/campidenaro.h"
+#include "hotel/frontoffice/dialogs/ui/strumentifinestre.h"
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QPushButton>

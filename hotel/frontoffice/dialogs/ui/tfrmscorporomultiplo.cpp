@@ -2,7 +2,8 @@
 #include "common/core/formatsettings.h"
 #include "common/core/prompt.h"
 #include "common/text/textformat.h"
-#include "hotel/frontoffice/dialogs/ui/campidenaro.h"
+#include "hotel/frontoffice/dialogs/ui/strumentifinestre.h"
+#include "hotel/frontoffice/dialogs/valorivariant.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -33,11 +34,6 @@ enum ColonnaGriglia {
 const QColor Valida(217, 255, 210);
 const QColor NonValida(255, 210, 210);
 const QColor Fissa(211, 211, 211);
-
-QString testo(const Variant& v)
-{
-    return v.isNullOrUnassigned() ? QString() : v.toString();
-}
 
 QString soldi(Currency c)
 {
@@ -71,12 +67,9 @@ int ScegliClienteDaLista(QWidget* parent, const QList<TClienteScorporo>& clienti
 {
     QDialog d(parent);
     d.setWindowTitle(QStringLiteral("Scelta cliente"));
-    auto* t = new QTableWidget(int(clienti.size()), 5, &d);
-    t->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("Cliente"), QStringLiteral("Cod. corr."),
-                                  QStringLiteral("Cod. corr.2"), QStringLiteral("Cod. corr.3")});
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->verticalHeader()->setVisible(false);
+    auto* t = NuovaGrigliaTesti(&d, {QStringLiteral("ID"), QStringLiteral("Cliente"), QStringLiteral("Cod. corr."),
+                                     QStringLiteral("Cod. corr.2"), QStringLiteral("Cod. corr.3")});
+    t->setRowCount(int(clienti.size()));
     t->setColumnWidth(1, 300);
     for (int c : {2, 3, 4})
         t->setColumnWidth(c, 80);
@@ -107,17 +100,11 @@ TfrmScorporoMultiplo::TfrmScorporoMultiplo(QWidget* owner, Connection& conn, int
     setWindowTitle(QStringLiteral("Scorporo Camere Multiplo"));
     scegliCliente = [this](const QList<TClienteScorporo>& clienti) { return ScegliClienteDaLista(this, clienti); };
 
-    grdScorpori = new QTableWidget(0, cColonne, this);
-    grdScorpori->setHorizontalHeaderLabels(
-        {QStringLiteral("Numero"), QStringLiteral("Tipo"), QStringLiteral("Sistemazione"), QStringLiteral("Cognome"),
-         QStringLiteral("Nome"), QStringLiteral("Listino"), QStringLiteral("Prodotto"), QStringLiteral("Adulti"),
-         QStringLiteral("Tipo Credito"), QStringLiteral("Agenzia"), QStringLiteral("Arrivo"), QStringLiteral("Partenza"),
-         QStringLiteral("Caparra"), QStringLiteral("Prezzo")});
-    grdScorpori->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdScorpori->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdScorpori->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdScorpori->verticalHeader()->setVisible(false);
-    grdScorpori->verticalHeader()->setDefaultSectionSize(20);
+    grdScorpori = NuovaGrigliaTesti(
+        this, {QStringLiteral("Numero"), QStringLiteral("Tipo"), QStringLiteral("Sistemazione"), QStringLiteral("Cognome"),
+               QStringLiteral("Nome"), QStringLiteral("Listino"), QStringLiteral("Prodotto"), QStringLiteral("Adulti"),
+               QStringLiteral("Tipo Credito"), QStringLiteral("Agenzia"), QStringLiteral("Arrivo"),
+               QStringLiteral("Partenza"), QStringLiteral("Caparra"), QStringLiteral("Prezzo")});
     const int larghezze[] = {58, 40, 105, 100, 90, 80, 110, 50, 92, 110, 80, 80, 75, 75};
     for (int c = 0; c < cColonne; ++c)
         grdScorpori->setColumnWidth(c, larghezze[c]);
@@ -364,11 +351,11 @@ void TfrmScorporoMultiplo::mostraRiga()
     cmbCodCorr->setCurrentText(r.codCorr);
     cmbCodCorr2->setCurrentText(r.codCorr2);
     cmbCodCorr3->setCurrentText(r.codCorr3);
-    txtListino->setText(testo(r.codlis));
+    txtListino->setText(TestoDi(r.codlis));
     lblDescListino->setText(m_modello.DescListino(r.codlis));
     riempiProdotti();
     scegliDato(cmbProdotto, r.idProdotto);
-    txtAdulti->setText(testo(r.paxAdulti));
+    txtAdulti->setText(TestoDi(r.paxAdulti));
     scegliDato(cmbAgenzia, r.codiceAgenzia);
     cmbTipoCredito->setCurrentIndex(std::max(0, cmbTipoCredito->findData(r.tipoCredito.toInt())));
     if (r.tipoCredito.trimmed().isEmpty())
@@ -450,7 +437,7 @@ void TfrmScorporoMultiplo::aggiornaGriglia()
             r.nome,
             m_modello.DescListino(r.codlis),
             m_modello.DescProdotto(r.idProdotto),
-            testo(r.paxAdulti),
+            TestoDi(r.paxAdulti),
             r.tipoCredito.isEmpty() ? QString() : TScorporoMultiplo::TipiCredito().value(r.tipoCredito.toInt()).second,
             r.codiceAgenzia.isNullOrUnassigned() ? QString() : cmbAgenzia->itemText(cmbAgenzia->findData(r.codiceAgenzia.toInt())),
             ToQDate(r.arrivo).toString(QStringLiteral("dd/MM/yyyy")),

@@ -2,7 +2,7 @@
 #include "common/core/errors.h"
 #include "common/core/formatsettings.h"
 #include "common/core/variant.h"
-#include "hotel/frontoffice/dialogs/ui/campidenaro.h"
+#include "hotel/frontoffice/dialogs/ui/strumentifinestre.h"
 #include <QButtonGroup>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -17,20 +17,6 @@
 namespace variz {
 
 namespace {
-
-QTableWidget* griglia(QWidget* parent, const QStringList& titoli)
-{
-    auto* t = new QTableWidget(0, int(titoli.size()), parent);
-    t->setHorizontalHeaderLabels(titoli);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->verticalHeader()->setVisible(false);
-    t->verticalHeader()->setDefaultSectionSize(20);
-    t->horizontalHeader()->setStretchLastSection(true);
-    TfrmBaseForm::ColoraRigheSelezionate(t);
-    return t;
-}
 
 QGroupBox* riquadro(QWidget* parent, const QString& titolo, QWidget* contenuto, QLabel* totale = nullptr)
 {
@@ -103,15 +89,15 @@ TfrmStoricoPrenotazioniAgenzia::TfrmStoricoPrenotazioniAgenzia(QWidget* owner, C
     const QStringList colonne = {QStringLiteral("Arrivo"),  QStringLiteral("Partenza"), QStringLiteral("Nominativo"),
                                  QStringLiteral("Cam."),    QStringLiteral("Retta"),    QStringLiteral("Listino"),
                                  QStringLiteral("Seg.Mercato"), QStringLiteral("C.Vendita")};
-    grdPassate = griglia(this, colonne);
-    grdFuture = griglia(this, colonne);
+    grdPassate = NuovaGrigliaTesti(this, colonne);
+    grdFuture = NuovaGrigliaTesti(this, colonne);
     for (QTableWidget* t : {grdPassate, grdFuture}) {
         t->setColumnWidth(2, 200);
         t->setColumnWidth(3, 40);
     }
-    grdDocumenti = griglia(this, {QStringLiteral("Data"), QStringLiteral("T"), QStringLiteral("Numero"), QStringLiteral("Totale")});
+    grdDocumenti = NuovaGrigliaTesti(this, {QStringLiteral("Data"), QStringLiteral("T"), QStringLiteral("Numero"), QStringLiteral("Totale")});
     grdDocumenti->setColumnWidth(1, 30);
-    grdProduzione = griglia(this, {QStringLiteral("Descrizione"), QStringLiteral("Totale")});
+    grdProduzione = NuovaGrigliaTesti(this, {QStringLiteral("Descrizione"), QStringLiteral("Totale")});
     grdProduzione->setColumnWidth(0, 220);
     lblTotaleDocumenti = new QLabel(this);
     lblTotaleProduzione = new QLabel(this);

@@ -14,16 +14,6 @@ namespace {
 
 Currency Eur(double v) { return Currency::fromDouble(v); }
 
-QString errore(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.message();
-    }
-    return {};
-}
-
 TEST(StornoDaAcconto, AnAmountAboveTheMaximumRestoresTheMaximum)
 {
     TStornoDaAcconto dlg(Eur(250));

@@ -3,6 +3,7 @@
 // hotel data module on them, the scripted prompt service installed, and helpers that write
 // the fixture rows the searches and agency dialogs read.
 #include "common/core/clock.h"
+#include "common/core/errors.h"
 #include "common/core/prompt.h"
 #include "common/db/dbhelpers.h"
 #include "common/db/programcontext.h"
@@ -10,9 +11,21 @@
 #include "hotel/settings/schema/schemafixture.h"
 #include <QDate>
 #include <QDir>
+#include <functional>
 #include <memory>
 
 namespace variz::test {
+
+// The message of the error an action raises; empty when it raises none.
+inline QString errore(const std::function<void()>& azione)
+{
+    try {
+        azione();
+    } catch (const Exception& e) {
+        return e.message();
+    }
+    return {};
+}
 
 class AgenziaFixture : public CompanyDbFixture
 {

@@ -18,16 +18,6 @@ const QString NonScorporataCorrettamente =
 const QString UltimaPrenotazione =
     QStringLiteral("Ultima prenotazione. E' obbligatorio il trasferimento di tutta la caparra!");
 
-QString errore(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.message();
-    }
-    return {};
-}
-
 TEST(ScorporoCaparra, KeepsTheDepositUnlessTransferIsChosen)
 {
     TScorporoCaparra dlg(Eur(100));

@@ -1,9 +1,6 @@
 #include "hotel/frontoffice/dialogs/ui/strumentifinestre.h"
 #include "common/core/errors.h"
 #include "common/core/prompt.h"
-#include "common/ui/tfrmbaseform.h"
-#include <QHeaderView>
-#include <QTableWidget>
 #include <QLocale>
 
 namespace variz {
@@ -28,20 +25,6 @@ Currency ImportoDi(const QDoubleSpinBox* edit)
 void ImpostaImporto(QDoubleSpinBox* edit, Currency value)
 {
     edit->setValue(value.toDouble());
-}
-
-QTableWidget* NuovaGrigliaTesti(QWidget* parent, const QStringList& titoli)
-{
-    auto* t = new QTableWidget(0, int(titoli.size()), parent);
-    t->setHorizontalHeaderLabels(titoli);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->verticalHeader()->setVisible(false);
-    t->verticalHeader()->setDefaultSectionSize(20);
-    t->horizontalHeader()->setStretchLastSection(true);
-    TfrmBaseForm::ColoraRigheSelezionate(t);
-    return t;
 }
 
 bool EseguiMostrandoErrori(const std::function<void()>& azione)

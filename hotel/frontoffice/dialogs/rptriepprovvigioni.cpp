@@ -119,6 +119,19 @@ void TrptRiepProvvigioni::Apri(Connection& conn, int codag, TDateTime dal, TDate
     }
 }
 
+void TrptRiepProvvigioni::ApriAgenzia(Connection& conn, int codag, TDateTime dal, TDateTime al, const QString& tipi,
+                                      const QString& suffisso)
+{
+    Cursor c(conn, QStringLiteral("SELECT RAGSOC, PROVVIGIONE FROM AGENZIE WHERE CODICE = :C"));
+    c.setParam(QStringLiteral("C"), codag);
+    c.open();
+    if (c.eof())
+        throw Exception(QStringLiteral("Agenzia %1 non trovata!").arg(codag));
+    setTitolo(QStringLiteral("Riepilogo provvigioni di ") + TestoDi(c.field(0)));
+    percprovv = (c.field(1).isNullOrUnassigned() ? 0.0 : c.field(1).toDouble()) / 100.0;
+    Apri(conn, codag, dal, al, tipi, suffisso);
+}
+
 void TrptRiepProvvigioni::BindSources(ReportRenderer& renderer)
 {
     TrptBaseElenchi::BindSources(renderer);

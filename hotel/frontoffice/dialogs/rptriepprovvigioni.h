@@ -28,6 +28,12 @@ public:
     };
     static Calcolo Calcola(Currency totale, const Currency (&impo)[4], const Currency (&iva)[4], double percprovv);
 
+    // As the agencies window prepares it: the title "Riepilogo provvigioni di " and the
+    // agency's name, its commission rate, then Apri. Raises "Agenzia %d non trovata!" for an
+    // unknown agency.
+    void ApriAgenzia(Connection& conn, int codag, TDateTime dal, TDateTime al, const QString& tipi = {},
+                     const QString& suffisso = {});
+
     // Reads the documents of agency codag between dal and al; tipi: up to five document
     // letters (empty: every invoice and receipt), suffisso: one suffix or empty. Sets the
     // eight totals.

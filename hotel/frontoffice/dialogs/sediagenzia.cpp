@@ -83,6 +83,29 @@ void TSediAgenzia::Annulla()
     FTipoOperazione = TTipoOperazione::toSconosciuta;
 }
 
+void TSediAgenzia::ApplicaLuogo(const LuogoCap& luogo)
+{
+    if (!tbSedi.isEditing())
+        return;
+    Field& citta = tbSedi[QStringLiteral("CITTA")];
+    {
+        Field::ChangeHandlerOff senzaCompletamento(citta);
+        citta.setValue(luogo.citta);
+    }
+    tbSedi[QStringLiteral("PROVINCIA")].setValue(luogo.provincia);
+    tbSedi[QStringLiteral("NAZIONE")].setValue(luogo.nazione);
+    tbSedi[QStringLiteral("CAP")].setValue(luogo.cap);
+}
+
+bool TSediAgenzia::ChiediCercaCap(const QString& citta, PromptService& prompts) const
+{
+    if (!tbSedi.isEditing() || citta == testo(tbSedi, "CITTA") || !TAddressCompletion::CapMultiplo(citta))
+        return false;
+    return prompts.messageDlg(QStringLiteral("Attenzione il comune inserito ha più c.a.p. si vuole aprire il cerca cap?"),
+                              MsgDlgType::Confirmation, mbYes | mbNo)
+           == mrYes;
+}
+
 bool TSediAgenzia::NazioneItaliana(const QString& nazione)
 {
     const QString n = nazione.trimmed().toUpper();

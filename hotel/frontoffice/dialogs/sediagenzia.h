@@ -43,6 +43,18 @@ public:
     bool Conferma(PromptService& prompts);
     bool PuoChiudere(PromptService& prompts);
 
+    // A place chosen in the postcode search.
+    struct LuogoCap
+    {
+        QString citta, cap, provincia, nazione;
+    };
+    // Copies it into the row being edited: the town without the register's completion (the
+    // search already chose its postcode), province, nation and postcode.
+    void ApplicaLuogo(const LuogoCap& luogo);
+    // Leaving the town: a town changed from its stored value that has several postcodes
+    // asks whether to open the postcode search (true on Yes).
+    bool ChiediCercaCap(const QString& citta, PromptService& prompts) const;
+
     // The checks of "Conferma" on the row being edited.
     static bool ControllaSede(const DataSet& sede, PromptService& prompts);
     // Italy ("I", "IT", "ITA" in any case) or no nation: the VAT number takes digits only.

@@ -38,7 +38,18 @@ const Campo Campi[] = {
     {"CODDESTPA", "Cod. Dest. SdI", 6, 4, 1},
 };
 
+TfrmDlgSedi::CercaCap& cercaCapRegistrata()
+{
+    static TfrmDlgSedi::CercaCap f;
+    return f;
+}
+
 } // namespace
+
+void TfrmDlgSedi::SetCercaCap(CercaCap cerca)
+{
+    cercaCapRegistrata() = std::move(cerca);
+}
 
 TfrmDlgSedi::TfrmDlgSedi(QWidget* owner, TdmHotel& dm, int codiceAgenzia, const QString& partitaIva, bool solaLettura)
     : TfrmBaseDialogs(owner), m_sedi(dm, codiceAgenzia, partitaIva, solaLettura)
@@ -71,6 +82,8 @@ TfrmDlgSedi::TfrmDlgSedi(QWidget* owner, TdmHotel& dm, int codiceAgenzia, const 
     btnMail->setToolTip(QStringLiteral("Invia un messaggio di posta elettronica"));
     btnMailPec = new QPushButton(QStringLiteral("@"), grpSede);
     btnMailPec->setToolTip(QStringLiteral("Invia un messaggio di posta elettronica (PEC)"));
+    btnCercaCap = new QPushButton(QStringLiteral("Cerca CAP"), grpSede);
+    g->addWidget(btnCercaCap, 1, 6);
     g->addWidget(btnMail, 4, 4);
     g->addWidget(btnMailPec, 5, 4);
     txtNote = new QPlainTextEdit(grpSede);
@@ -136,6 +149,11 @@ TfrmDlgSedi::TfrmDlgSedi(QWidget* owner, TdmHotel& dm, int codiceAgenzia, const 
         ImpostaStato();
     });
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnCercaCap, &QPushButton::clicked, this, [this] { cercaCap(); });
+    connect(campi[QStringLiteral("CITTA")], &QLineEdit::editingFinished, this, [this] {
+        if (m_sedi.ChiediCercaCap(campi[QStringLiteral("CITTA")]->text(), Prompts()))
+            cercaCap();
+    });
     for (auto [bottone, campo] : {std::pair{btnMail, "EMAIL"}, std::pair{btnMailPec, "EMAILPEC"}})
         connect(bottone, &QPushButton::clicked, this, [this, c = QLatin1String(campo)] {
             const QString indirizzo = campi[c]->text().trimmed();
@@ -167,7 +185,20 @@ void TfrmDlgSedi::ImpostaStato()
     grd->setEnabled(!modifica);
     grpSede->setEnabled(modifica);
     btnConferma->setEnabled(modifica);
+    btnCercaCap->setEnabled(modifica && bool(cercaCapRegistrata()));
     btnAnnulla->setEnabled(modifica);
+}
+
+void TfrmDlgSedi::cercaCap()
+{
+    if (!m_sedi.InModifica() || !cercaCapRegistrata())
+        return;
+    campi[QStringLiteral("CAP")]->setFocus();
+    scriviCampi();
+    if (const auto luogo = cercaCapRegistrata()(this, campi[QStringLiteral("CITTA")]->text())) {
+        m_sedi.ApplicaLuogo(*luogo);
+        caricaCampi();
+    }
 }
 
 void TfrmDlgSedi::caricaCampi()

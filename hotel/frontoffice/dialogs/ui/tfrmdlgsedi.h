@@ -4,6 +4,8 @@
 #include "common/ui/tfrmbasedialogs.h"
 #include "hotel/frontoffice/dialogs/sediagenzia.h"
 #include <QMap>
+#include <functional>
+#include <optional>
 
 class QGroupBox;
 class QLineEdit;
@@ -21,17 +23,23 @@ public:
 
     TSediAgenzia& Sedi() { return m_sedi; }
 
+    // The postcode search window (the shell wires it; without it "Cerca CAP" stays disabled):
+    // the office's town in, the chosen place out, nothing on cancel.
+    using CercaCap = std::function<std::optional<TSediAgenzia::LuogoCap>(QWidget* owner, const QString& citta)>;
+    static void SetCercaCap(CercaCap cerca);
+
     TGrigliaDataSet* grd;
     QGroupBox* grpSede;
     QMap<QString, QLineEdit*> campi;   // by column name
     QPlainTextEdit* txtNote;
     QPushButton *btnAggiungi, *btnModifica, *btnElimina, *btnConferma, *btnAnnulla, *btnChiudi;
-    QPushButton *btnMail, *btnMailPec;
+    QPushButton *btnMail, *btnMailPec, *btnCercaCap;
 
     void done(int result) override;
 
 private:
     void ImpostaStato();
+    void cercaCap();
     void caricaCampi();
     void scriviCampi();
     TSediAgenzia m_sedi;

@@ -159,6 +159,32 @@ TEST_F(FinestreTest, BranchOfficesWindowEditsThroughTheChecks)
     EXPECT_FALSE(w.grpSede->isEnabled());
     EXPECT_EQ(SQLValueConn(conn(), QStringLiteral("SELECT CAP FROM SEDI WHERE RAGSOC = 'Sede Roma'")).toString(),
               QStringLiteral("00184"));
+
+    // The postcode search, once the shell has wired it: offered for a town with several
+    // postcodes, its choice copied into the office.
+    QString cercata;
+    TfrmDlgSedi::SetCercaCap([&](QWidget*, const QString& citta) {
+        cercata = citta;
+        return std::optional<TSediAgenzia::LuogoCap>(
+            TSediAgenzia::LuogoCap{QStringLiteral("Bologna"), QStringLiteral("40121"), QStringLiteral("BO"), QStringLiteral("I")});
+    });
+    w.btnModifica->click();
+    EXPECT_TRUE(w.btnCercaCap->isEnabled());
+    w.campi[QStringLiteral("CITTA")]->setText(QStringLiteral("Bologna"));
+    prompts.answerDlg(mrYes);
+    emit w.campi[QStringLiteral("CITTA")]->editingFinished();
+    EXPECT_EQ(prompts.asked().back().text,
+              QStringLiteral("Attenzione il comune inserito ha più c.a.p. si vuole aprire il cerca cap?"));
+    EXPECT_EQ(cercata, QStringLiteral("Bologna"));
+    EXPECT_EQ(w.campi[QStringLiteral("CAP")]->text(), QStringLiteral("40121"));
+    EXPECT_EQ(w.campi[QStringLiteral("PROVINCIA")]->text(), QStringLiteral("BO"));
+    const auto domande = prompts.asked().size();
+    emit w.campi[QStringLiteral("CITTA")]->editingFinished();   // unchanged now: no question
+    EXPECT_EQ(prompts.asked().size(), domande);
+    w.btnConferma->click();
+    EXPECT_EQ(SQLValueConn(conn(), QStringLiteral("SELECT TRIM(CAP) || CITTA FROM SEDI WHERE RAGSOC = 'Sede Roma'")).toString(),
+              QStringLiteral("40121Bologna"));
+    TfrmDlgSedi::SetCercaCap({});
     w.reject();
     EXPECT_FALSE(w.isVisible());
 }

@@ -152,48 +152,38 @@ TfrmScorporoMultiplo::TfrmScorporoMultiplo(QWidget* owner, Connection& conn, int
     txtNoteMC = new QLineEdit(dettaglio);
     btnSucc = new QPushButton(QStringLiteral("Succ."), dettaglio);
 
-    g->addWidget(etichetta("Cognome"), 0, 0);
-    g->addWidget(txtCognome, 0, 1);
-    g->addWidget(etichetta("Nome"), 0, 2);
-    g->addWidget(txtNome, 0, 3);
-    g->addWidget(etichetta("Titolo"), 0, 4);
-    g->addWidget(txtTitolo, 0, 5);
-    g->addWidget(etichetta("Cod. corr."), 1, 0);
-    g->addWidget(cmbCodCorr, 1, 1);
-    g->addWidget(etichetta("Cod. corr.2"), 1, 2);
-    g->addWidget(cmbCodCorr2, 1, 3);
-    g->addWidget(etichetta("Cod. corr.3"), 1, 4);
-    g->addWidget(cmbCodCorr3, 1, 5);
-    auto* listino = new QHBoxLayout;
-    listino->addWidget(txtListino);
-    listino->addWidget(btnListino);
-    listino->addWidget(lblDescListino, 1);
-    g->addWidget(etichetta("Listino"), 2, 0);
-    g->addLayout(listino, 2, 1);
-    g->addWidget(etichetta("Prodotto"), 2, 2);
-    g->addWidget(cmbProdotto, 2, 3);
-    g->addWidget(etichetta("Adulti"), 2, 4);
-    g->addWidget(txtAdulti, 2, 5);
-    g->addWidget(etichetta("Agenzia"), 3, 0);
-    g->addWidget(cmbAgenzia, 3, 1);
-    g->addWidget(etichetta("Tipo credito"), 3, 2);
-    g->addWidget(cmbTipoCredito, 3, 3);
-    g->addWidget(etichetta("Sistemazione"), 3, 4);
-    g->addWidget(cmbSistemazione, 3, 5);
-    g->addWidget(etichetta("Arrivo"), 4, 0);
-    g->addWidget(dtArrivo, 4, 1);
-    g->addWidget(etichetta("Partenza"), 4, 2);
-    g->addWidget(dtPartenza, 4, 3);
-    g->addWidget(chkForzaDate, 4, 4);
-    g->addWidget(etichetta("Prezzo"), 5, 0);
-    g->addWidget(txtPrezzo, 5, 1);
-    g->addWidget(chkForzaPrezzo, 5, 2);
-    g->addWidget(etichetta("Caparra"), 5, 4);
-    g->addWidget(txtCaparra, 5, 5);
-    g->addWidget(etichetta("Note"), 6, 0);
-    g->addWidget(txtNote, 6, 1, 1, 3);
-    g->addWidget(etichetta("Note MC"), 7, 0);
-    g->addWidget(txtNoteMC, 7, 1, 1, 3);
+    auto* listino = new QWidget(dettaglio);
+    auto* ll = new QHBoxLayout(listino);
+    ll->setContentsMargins(0, 0, 0, 0);
+    ll->addWidget(txtListino);
+    ll->addWidget(btnListino);
+    ll->addWidget(lblDescListino, 1);
+    // The detail panel: three label/control pairs a row (an empty label leaves a control alone).
+    const struct
+    {
+        const char* etichetta;
+        QWidget* controllo;
+        int riga, colonna, ampiezza;
+    } celle[] = {
+        {"Cognome", txtCognome, 0, 0, 1},         {"Nome", txtNome, 0, 2, 1},
+        {"Titolo", txtTitolo, 0, 4, 1},           {"Cod. corr.", cmbCodCorr, 1, 0, 1},
+        {"Cod. corr.2", cmbCodCorr2, 1, 2, 1},    {"Cod. corr.3", cmbCodCorr3, 1, 4, 1},
+        {"Listino", listino, 2, 0, 1},            {"Prodotto", cmbProdotto, 2, 2, 1},
+        {"Adulti", txtAdulti, 2, 4, 1},           {"Agenzia", cmbAgenzia, 3, 0, 1},
+        {"Tipo credito", cmbTipoCredito, 3, 2, 1}, {"Sistemazione", cmbSistemazione, 3, 4, 1},
+        {"Arrivo", dtArrivo, 4, 0, 1},            {"Partenza", dtPartenza, 4, 2, 1},
+        {"", chkForzaDate, 4, 4, 1},              {"Prezzo", txtPrezzo, 5, 0, 1},
+        {"", chkForzaPrezzo, 5, 2, 1},            {"Caparra", txtCaparra, 5, 4, 1},
+        {"Note", txtNote, 6, 0, 3},               {"Note MC", txtNoteMC, 7, 0, 3},
+    };
+    for (const auto& c : celle) {
+        if (*c.etichetta) {
+            g->addWidget(etichetta(c.etichetta), c.riga, c.colonna);
+            g->addWidget(c.controllo, c.riga, c.colonna + 1, 1, c.ampiezza);
+        } else {
+            g->addWidget(c.controllo, c.riga, c.colonna);
+        }
+    }
     g->addWidget(btnSucc, 7, 5);
 
     auto riquadroTotali = [this](const char* titolo, QLabel*& a, QLabel*& b, QLabel*& c, const char* ea, const char* eb,

@@ -47,6 +47,9 @@ QString TStoricoPrenotazioniAgenzia::condizioneAgenzia(const QString& colonnaAge
     return {};
 }
 
+// A stay is in the period when it arrives by its last day and leaves after its first (the
+// departure day is not a night of the stay). Written as one overlap test, so a stay that
+// arrived before the period and leaves on its last day is listed too.
 std::vector<TRigaStoricoPrenotazione> TStoricoPrenotazioniAgenzia::prenotazioni(bool passate) const
 {
     QString sql = QStringLiteral(
@@ -57,8 +60,7 @@ std::vector<TRigaStoricoPrenotazione> TStoricoPrenotazioniAgenzia::prenotazioni(
         "FROM PRENOTAZ P JOIN CLIENTI C ON P.CODCLI = C.CODICE JOIN CAMPRE CP ON P.CODICE = CP.CODPRE "
         "LEFT JOIN SEGMERCATO SM ON P.IDSEGMERCATO = SM.ID LEFT JOIN CANALIVENDITA CV ON P.IDCANALEVENDITA = CV.ID "
         "LEFT JOIN DESCLIST L ON P.LISTINO = L.CODICE "
-        "WHERE P.CODICE > 0 AND ((P.ARRIVO >= :DAL AND P.ARRIVO <= :AL) OR (P.PARTENZA > :DAL AND P.PARTENZA < :AL) "
-        "OR (P.ARRIVO < :DAL AND P.PARTENZA > :AL))");
+        "WHERE P.CODICE > 0 AND P.ARRIVO <= :AL AND P.PARTENZA > :DAL");
     sql += condizioneAgenzia(QStringLiteral("P.AGENZIA"), QStringLiteral("P.CODINTERMEDIARIO"));
     sql += passate ? QStringLiteral(" AND P.PARTENZA < :OGGI")
                    : QStringLiteral(" AND (:OGGI BETWEEN P.ARRIVO AND P.PARTENZA OR P.ARRIVO > :OGGI)");

@@ -89,6 +89,7 @@ protected:
             {4, "2026-03-31", "2026-04-02", "CODINTERMEDIARIO = 5"},   // arrives on "Al"
             {5, "2026-02-25", "2026-03-01", "AGENZIA = 5"},            // departs on "Dal"
             {6, "2026-03-05", "2026-03-08", "AGENZIA = 9"},            // another agency
+            {7, "2026-02-27", "2026-03-31", "AGENZIA = 5"},            // arrived before, leaves on "Al"
         };
         for (const auto& p : prenotazioni) {
             prenotazione(p.codice, 1, QLatin1String(p.arrivo), QLatin1String(p.partenza), QLatin1String(p.agenzia));
@@ -127,8 +128,8 @@ TEST_F(StoricoAgenziaTest, ReservationsOfTheMonthByRole)
     EXPECT_EQ(s.Al, giorno(2026, 3, 31));
     s.Carica();
     EXPECT_EQ(codici(s.Passate()), (std::vector<int>{1}));
-    EXPECT_EQ(codici(s.PresentiFuture()), (std::vector<int>{3, 2}));
-    const auto& r = s.PresentiFuture()[1];
+    EXPECT_EQ(codici(s.PresentiFuture()), (std::vector<int>{3, 7, 2}));
+    const auto& r = s.PresentiFuture()[2];
     EXPECT_EQ(r.numeroCamere, 2);
     EXPECT_EQ(r.retta, Eur(80));
     EXPECT_EQ(r.listino, QStringLiteral("Estate"));
@@ -143,11 +144,11 @@ TEST_F(StoricoAgenziaTest, ReservationsOfTheMonthByRole)
     EXPECT_EQ(codici(s.PresentiFuture()), (std::vector<int>{4}));
     s.Ruolo = TAgenziaRuolo::Entrambe;
     s.Carica();
-    EXPECT_EQ(codici(s.PresentiFuture()), (std::vector<int>{3, 2, 4}));
+    EXPECT_EQ(codici(s.PresentiFuture()), (std::vector<int>{3, 7, 2, 4}));
 
     s.Dal = giorno(2026, 4, 1);
     EXPECT_THROW(s.Carica(), Exception);
-    EXPECT_EQ(codici(s.PresentiFuture()), (std::vector<int>{3, 2, 4}));   // not reloaded
+    EXPECT_EQ(codici(s.PresentiFuture()), (std::vector<int>{3, 7, 2, 4}));   // not reloaded
 }
 
 TEST_F(StoricoAgenziaTest, OpeningAReservationWaitsForTheForm)

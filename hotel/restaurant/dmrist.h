@@ -348,6 +348,7 @@ public:
     void SendToKitchenMonitor(const TListaComande& linee, const TTestataOrdineCucina& testata);
     // The codes of the configured destinations (the settings store's); tests replace it.
     std::function<std::vector<int>()> FCodiciDestinazioni;
+    std::vector<int> codiciDestinazioni();
 
     struct TImportKitchenMonitorDataOutCome
     {
@@ -364,6 +365,57 @@ public:
     // monitor gave no answer. Monitor and database errors raise.
     bool GetSessionLinesStatus(int idTavolo, comande::TSessionLinesStatus& status);
     // ==== end of order engine, kitchen ====
+
+    // ==== order engine, kitchen table operations: closing, cancelling, moving ====
+    // Each runs in one TTransazioneRist of its own (joining the caller's): printers and
+    // monitors are told only once that transaction has committed.
+
+    // Sends the open table's pending lines to the kitchen: merges equal lines, marks them
+    // printed, numbers the ticket and hands it to the devices; frees a table left without
+    // lines. Stores the bill total and counts the printing.
+    void stampa_comande();
+    // Builds the kitchen ticket from the pending lines and merges equal lines of the table;
+    // totaleConto receives the bill total.
+    void accorpa_comande(Currency& totaleConto);
+    // Ends this module's hold on the open table after sending its pending lines; with
+    // avanzaSeq the table moves on to its next course and the kitchen is told.
+    void chiudi_tavolo(bool avanzaSeq);
+    // Ends the hold on the open booking after compacting its dish lines.
+    void chiudi_prenotaz();
+    // Cancels the open table's order (or one separate bill of it) for a reason: lines logged
+    // and deleted, stock given back, kitchen notices and ESC/POS cancellation tickets for the
+    // courses not yet called; liberaTavolo frees the table afterwards.
+    void azzera_tavolo(bool liberaTavolo, bool inviaComande, int idMotivoStorno, const QString& descMotivoStorno,
+                       bool filtraRifConto, const QString& curRifConto);
+    // Deletes the open table booking with its booked tables and dishes.
+    void azzera_prenotazione();
+    // Moves a line (or dQuantDaSpostare of it; -1 = all) with its variations and menu
+    // components to another table and course; a free target table is opened and left
+    // unlocked.
+    void sposta_piatto(int idMovTav, int nDestTav, int nDestSeq, double dQuantDaSpostare, bool inviaMessaggi,
+                       bool bSpostaSuRifConto, const QString& sRifConto);
+    // Moves a table's order, pending coupons and bill to another table (main tables of joins);
+    // refuses source and target that are one table.
+    void sposta_tavolo(int nOrigTav, int nDestTav, bool bSpostaSuRifConto, const QString& sRifConto);
+
+    // Kitchen tickets for destinations printed on report printers (not ESC/POS, not a
+    // monitor). None: those destinations get nothing and the fact is logged.
+    std::function<void(const TListaComande& linee, const comande::TDestinazioneComande& dest,
+                       const TTestataOrdineCucina& testata)>
+        FStampaComandeReport;
+    // The kitchen-monitor orders that withdraw a table's lines and announce them on another
+    // table (the table move). None: a moved table's orders are not sent to the monitors.
+    std::function<comande::TOrderList(int origine, int destinazione, const QString& posizioneDest,
+                                      const QString& noteDest, const QString& sessionUniqueId)>
+        FOrdiniKitchenMonitorSpostamento;
+
+    // Device work kept until the operation's transaction commits (TTransazioneRist runs it
+    // after its commit and drops it on a rollback); without a transaction it runs at once.
+    void DopoCommit(std::function<void()> azione);
+    void EseguiDopoCommit();
+    void ScartaDopoCommit() { FDopoCommit.clear(); }
+    int FLivelloTransazione = 0;
+    // ==== end of order engine, kitchen table operations ====
 
     // The module's datasets on the company connection.
     TableDataSet tbTavoli;
@@ -573,6 +625,21 @@ private:
     TGestoreComandeESCPOS* FGestoreComandeESCPOS = nullptr;
     TESCPOSPrintersList FStampantiESCPOS;
     // ==== private: end of order engine, kitchen ====
+
+    // ==== private: order engine, kitchen table operations ====
+    std::vector<std::function<void()>> FDopoCommit;
+    TTestataOrdineCucina testataComanda(int progrComanda);
+    void inviaScontrinoComanda(const TTestataOrdineCucina& testata);
+    void avanzaSequenza();
+    void avvisaErroreKitchenMonitor(const QString& messaggio);
+    void inviaOrdiniDopoCommit(const comande::TOrderList& ordini);
+    QString nomeCameriere(const Variant& idCameriere);
+    void azzeraTavoloInTransazione(bool liberaTavolo, bool inviaComande, int idMotivoStorno,
+                                   const QString& descMotivoStorno, bool filtraRifConto, const QString& curRifConto);
+    void spostaPiattoInTransazione(int idMovTav, int nDestTav, int nDestSeq, double dQuantDaSpostare,
+                                   bool inviaMessaggi, bool bSpostaSuRifConto, const QString& sRifConto);
+    void spostaTavoloInTransazione(int nOrigTav, int nDestTav, bool bSpostaSuRifConto, const QString& sRifConto);
+    // ==== private: end of order engine, kitchen table operations ====
 };
 
 } // namespace variz

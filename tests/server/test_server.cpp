@@ -17,6 +17,8 @@
 #include "hotel/settings/params/parametriazienda.h"
 #include "hotel/settings/schema/databasekind.h"
 #include "hotel/settings/schema/newdatabase.h"
+#include "hotel/shell/avvio/avviovariz.h"
+#include "common/core/prompt.h"
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
@@ -213,34 +215,47 @@ TEST_F(ServerTest, TwoWorkstationsWritingReceiptsLoseNoRowAndRepeatNoNumber)
 // computer; the file the server serves is never opened embedded, not even while the server
 // is down; a server that does not answer gets a message with its address and port, after a
 // bounded number of attempts.
+// This process made a workstation of the hotel edition whose database server is the test's:
+// its machine-wide settings in a folder of its own, for as long as the object lives.
+class WorkstationOnServer
+{
+public:
+    WorkstationOnServer(const QString& dbPassword, int port, const QString& databasesConf)
+        : m_oldConf(qgetenv("VARIZ_SERVER_DATABASES_CONF"))
+    {
+        auto write = [](const QString& path, const QByteArray& content) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+        };
+        m_ok = m_config.isValid()
+               && write(m_config.filePath(QStringLiteral("Stayvane.ini")), "InstallPath=" + m_config.path().toUtf8() + "\n")
+               && write(m_config.filePath(QStringLiteral("variz.ini")),
+                        "[DBAccess]\nDBPassword=" + dbPassword.toUtf8() + "\n");
+        TDBAccess::SetConfigDir(m_config.path());
+        TDBAccess::SetDBServer(1, QStringLiteral("127.0.0.1"), port);
+        qputenv("VARIZ_SERVER_DATABASES_CONF", databasesConf.toUtf8());
+    }
+    ~WorkstationOnServer()
+    {
+        TDBAccess::SetConfigDir({});
+        if (m_oldConf.isEmpty())
+            qunsetenv("VARIZ_SERVER_DATABASES_CONF");
+        else
+            qputenv("VARIZ_SERVER_DATABASES_CONF", m_oldConf);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    QTemporaryDir m_config;
+    QByteArray m_oldConf;
+    bool m_ok = false;
+};
+
 TEST_F(ServerTest, WorkstationGoesThroughTheServerAndNeverOpensItsFile)
 {
     ASSERT_EQ(serverSetup().code, 0);
-    QTemporaryDir config;
-    ASSERT_TRUE(config.isValid());
-    auto write = [](const QString& path, const QByteArray& content) {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
-    };
-    write(config.filePath(QStringLiteral("Stayvane.ini")), "InstallPath=" + config.path().toUtf8() + "\n");
-    write(config.filePath(QStringLiteral("variz.ini")), "[DBAccess]\nDBPassword=" + dbPassword().toUtf8() + "\n");
-    TDBAccess::SetConfigDir(config.path());
-    TDBAccess::SetDBServer(1, QStringLiteral("127.0.0.1"), port());
-    const QByteArray oldConf = qgetenv("VARIZ_SERVER_DATABASES_CONF");
-    qputenv("VARIZ_SERVER_DATABASES_CONF", databasesConf().toUtf8());
-    struct Restore
-    {
-        QByteArray conf;
-        ~Restore()
-        {
-            TDBAccess::SetConfigDir({});
-            if (conf.isEmpty())
-                qunsetenv("VARIZ_SERVER_DATABASES_CONF");
-            else
-                qputenv("VARIZ_SERVER_DATABASES_CONF", conf);
-        }
-    } restore{oldConf};
+    const WorkstationOnServer workstation(dbPassword(), port(), databasesConf());
+    ASSERT_TRUE(workstation.ok());
 
     TDBAccess access;
     Connection ws(TDBAccess::AliasAzienda(1, QStringLiteral("AZIENDA")));
@@ -274,6 +289,63 @@ TEST_F(ServerTest, WorkstationGoesThroughTheServerAndNeverOpensItsFile)
             << e.message().toStdString();
         EXPECT_TRUE(e.isConnectionLost()) << "the engine's codes stay";
     }
+}
+
+// The back office of a workstation whose edition has a database server opens the
+// configuration and company databases through it, by their aliases, and completes its start
+// without creating anything of its own.
+class StartUi : public IAvvioInterfaccia
+{
+public:
+    ProgressReporter& Splash() override { return m_progress; }
+    bool Login(Connection&, QString&, QString&, TDateTime&) override { return false; }
+
+private:
+    class Silent : public ProgressReporter
+    {
+    public:
+        void start(const QString&, int) override {}
+        void step(int, const QString&) override {}
+        void finish() override {}
+    } m_progress;
+};
+
+TEST_F(ServerTest, BackOfficeStartsThroughTheEditionsServer)
+{
+    ASSERT_EQ(serverSetup().code, 0);
+    const WorkstationOnServer workstation(dbPassword(), port(), databasesConf());
+    ASSERT_TRUE(workstation.ok());
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+
+    ScriptedPromptService prompts;
+    SetPromptService(&prompts);
+    StartUi ui;
+    TAvvioOpzioni o;
+    o.argomenti = {QStringLiteral("/u:admin"), QStringLiteral("/a:AZIENDA")};
+    o.eseguibile = QStringLiteral("variz");
+    o.nomeComputer = QStringLiteral("PC-SERVER-TEST");
+    {
+        TAvvioVariz avvio(o, ui);
+        const bool ok = avvio.Esegui();
+        EXPECT_TRUE(ok) << prompts.messages().join(u'\n').toStdString();
+        if (ok) {
+            EXPECT_TRUE(avvio.AvvioCompletato());
+            EXPECT_EQ(avvio.Config()->database(), server() + QStringLiteral(":H_CFG"));
+            EXPECT_EQ(avvio.Azienda()->database(), server() + QStringLiteral(":H_AZIENDA"));
+        }
+        avvio.Chiudi();
+    }
+    EXPECT_TRUE(QDir(home.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden, QDir::Name)
+                    .filter(QStringLiteral(".fdb")).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(home.filePath(QStringLiteral("variz/config.fdb"))));
+    SetPromptService(nullptr);
+    if (oldData.isEmpty())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", oldData);
 }
 
 // Backup of the company database with its receipts and restore into a new database, both

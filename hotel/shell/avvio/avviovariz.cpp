@@ -4,6 +4,7 @@
 #include "common/core/formatsettings.h"
 #include "common/core/prompt.h"
 #include "common/db/connection.h"
+#include "common/db/dbaccess.h"
 #include "common/db/dbhelpers.h"
 #include "common/db/programcontext.h"
 #include "common/net/networkaddress.h"
@@ -123,16 +124,31 @@ void TAvvioVariz::errore(const QString& testo)
     MessageDlgBeep(testo, MsgDlgType::Error, mbOK);
 }
 
-bool TAvvioVariz::apri(std::unique_ptr<Connection>& conn, const QString& path, int kind)
+std::unique_ptr<Connection> TAvvioVariz::connessione(const QString& esplicito, const QString& predefinito,
+                                                      const QString& alias)
+{
+    if (esplicito.isEmpty()) {
+        // A workstation of an edition with a database server reaches every database through
+        // it, by the edition's alias (also on the server's own computer).
+        TDBAccess access;
+        if (!access.GetDBServer(m_prgVersion).isEmpty()) {
+            auto c = std::make_unique<Connection>(alias);
+            access.SetConnSrvUsrPwd(*c, m_prgVersion, dbuPlusOrlevoHotelBeauty, QString());
+            return c;
+        }
+    }
+    return std::make_unique<Connection>(esplicito.isEmpty() ? predefinito : esplicito);
+}
+
+bool TAvvioVariz::apri(std::unique_ptr<Connection>& conn, int kind)
 {
     const DatabaseKind k = DatabaseKind(kind);
-    conn = std::make_unique<Connection>(path);
     if (m_opzioni.creaDatabase && conn->isEmbedded() && !QFileInfo::exists(conn->databasePath())) {
         QDir().mkpath(QFileInfo(conn->databasePath()).absolutePath());
         NewDatabaseOptions o;
         o.workstation = m_postazione;
         o.update.progress = m_ui.FinestraProgresso();
-        CreateNewDatabase(path, k, o);
+        CreateNewDatabase(conn->databasePath(), k, o);
     }
     conn->connect();
     UpdateOptions u;
@@ -198,14 +214,13 @@ bool TAvvioVariz::passiPrimaDelLogin(bool& sceltaAutomatica)
     m_titolo = variz::TitoloApplicazione(m_prgVersion);
 
     // 12: the configuration database (created when missing on the embedded default).
-    const QString cfgPath = m_opzioni.configPath.isEmpty() ? DefaultConfigDatabasePath() : m_opzioni.configPath;
-    m_config = std::make_unique<Connection>(cfgPath);
+    m_config = connessione(m_opzioni.configPath, DefaultConfigDatabasePath(), TDBAccess::AliasCfg(m_prgVersion));
     if (m_opzioni.creaDatabase && m_config->isEmbedded() && !QFileInfo::exists(m_config->databasePath())) {
         QDir().mkpath(QFileInfo(m_config->databasePath()).absolutePath());
         NewDatabaseOptions o;
         o.workstation = m_postazione;
         o.update.progress = m_ui.FinestraProgresso();
-        CreateNewDatabase(cfgPath, DatabaseKind::Cfg, o);
+        CreateNewDatabase(m_config->databasePath(), DatabaseKind::Cfg, o);
     }
     m_config->connect();
 
@@ -326,8 +341,9 @@ bool TAvvioVariz::passiDopoIlLogin()
         SqlParamMap{{QStringLiteral("A"), m_azienda}, {QStringLiteral("P"), m_postazione}}, 1);
     avanza(31);
     // 37 (before 32, which needs the company connection): the company database.
-    const QString companyPath = m_opzioni.companyPath.isEmpty() ? DefaultCompanyDatabasePath() : m_opzioni.companyPath;
-    if (!apri(m_company, companyPath, int(DatabaseKind::Azienda)))
+    m_company = connessione(m_opzioni.companyPath, DefaultCompanyDatabasePath(),
+                            TDBAccess::AliasAzienda(m_prgVersion, m_azienda));
+    if (!apri(m_company, int(DatabaseKind::Azienda)))
         return false;
     // 32: the settings.
     avanza(32);

@@ -49,8 +49,8 @@ struct TAvvioOpzioni
 {
     QStringList argomenti;        // the command line without the program's name
     QString eseguibile;           // the program's file name (tells the edition without "/p:")
-    QString configPath;           // empty: the default configuration database
-    QString companyPath;          // empty: the default company database
+    QString configPath;           // empty: the edition's alias on its database server, or the embedded default
+    QString companyPath;          // empty: likewise for the company chosen at login
     std::optional<QString> nomeComputer; // unset: this computer's name
     bool creaDatabase = true;     // create the embedded databases when missing
     QString urlServizioPagamenti; // empty: the payment service's address by the settings
@@ -98,7 +98,10 @@ public:
 private:
     bool passiPrimaDelLogin(bool& sceltaAutomatica);
     bool passiDopoIlLogin();
-    bool apri(std::unique_ptr<Connection>& conn, const QString& path, int kind);
+    // esplicito: the caller's path, else the edition's server by alias, else predefinito.
+    std::unique_ptr<Connection> connessione(const QString& esplicito, const QString& predefinito, const QString& alias);
+    // Creates an embedded database when missing, connects and updates its schema.
+    bool apri(std::unique_ptr<Connection>& conn, int kind);
     void avanza(int passo);
     void assente(const QString& servizio);
     void errore(const QString& testo);

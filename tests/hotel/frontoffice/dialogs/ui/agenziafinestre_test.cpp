@@ -1,6 +1,6 @@
 // The agency and split windows off screen: driven through their controls, checked on their
 // models, and a screenshot of each for a person to look at.
-#include "agenziafixture.h"
+#include "hotel/frontoffice/dialogs/agenziafixture.h"
 #include "common/ui/modaldriver.h"
 #include "hotel/frontoffice/dialogs/ui/tformscorporocaparra.h"
 #include "hotel/frontoffice/dialogs/ui/tfrmcercaprenotazcliente.h"
@@ -49,7 +49,7 @@ void schermata(QWidget& w, const char* nome)
     EXPECT_TRUE(w.grab().save(cartellaSchermate() + u'/' + QLatin1String(nome) + QStringLiteral(".png")));
 }
 
-class FinestreTest : public AgenziaFixture
+class AgenziaFinestreTest : public AgenziaFixture
 {
 protected:
     void SetUp() override
@@ -59,7 +59,7 @@ protected:
     }
 };
 
-TEST_F(FinestreTest, DepositSplitOfTheLastRoomClosesOnlyWithTheWholeDeposit)
+TEST_F(AgenziaFinestreTest, DepositSplitOfTheLastRoomClosesOnlyWithTheWholeDeposit)
 {
     TformScorporoCaparra w(nullptr, Eur(100));
     EXPECT_TRUE(w.radNonScorporare->isChecked());
@@ -85,7 +85,7 @@ TEST_F(FinestreTest, DepositSplitOfTheLastRoomClosesOnlyWithTheWholeDeposit)
     EXPECT_EQ(w.GetImporto(), Eur(100));
 }
 
-TEST_F(FinestreTest, AdvanceReversalRestoresTheMaximum)
+TEST_F(AgenziaFinestreTest, AdvanceReversalRestoresTheMaximum)
 {
     TfrmDlgStornoDaAcconto w(nullptr, Eur(250));
     schermata(w, "storno-da-acconto");
@@ -99,7 +99,7 @@ TEST_F(FinestreTest, AdvanceReversalRestoresTheMaximum)
     EXPECT_EQ(w.GetImporto(), Eur(100));
 }
 
-TEST_F(FinestreTest, SearchWindowGrowsWithResultsAndReturnsTheCode)
+TEST_F(AgenziaFinestreTest, SearchWindowGrowsWithResultsAndReturnsTheCode)
 {
     cliente(1, QStringLiteral("D'Amico"), QStringLiteral("Anna"));
     prenotazione(20, 1, QStringLiteral("2026-03-08"), QStringLiteral("2026-03-12"));
@@ -133,7 +133,7 @@ TEST_F(FinestreTest, SearchWindowGrowsWithResultsAndReturnsTheCode)
     s.reject();
 }
 
-TEST_F(FinestreTest, BranchOfficesWindowEditsThroughTheChecks)
+TEST_F(AgenziaFinestreTest, BranchOfficesWindowEditsThroughTheChecks)
 {
     agenzia(5, QStringLiteral("Viaggi Srl"));
     apriAgenzia(5);
@@ -189,7 +189,7 @@ TEST_F(FinestreTest, BranchOfficesWindowEditsThroughTheChecks)
     EXPECT_FALSE(w.isVisible());
 }
 
-TEST_F(FinestreTest, VoucherAndAllotmentGrids)
+TEST_F(AgenziaFinestreTest, VoucherAndAllotmentGrids)
 {
     agenzia(5, QStringLiteral("Viaggi Srl"));
     apriAgenzia(5);
@@ -216,7 +216,7 @@ TEST_F(FinestreTest, VoucherAndAllotmentGrids)
     w.reject();
 }
 
-TEST_F(FinestreTest, AgencyHistoryWindow)
+TEST_F(AgenziaFinestreTest, AgencyHistoryWindow)
 {
     oggi(2026, 3, 15);
     cliente(1, QStringLiteral("Rossi"));
@@ -237,7 +237,7 @@ TEST_F(FinestreTest, AgencyHistoryWindow)
     w.close();
 }
 
-TEST_F(FinestreTest, ImageBrowserShowsTheFirstPictureAndTheNote)
+TEST_F(AgenziaFinestreTest, ImageBrowserShowsTheFirstPictureAndTheNote)
 {
     QTemporaryDir dir;
     QImage img(320, 200, QImage::Format_RGB32);
@@ -257,7 +257,7 @@ TEST_F(FinestreTest, ImageBrowserShowsTheFirstPictureAndTheNote)
     w.accept();
 }
 
-TEST_F(FinestreTest, MultipleSplitWindow)
+TEST_F(AgenziaFinestreTest, MultipleSplitWindow)
 {
     exec("INSERT INTO TIP (CODICE, DESCRIZIONE, SIGLA, FITTIZIA) VALUES (1, 'Doppia', 'DBL', ' ')");
     exec("INSERT INTO PRODOTTI (ID, SIGLA, DESCRIZIONE, TIPOPREZZO, TRATTAMENTO) VALUES (7, 'MP', 'Mezza pensione', 0, 'MP')");

@@ -227,6 +227,12 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
         {{QStringLiteral("sql"), QStringLiteral("INSERT INTO TIP (CODICE, DESCRIZIONE) VALUES (1, 'Doppia')")}, {}},
         {{QStringLiteral("sql"), QStringLiteral("INSERT INTO CAMERE (NUMERO, TIPO, STATO) VALUES (101, 1, 0)")}, {}},
         {{QStringLiteral("booking-create"), bookingFile}, QStringLiteral("inserita (cliente 1)\n")},
+        // An agency with a commission of 10 %: its summary, with no document yet.
+        {{QStringLiteral("sql"), QStringLiteral("INSERT INTO AGENZIE (CODICE, RAGSOC, PROVVIGIONE) VALUES (5, 'Viaggi', 10)")},
+         {}},
+        {{QStringLiteral("agency-commissions"), QStringLiteral("5"), QStringLiteral("--from"), QStringLiteral("2026-03-01"),
+          QStringLiteral("--to"), QStringLiteral("2026-03-31")},
+         QStringLiteral("Riepilogo provvigioni di Viaggi\n")},
         // A dish made of two stock articles, and a credit card with a movement of 30.00.
         {{QStringLiteral("sql"), QStringLiteral("INSERT INTO PIATTI (CODICE, CATEGORIA, DESCRIZIONE) VALUES (10, 1, 'Pizza')")}, {}},
         {{QStringLiteral("sql"), QStringLiteral("INSERT INTO ARTICOLI (CODICE, DESCRIZIONE, UNMIS, PRACQUISTO) VALUES ('FAR', 'Farina', 'kg', 0.8)")},

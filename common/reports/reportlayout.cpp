@@ -289,4 +289,30 @@ QByteArray ReportLayout::toJson() const
     return QJsonDocument(o).toJson(QJsonDocument::Indented);
 }
 
+ReportItem ReportText(double x, double y, double width, double height, const QString& text, ReportAlign align,
+                      double points, bool bold)
+{
+    ReportItem it;
+    it.x = x;
+    it.y = y;
+    it.width = width;
+    it.height = height;
+    it.text = text;
+    it.align = align;
+    it.font.size = points;
+    it.font.bold = bold;
+    return it;
+}
+
+ReportItem ReportLine(double x, double y, double width, double height)
+{
+    ReportItem it;
+    it.kind = ReportItemKind::Line;
+    it.x = x;
+    it.y = y;
+    it.width = width;
+    it.height = height;
+    return it;
+}
+
 } // namespace variz

@@ -104,4 +104,10 @@ struct ReportLayout
     QByteArray toJson() const;
 };
 
+// A text item at (x, y) of the given size (millimetres), in a font of the given points.
+ReportItem ReportText(double x, double y, double width, double height, const QString& text,
+                      ReportAlign align = ReportAlign::Left, double points = 8, bool bold = false);
+// A line from (x, y) over width and height (a horizontal line has height 0).
+ReportItem ReportLine(double x, double y, double width, double height = 0);
+
 } // namespace variz

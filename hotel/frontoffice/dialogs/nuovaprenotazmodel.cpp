@@ -1,4 +1,5 @@
 #include "hotel/frontoffice/dialogs/nuovaprenotazmodel.h"
+#include "common/db/likepattern.h"
 #include "common/core/clock.h"
 #include "common/core/errors.h"
 #include "common/core/formatsettings.h"
@@ -33,17 +34,6 @@ int giorni(TDateTime arrivo, TDateTime partenza)
 }
 
 } // namespace
-
-QString PrefissoLike(const QString& testo)
-{
-    QString p;
-    for (const QChar c : testo.toUpper()) {
-        if (c == u'\\' || c == u'%' || c == u'_')
-            p += u'\\';
-        p += c;
-    }
-    return p + u'%';
-}
 
 TImpostazioniNuovaPrenotaz TImpostazioniNuovaPrenotaz::FromParametri(const TParametri& p)
 {
@@ -216,9 +206,10 @@ void TNuovaPrenotazModel::CercaCliente(const QString& cognome, const TSceltaClie
         Cursor c(m_conn,
                  QStringLiteral("SELECT C.CODICE, C.COGNOME, C.NOME, C.INDIRIZZO, C.CITTA, C.CODCORR, C.CODCORR2, C.CODCORR3, "
                                 "(SELECT FIRST 1 1 FROM PRENOTAZ P WHERE P.CODCLI = C.CODICE) FROM CLIENTI C "
-                                "WHERE UPPER(C.COGNOME) LIKE :P ESCAPE '\\' ORDER BY C.COGNOME, C.NOME"),
+                                "WHERE UPPER(C.COGNOME) LIKE :P")
+                     + LikeEscapeClause() + QStringLiteral(" ORDER BY C.COGNOME, C.NOME"),
                  &tr);
-        c.setParam(QStringLiteral("P"), PrefissoLike(cognome.trimmed()));
+        c.setParam(QStringLiteral("P"), LikePrefix(cognome.trimmed()));
         c.open();
         for (; !c.eof(); c.next()) {
             QStringList nome;

@@ -154,8 +154,5 @@ private:
     bool m_confermaApri = false;
 };
 
-// The upper-cased prefix as a LIKE pattern for "... LIKE :P ESCAPE '\'": '%', '_' and '\'
-// typed by the user match themselves.
-QString PrefissoLike(const QString& testo);
 
 } // namespace variz

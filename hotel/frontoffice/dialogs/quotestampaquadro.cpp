@@ -33,15 +33,7 @@ constexpr double Carattere = 6;
 ReportItem Testo(double x, double y, double w, double h, const QString& testo, double size = Carattere,
                  bool bold = false)
 {
-    ReportItem i;
-    i.x = x;
-    i.y = y;
-    i.width = w;
-    i.height = h;
-    i.text = testo;
-    i.font.size = size;
-    i.font.bold = bold;
-    return i;
+    return ReportText(x, y, w, h, testo, ReportAlign::Left, size, bold);
 }
 
 // A bar as printed: its first day's cell, its width over its days, its text and colour.

@@ -1,4 +1,6 @@
 #include "hotel/frontoffice/dialogs/ui/tfrmdlgsedi.h"
+#include "hotel/data/dmhotel.h"
+#include "hotel/reports/documents/ui/tfrmcercacap.h"
 #include "common/core/prompt.h"
 #include "common/db/field.h"
 #include "hotel/frontoffice/dialogs/ui/strumentifinestre.h"
@@ -52,7 +54,7 @@ void TfrmDlgSedi::SetCercaCap(CercaCap cerca)
 }
 
 TfrmDlgSedi::TfrmDlgSedi(QWidget* owner, TdmHotel& dm, int codiceAgenzia, const QString& partitaIva, bool solaLettura)
-    : TfrmBaseDialogs(owner), m_sedi(dm, codiceAgenzia, partitaIva, solaLettura)
+    : TfrmBaseDialogs(owner), m_sedi(dm, codiceAgenzia, partitaIva, solaLettura), m_conn(dm.DBAzienda())
 {
     setWindowTitle(QStringLiteral("Gestione sedi"));
     btnAggiungi = new QPushButton(QStringLiteral("Aggiungi"), this);
@@ -185,17 +187,30 @@ void TfrmDlgSedi::ImpostaStato()
     grd->setEnabled(!modifica);
     grpSede->setEnabled(modifica);
     btnConferma->setEnabled(modifica);
-    btnCercaCap->setEnabled(modifica && bool(cercaCapRegistrata()));
+    btnCercaCap->setEnabled(modifica);
     btnAnnulla->setEnabled(modifica);
 }
 
 void TfrmDlgSedi::cercaCap()
 {
-    if (!m_sedi.InModifica() || !cercaCapRegistrata())
+    if (!m_sedi.InModifica())
         return;
     campi[QStringLiteral("CAP")]->setFocus();
     scriviCampi();
-    if (const auto luogo = cercaCapRegistrata()(this, campi[QStringLiteral("CITTA")]->text())) {
+    const QString citta = campi[QStringLiteral("CITTA")]->text();
+    std::optional<TSediAgenzia::LuogoCap> trovato;
+    if (cercaCapRegistrata()) {
+        trovato = cercaCapRegistrata()(this, citta);
+    } else {
+        TfrmCercaCAP cerca(m_conn, this);
+        if (cerca.exec() == QDialog::Accepted)
+            if (const auto comune = cerca.Comune()) {
+                const auto via = cerca.Via();
+                trovato = TSediAgenzia::LuogoCap{comune->comune, via ? via->cap : comune->cap, comune->provincia,
+                                                 comune->nazione};
+            }
+    }
+    if (const auto luogo = trovato) {
         m_sedi.ApplicaLuogo(*luogo);
         caricaCampi();
     }

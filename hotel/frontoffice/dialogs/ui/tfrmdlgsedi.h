@@ -14,6 +14,8 @@ class QPushButton;
 
 namespace variz {
 
+class Connection;
+
 class TGrigliaDataSet;
 
 class TfrmDlgSedi : public TfrmBaseDialogs
@@ -26,6 +28,7 @@ public:
     // The postcode search window (the shell wires it; without it "Cerca CAP" stays disabled):
     // the office's town in, the chosen place out, nothing on cancel.
     using CercaCap = std::function<std::optional<TSediAgenzia::LuogoCap>(QWidget* owner, const QString& citta)>;
+    // Replaces the postcode search (by default the search window over the towns and streets).
     static void SetCercaCap(CercaCap cerca);
 
     TGrigliaDataSet* grd;
@@ -43,6 +46,7 @@ private:
     void caricaCampi();
     void scriviCampi();
     TSediAgenzia m_sedi;
+    Connection& m_conn;
 };
 
 } // namespace variz

@@ -1,0 +1,132 @@
+// The command table of the main window, the rights markers and the command runner: refusals
+// come before any work, and the busy indication and the paused jobs are undone on every way
+// out.
+#include "common/core/errors.h"
+#include "common/core/prompt.h"
+#include "common/db/programcontext.h"
+#include "hotel/shell/comandi/comandimain.h"
+#include "hotel/shell/comandi/dirittimain.h"
+#include "hotel/shell/comandi/esecutorecomandi.h"
+#include <QSet>
+#include <gtest/gtest.h>
+
+using namespace variz;
+
+namespace {
+
+TEST(TabellaComandi, NamesAreUniqueAndEveryCommandHasACategoryAndCaption)
+{
+    QSet<QString> nomi;
+    for (const TComandoMain& c : TabellaComandiMain()) {
+        EXPECT_FALSE(nomi.contains(c.nome)) << c.nome.toStdString();
+        nomi.insert(c.nome);
+        EXPECT_FALSE(c.categoria.isEmpty()) << c.nome.toStdString();
+        EXPECT_FALSE(c.caption.isEmpty()) << c.nome.toStdString();
+        EXPECT_FALSE(MotivoNonDisponibile(c).isEmpty());
+    }
+    const TComandoMain* scorpori = CercaComando(QStringLiteral("actClientiScorporiManuali"));
+    ASSERT_TRUE(scorpori);
+    EXPECT_EQ(scorpori->diritto, QStringLiteral("itmClientiCercaSospesi"));
+    EXPECT_EQ(CercaComando(QStringLiteral("actMagazzinoDlxInventario"))->retail, QStringLiteral("MAG_INVENTARIO"));
+    EXPECT_EQ(CercaComando(QStringLiteral("actMagazzinoDlxTillvane"))->retail, QString());
+    EXPECT_EQ(CercaComando(QStringLiteral("actNessuno")), nullptr);
+}
+
+TEST(TabellaComandi, CaptionsAndComponentNames)
+{
+    EXPECT_EQ(TestoLogComando(QStringLiteral("&Prenotazioni")), QStringLiteral("Prenotazioni"));
+    EXPECT_EQ(TestoLogComando(QStringLiteral("Sblocca lock...")), QStringLiteral("Sblocca lock..."));
+    EXPECT_EQ(TestoLogComando(QStringLiteral("A&b&c")), QStringLiteral("Ab&c"));
+    EXPECT_EQ(TestoPulsante(QStringLiteral("A&b&&c")), QStringLiteral("Ab&c"));
+    EXPECT_EQ(NomeComponente(QStringLiteral("TfrmPrenotaz")), QStringLiteral("frmPrenotaz"));
+}
+
+class Esecutore : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetPromptService(&prompts);
+        m_log = SetWriteLogHook([this](const QString& text, bool) { log << text; });
+        esecutore.SetAbilitaTimers([this](bool on) { timers << on; });
+    }
+    void TearDown() override
+    {
+        RemoveWriteLogHook(m_log);
+        SetPromptService(nullptr);
+    }
+    // Runs a command and answers the refusal's text, empty when it ran.
+    QString esegui(const QString& nome)
+    {
+        try {
+            esecutore.Esegui(nome);
+        } catch (const Exception& e) {
+            return e.message();
+        }
+        return {};
+    }
+
+    ScriptedPromptService prompts;
+    QStringList log;
+    QList<bool> timers;
+    bool alBuio = false;
+    TDirittiMain diritti;
+    TEsecutoreComandi esecutore{diritti, [this] { return alBuio; }};
+
+private:
+    std::uint64_t m_log = 0;
+};
+
+TEST_F(Esecutore, ADeniedItemRefusesEveryCommandThatChecksIt)
+{
+    int eseguiti = 0;
+    esecutore.Registra(QStringLiteral("actClientiScorporiManuali"), [&] { ++eseguiti; });
+    esecutore.Registra(QStringLiteral("actClientiCercaSospesi"), [&] { ++eseguiti; });
+    diritti.ApplicaRestrizioni({QStringLiteral("itmClientiCercaSospesi"), QStringLiteral("itmNessuno")});
+    EXPECT_EQ(esegui(QStringLiteral("actClientiScorporiManuali")), TDirittiMain::kNonAutorizzato);
+    EXPECT_EQ(esegui(QStringLiteral("actClientiCercaSospesi")), TDirittiMain::kNonAutorizzato);
+    EXPECT_EQ(eseguiti, 0);
+    EXPECT_TRUE(log.isEmpty()) << "a refused command is not logged";
+    EXPECT_FALSE(prompts.busy());
+    EXPECT_FALSE(diritti.Esiste(QStringLiteral("itmNessuno")));
+
+    diritti.TogliRestrizioni({QStringLiteral("itmClientiCercaSospesi")});
+    EXPECT_EQ(esegui(QStringLiteral("actClientiScorporiManuali")), QString());
+    EXPECT_EQ(eseguiti, 1);
+    EXPECT_EQ(log, QStringList{QStringLiteral("Scorpori Manuali")});
+}
+
+TEST_F(Esecutore, ABlindCashierIsRefusedTheWindowsThatShowAmounts)
+{
+    int eseguiti = 0;
+    esecutore.Registra(QStringLiteral("actClientiStatistiche"), [&] { ++eseguiti; });
+    esecutore.Registra(QStringLiteral("actClientiSospesi"), [&] { ++eseguiti; });
+    alBuio = true;
+    EXPECT_EQ(esegui(QStringLiteral("actClientiStatistiche")), TDirittiMain::kNonAutorizzato);
+    EXPECT_EQ(esegui(QStringLiteral("actClientiSospesi")), QString());
+    EXPECT_EQ(eseguiti, 1);
+}
+
+TEST_F(Esecutore, JobsArePausedAroundADialogAndRestartedWhenItFails)
+{
+    bool occupatoDurante = false;
+    esecutore.Registra(QStringLiteral("actSistemaEsportaTabelle"), [&] {
+        occupatoDurante = prompts.busy();
+        EXPECT_EQ(timers, QList<bool>{false});
+        throw Exception(QStringLiteral("guasto"));
+    });
+    EXPECT_EQ(esegui(QStringLiteral("actSistemaEsportaTabelle")), QStringLiteral("guasto"));
+    EXPECT_TRUE(occupatoDurante);
+    EXPECT_EQ(timers, (QList<bool>{false, true}));
+    EXPECT_FALSE(prompts.busy());
+}
+
+TEST_F(Esecutore, ACommandWithoutItsWindowInThisBuildSaysWhy)
+{
+    EXPECT_EQ(esegui(QStringLiteral("actClientiPrenotazioni")),
+              QStringLiteral("La finestra frmPrenotaz non è ancora disponibile in questa versione."));
+    EXPECT_FALSE(esecutore.Disponibile(QStringLiteral("actClientiPrenotazioni")));
+    EXPECT_TRUE(timers.isEmpty());
+}
+
+} // namespace

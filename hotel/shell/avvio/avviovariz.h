@@ -94,6 +94,9 @@ public:
     Connection* Config() const { return m_config.get(); }
     Connection* Azienda() const { return m_company.get(); }
     TParametriAzienda* Parametri() const { return m_parametriAzienda.get(); }
+    // The logged-in user and the cloud change log (a change of user relabels them).
+    TUtente* Utente() const { return m_utente.get(); }
+    TLogsCloud* LogsCloud() const { return m_logsCloud.get(); }
 
 private:
     bool passiPrimaDelLogin(bool& sceltaAutomatica);

@@ -6,6 +6,7 @@
 #include "hotel/settings/params/parametriazienda.h"
 #include "hotel/shell/avvio/avviovariz.h"
 #include "hotel/shell/avvio/comandiedizione.h"
+#include "hotel/shell/ui/tcomandifinestra.h"
 #include "hotel/shell/ui/tribbon.h"
 #include <QAction>
 #include <QApplication>
@@ -74,7 +75,7 @@ TfrmMain::TfrmMain(const TAvvioVariz& avvio, QWidget* parent) : QMainWindow(pare
     layout->setSpacing(0);
     m_ribbon = new TRibbon(centro);
     layout->addWidget(m_ribbon);
-    auto* area = new QMdiArea(centro);
+    auto* area = m_area = new QMdiArea(centro);
     area->setObjectName(QStringLiteral("mdiArea"));
     layout->addWidget(area, 1);
     setCentralWidget(centro);
@@ -107,9 +108,13 @@ TfrmMain::TfrmMain(const TAvvioVariz& avvio, QWidget* parent) : QMainWindow(pare
     }
     m_pannelli[1]->setText(QStringLiteral("Azienda: ") + avvio.NomeAzienda());
     m_pannelli[2]->setText(QStringLiteral("Utente: ") + avvio.NomeUtente());
+    m_comandi = std::make_unique<TComandiFinestra>(*this, avvio, *m_ribbon, *area, *m_pannelli[2]);
+    m_ribbon->Aggiorna();
     setWindowTitle(avvio.Caption());
     resize(1024, 700);
 }
+
+TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::changeEvent(QEvent* event)
 {

@@ -3,8 +3,11 @@
 // with the edition's commands, the status panels of the company and the user, the caption
 // "%s - %s". Commands whose windows are not part of this build are listed and disabled.
 #include <QMainWindow>
+#include <QStringList>
+#include <memory>
 
 class QLabel;
+class QMdiArea;
 
 namespace variz {
 
@@ -13,14 +16,30 @@ class TRibbon;
 
 namespace shell {
 
+class TComandiFinestra;
+
 class TfrmMain : public QMainWindow
 {
     Q_OBJECT
 public:
     explicit TfrmMain(const TAvvioVariz& avvio, QWidget* parent = nullptr);
+    ~TfrmMain() override;
 
     TRibbon* Ribbon() const { return m_ribbon; }
     QLabel* Pannello(int i) const { return m_pannelli[i]; }
+    // The commands: rights, runner, change of user (tcomandifinestra.h).
+    TComandiFinestra& Comandi() const { return *m_comandi; }
+
+    // The module window of that component name among the MDI children, restored and brought
+    // to the front when found.
+    bool IsOpen(const QString& nome);
+    bool IsNotOpen(const QString& nome) { return !IsOpen(nome); }
+    // Empty name: asks through the login window; a name: switches from inside the program.
+    void CambiaUtente(const QString& nome = {});
+    // The generic text report, always run on the main thread (callers on other threads wait
+    // for it and receive its error).
+    void StampaReportGenerico(const QStringList& sLinee, const QString& sDest, bool showPreview,
+                              const QString& reportPers, bool showdialog);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -28,6 +47,8 @@ protected:
 private:
     const TAvvioVariz& m_avvio;
     TRibbon* m_ribbon = nullptr;
+    QMdiArea* m_area = nullptr;
+    std::unique_ptr<TComandiFinestra> m_comandi;
     QLabel* m_pannelli[3] = {};
 };
 

@@ -50,6 +50,8 @@ public:
     // otherwise nothing changes.
     bool CambiaUtenteAutomazione(const QString& nome, const QString& credenziale);
     bool LoginVisibile() const { return m_loginVisibile; }
+    // How the point of sale is told (set by whoever owns that channel).
+    void SetNotificaPos(std::function<void()> notifica) { m_s.notificaPos = std::move(notifica); }
 
 private:
     // Loads the user aside and switches to it; false (previous user kept) when it cannot.

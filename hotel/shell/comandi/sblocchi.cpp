@@ -1,6 +1,7 @@
 #include "hotel/shell/comandi/sblocchi.h"
 #include "common/core/prompt.h"
 #include "common/db/connection.h"
+#include "common/db/programcontext.h"
 #include "common/db/cursor.h"
 #include "common/db/statement.h"
 #include "common/db/transaction.h"
@@ -41,7 +42,7 @@ QString TDetentore::Descrizione() const
 
 TSblocchi::TSblocchi(Connection& azienda, const QString& postazione) : m_conn(azienda), m_postazione(postazione) {}
 
-TDetentore TSblocchi::Detentore(const QString& nome, const QString& proprietario) const
+TDetentore TSblocchi::Detentore(Connection& conn, const QString& nome, const QString& proprietario) const
 {
     TDetentore d;
     d.nome = nome;
@@ -57,10 +58,10 @@ TDetentore TSblocchi::Detentore(const QString& nome, const QString& proprietario
         return d;
     }
     d.postazione = host;
-    if (proprietario == LockOwnerText(m_postazione, m_conn.attachmentId()))
+    if (proprietario == LockOwnerText(m_postazione, conn.attachmentId()))
         d.stato = TDetentore::QuestaSessione;
     else
-        d.stato = IsSessionAlive(m_conn, sessione) ? TDetentore::Attiva : TDetentore::Terminata;
+        d.stato = IsSessionAlive(conn, sessione) ? TDetentore::Attiva : TDetentore::Terminata;
     return d;
 }
 
@@ -285,6 +286,90 @@ void TSblocchi::SbloccaTuttiSezionali()
         Messaggio(QStringLiteral("Sono stati sbloccati %1 sezionali; quelli in uso da sessioni attive sono rimasti bloccati.").arg(righe));
     else
         Messaggio(QStringLiteral("Nessun sezionale è stato sbloccato."));
+}
+
+void TSblocchi::SbloccaLock(bool tutteLePostazioni)
+{
+    QList<Segno> segni;
+    {
+        Cursor c(m_conn, tutteLePostazioni
+                             ? QStringLiteral("SELECT DISTINCT POSTAZIONE, ID_SESSIONE FROM LOCKS")
+                             : QStringLiteral("SELECT DISTINCT POSTAZIONE, ID_SESSIONE FROM LOCKS WHERE POSTAZIONE = :P"));
+        if (!tutteLePostazioni)
+            c.setParam(QStringLiteral("P"), Variant(m_postazione));
+        for (c.open(); !c.eof(); c.next()) {
+            Segno s;
+            s.nome = testo(c.field(0));
+            s.id = c.field(1).isNullOrUnassigned() ? 0 : int(c.field(1).toInt64());
+            s.proprietario = s.id ? LockOwnerText(s.nome, s.id) : s.nome;
+            s.detentore = Detentore(s.nome, s.proprietario);
+            segni << s;
+        }
+    }
+    const QList<Segno> liberi = daLiberare(segni, tutteLePostazioni ? QStringLiteral("i lock di tutte le postazioni")
+                                                                    : QStringLiteral("i lock di %1").arg(m_postazione));
+    int64_t righe = 0;
+    if (!liberi.isEmpty()) {
+        Transaction tr(m_conn);
+        tr.start();
+        Statement st(m_conn, QStringLiteral("DELETE FROM LOCKS WHERE COALESCE(POSTAZIONE, '') = :P AND COALESCE(ID_SESSIONE, 0) = :S"),
+                     &tr);
+        for (const Segno& s : liberi) {
+            st.setParam(QStringLiteral("P"), Variant(s.nome));
+            st.setParam(QStringLiteral("S"), Variant(s.id));
+            st.execute();
+            righe += st.rowsAffected();
+        }
+        tr.commit();
+    }
+    if (righe > 0)
+        Messaggio(QStringLiteral("Lock sbloccati: %1.").arg(righe));
+    else
+        Messaggio(QStringLiteral("Nessun lock è stato sbloccato."));
+}
+
+void TSblocchi::SbloccaCalcoloAddebiti(Connection& config, const QString& azienda)
+{
+    const QString condizione = QStringLiteral("WHERE ID_AZIENDA = :A AND ID_POSTAZIONE IS NULL "
+                                              "AND UPPER(ID_PARAMETRO) = 'HR_LOCKCALCOLOADDEBITI'");
+    QString proprietario;
+    {
+        Cursor c(config, QStringLiteral("SELECT VAL_PARAMETRO FROM PARAMETRI ") + condizione);
+        c.setParam(QStringLiteral("A"), Variant(azienda));
+        c.open();
+        if (!c.eof())
+            proprietario = testo(c.field(0));
+    }
+    QList<Segno> segni;
+    if (!proprietario.isEmpty()) {
+        Segno s;
+        s.proprietario = proprietario;
+        s.detentore = Detentore(config, QString(), proprietario);
+        segni << s;
+    }
+    const QList<Segno> liberi = daLiberare(segni, QStringLiteral("il calcolo addebiti"));
+    if (liberi.size() != segni.size())
+        return;
+    int64_t righe = 0;
+    if (!liberi.isEmpty()) {
+        Transaction tr(config);
+        tr.start();
+        Statement st(config, QStringLiteral("UPDATE PARAMETRI SET VAL_PARAMETRO = '' ") + condizione +
+                                 QStringLiteral(" AND VAL_PARAMETRO = :OWNER"),
+                     &tr);
+        st.setParam(QStringLiteral("A"), Variant(azienda));
+        st.setParam(QStringLiteral("OWNER"), Variant(proprietario));
+        st.execute();
+        righe = st.rowsAffected();
+        tr.commit();
+    }
+    if (righe > 0) {
+        const QString testoLog = QStringLiteral("Calcolo addebiti sbloccato.");
+        WriteLog(testoLog + QStringLiteral(" (") + liberi.first().detentore.Descrizione() + u')', true);
+        Messaggio(testoLog + righeDetentori({liberi.first().detentore}));
+    } else {
+        Messaggio(QStringLiteral("Il calcolo addebiti non era bloccato."));
+    }
 }
 
 } // namespace variz

@@ -37,8 +37,11 @@ public:
     // postazione: this workstation's name, the host part of this program's lock owners.
     TSblocchi(Connection& azienda, const QString& postazione);
 
-    // The holder of a mark from the row's name and owner texts (both empty: free).
-    TDetentore Detentore(const QString& nome, const QString& proprietario) const;
+    // The holder of a mark from the row's name and owner texts (both empty: free); the
+    // session is looked up among the attachments of conn (the company database by default).
+    TDetentore Detentore(const QString& nome, const QString& proprietario) const
+    { return Detentore(m_conn, nome, proprietario); }
+    TDetentore Detentore(Connection& conn, const QString& nome, const QString& proprietario) const;
 
     // A text that is not a number does nothing and shows nothing.
     void SbloccaTavolo(const QString& numero);
@@ -48,6 +51,10 @@ public:
     // Every series held by this workstation, or by any workstation.
     void SbloccaSezionaliPostazione();
     void SbloccaTuttiSezionali();
+    // The lock manager's locks (LOCKS) of this workstation, or of every workstation.
+    void SbloccaLock(bool tutteLePostazioni);
+    // The company's charge-posting lock (HR_LockCalcoloAddebiti of the configuration database).
+    void SbloccaCalcoloAddebiti(Connection& config, const QString& azienda);
 
 private:
     struct Segno

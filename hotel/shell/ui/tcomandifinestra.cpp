@@ -2,6 +2,8 @@
 #include "common/core/errors.h"
 #include "common/core/prompt.h"
 #include "common/db/connection.h"
+#include "common/ui/tfrmbasemdichild.h"
+#include "common/ui/tfrmprogress.h"
 #include "hotel/settings/company/azienda.h"
 #include "hotel/settings/company/utente.h"
 #include "hotel/settings/login/ui/tformlogin.h"
@@ -16,6 +18,7 @@
 #include "hotel/shell/comandi/comandimain.h"
 #include "hotel/shell/comandi/dirittimain.h"
 #include "hotel/shell/comandi/esecutorecomandi.h"
+#include "hotel/shell/comandi/posizionifinestre.h"
 #include "hotel/shell/comandi/programmiesterni.h"
 #include "hotel/shell/comandi/sblocchi.h"
 #include "hotel/shell/startup/programservices.h"
@@ -186,6 +189,20 @@ void TComandiFinestra::registra()
             }
         });
     }
+    if (azienda) {
+        e.Registra(QStringLiteral("actSistemaSbloccaLock"), [azienda, postazione] {
+            const int scelta = MessageDlgBeep(
+                QStringLiteral("Sbloccare i lock di tutte le postazioni?\r\n\r\nSi: tutte le postazioni\r\n"
+                               "No: solo questa postazione (%1)").arg(postazione),
+                MsgDlgType::Confirmation, mbYes | mbNo | mbCancel);
+            if (scelta == mrYes || scelta == mrNo)
+                TSblocchi(*azienda, postazione).SbloccaLock(scelta == mrYes);
+        });
+        if (Connection* config = m_avvio.Config())
+            e.Registra(QStringLiteral("actSistemaSbloccaCalcoloAddebiti"), [this, azienda, config, postazione] {
+                TSblocchi(*azienda, postazione).SbloccaCalcoloAddebiti(*config, m_avvio.NomeAzienda());
+            });
+    }
     if (azienda && QFileInfo(ProgrammaAccanto(TAvvioPos::kProgramma)).isExecutable()) {
         auto avvia = [this, azienda](bool beauty) {
             const TParametri* p = Parametri();
@@ -212,8 +229,11 @@ void TComandiFinestra::registra()
                 imp.ore = pa->GetIntParam(QStringLiteral("R_StampaDocAuto_Ore"), 0);
                 imp.minuti = pa->GetIntParam(QStringLiteral("R_StampaDocAuto_Minuti"), 0);
             }
+            TfrmProgress progresso;
+            progresso.setCaption(QStringLiteral("Attendere prego..."));
             TAvvioPos::Servizi s;
             s.diritti = m_diritti.get();
+            s.progresso = &progresso;
             s.scriviOnLine = [pa](const QString& v) {
                 if (!pa)
                     return;
@@ -242,6 +262,19 @@ void TComandiFinestra::registra()
         e.Registra(QStringLiteral("actSistemaZentrocube"), [this] {
             AvviaProgramma(ProgrammaAccanto(QStringLiteral("zentrocube")), ArgomentiZentrocube(m_avvio.Riga().terminalUser));
         });
+    e.Registra(QStringLiteral("actWindowRipristinaFinestre"), [] {
+        if (!Conferma(QStringLiteral("Verranno eliminate le informazioni relative alle posizioni delle finestre, continuare?")))
+            return;
+        MostraAttesa(true);
+        try {
+            EliminaPosizioniFinestre(TfrmBaseMDIChild::FilePlacement(), TfrmBaseMDIChild::Edizione());
+        } catch (...) {
+            MostraAttesa(false);
+            throw;
+        }
+        MostraAttesa(false);
+        Messaggio(QStringLiteral("Operazione completata."));
+    });
     e.Registra(QStringLiteral("actWindowTile"), [this] { m_area.tileSubWindows(); });
     e.Registra(QStringLiteral("actWindowCascade"), [this] { m_area.cascadeSubWindows(); });
     e.Registra(QStringLiteral("actWindowsMinimize"), [this] {

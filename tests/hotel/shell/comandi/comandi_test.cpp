@@ -7,7 +7,10 @@
 #include "hotel/shell/comandi/comandimain.h"
 #include "hotel/shell/comandi/dirittimain.h"
 #include "hotel/shell/comandi/esecutorecomandi.h"
+#include "hotel/shell/comandi/posizionifinestre.h"
 #include <QSet>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace variz;
@@ -127,6 +130,24 @@ TEST_F(Esecutore, ACommandWithoutItsWindowInThisBuildSaysWhy)
               QStringLiteral("La finestra frmPrenotaz non è ancora disponibile in questa versione."));
     EXPECT_FALSE(esecutore.Disponibile(QStringLiteral("actClientiPrenotazioni")));
     EXPECT_TRUE(timers.isEmpty());
+}
+
+TEST(PosizioniFinestre, ForgetsOnlyTheEditionsWindowPlacements)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("user.ini"));
+    {
+        QSettings s(file, QSettings::IniFormat);
+        for (const char* k : {"Placement/Variz/TfrmContab/Geometry", "Placement/Variz/TfrmPrenotaz/Geometry",
+                              "Placement/Variz/tfrmMinuscolo/Geometry", "Placement/Orlevo/TfrmContab/Geometry",
+                              "Stampanti/Ufficio"})
+            s.setValue(QString::fromLatin1(k), 1);
+    }
+    EXPECT_EQ(EliminaPosizioniFinestre(file, QStringLiteral("Variz")), 2);
+    QSettings s(file, QSettings::IniFormat);
+    EXPECT_EQ(s.allKeys().size(), 3);
+    EXPECT_TRUE(s.contains(QStringLiteral("Placement/Variz/tfrmMinuscolo/Geometry")));
+    EXPECT_TRUE(s.contains(QStringLiteral("Placement/Orlevo/TfrmContab/Geometry")));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "common/db/connection.h"
 #include "common/db/dbhelpers.h"
 #include "hotel/settings/params/lockowner.h"
+#include "common/db/programcontext.h"
+#include "hotel/settings/company/companyfixture.h"
 #include "hotel/settings/schema/schemafixture.h"
 #include "hotel/shell/comandi/sblocchi.h"
 #include <gtest/gtest.h>
@@ -213,6 +215,80 @@ TEST_F(SblocchiTest, TheWorkstationsSeriesAreOnlyItsOwn)
     EXPECT_EQ(prompts.messages(),
               (QStringList{QStringLiteral("Tutti i sezionali bloccati da PC-CASSA sono stati sbloccati."),
                            QStringLiteral("Nessun sezionale bloccato da PC-CASSA è stato sbloccato.")}));
+}
+
+TEST_F(SblocchiTest, LockManagerLocksOfThisWorkstationOrOfAll)
+{
+    struct Riga
+    {
+        int rif;
+        const char* postazione;
+        int64_t sessione;
+    };
+    const Riga righe[] = {{1, "PC-CASSA", conn().attachmentId()}, {2, "PC-CASSA", 987654321}, {3, "PC2", altra->attachmentId()},
+                          {4, "PC3", 987654322}};
+    for (const Riga& r : righe)
+        ExecSQLConn(conn(), QStringLiteral("INSERT INTO LOCKS (TIPO, RIF1, POSTAZIONE, ID_SESSIONE) VALUES (2, :R, :P, :S)"),
+                    {{QStringLiteral("R"), r.rif}, {QStringLiteral("P"), QString::fromLatin1(r.postazione)},
+                     {QStringLiteral("S"), Variant(r.sessione)}}, -1);
+    auto rimasti = [this] {
+        QStringList out;
+        Cursor c(conn(), QStringLiteral("SELECT RIF1 FROM LOCKS ORDER BY RIF1"));
+        for (c.open(); !c.eof(); c.next())
+            out << c.field(0).toString();
+        return out.join(u',');
+    };
+    TSblocchi s(conn(), kQui);
+    s.SbloccaLock(false);
+    EXPECT_EQ(rimasti(), QStringLiteral("3,4"));
+    prompts.answerConfirm(false);
+    s.SbloccaLock(true);
+    EXPECT_EQ(rimasti(), QStringLiteral("3")) << "the live session's lock needs the double confirmation";
+    EXPECT_EQ(prompts.messages(), (QStringList{QStringLiteral("Lock sbloccati: 2."), QStringLiteral("Lock sbloccati: 1.")}));
+}
+
+class CalcoloAddebiti : public CompanyFixture
+{
+protected:
+    void owner(const QString& valore)
+    {
+        ExecSQLConn(config(), QStringLiteral("INSERT INTO PARAMETRI (ID_AZIENDA, ID_PARAMETRO, VAL_PARAMETRO) "
+                                             "VALUES ('AZIENDA', 'HR_LockCalcoloAddebiti', :V)"),
+                    {{QStringLiteral("V"), valore}}, -1);
+    }
+    QString stored()
+    {
+        return SQLValueConn(config(), QStringLiteral("SELECT VAL_PARAMETRO FROM PARAMETRI WHERE ID_PARAMETRO = 'HR_LockCalcoloAddebiti'"))
+            .toString();
+    }
+};
+
+TEST_F(CalcoloAddebiti, ALiveHolderNeedsTheDoubleConfirmationAndTheFreeingIsLogged)
+{
+    QStringList log;
+    const auto hook = SetWriteLogHook([&](const QString& text, bool force) {
+        if (force)
+            log << text;
+    });
+    Connection altra(configPath());
+    altra.connect();
+    const QString vivo = LockOwnerText(QStringLiteral("PC2"), altra.attachmentId());
+    owner(vivo);
+    TSblocchi s(conn(), QString::fromLatin1(Host));
+    prompts.answerConfirm(true);
+    prompts.answerConfirm(false);
+    s.SbloccaCalcoloAddebiti(config(), QStringLiteral("AZIENDA"));
+    EXPECT_EQ(stored(), vivo);
+    prompts.answerConfirm(true);
+    prompts.answerConfirm(true);
+    s.SbloccaCalcoloAddebiti(config(), QStringLiteral("AZIENDA"));
+    EXPECT_EQ(stored(), QString());
+    s.SbloccaCalcoloAddebiti(config(), QStringLiteral("AZIENDA"));
+    RemoveWriteLogHook(hook);
+    ASSERT_EQ(prompts.messages().size(), 2);
+    EXPECT_TRUE(prompts.messages()[0].startsWith(QStringLiteral("Calcolo addebiti sbloccato.")));
+    EXPECT_EQ(prompts.messages()[1], QStringLiteral("Il calcolo addebiti non era bloccato."));
+    EXPECT_EQ(log, QStringList{QStringLiteral("Calcolo addebiti sbloccato. (PC2 (sessione attiva))")});
 }
 
 } // namespace

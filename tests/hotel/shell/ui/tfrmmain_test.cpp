@@ -1,6 +1,8 @@
 // The main window after a hotel start, and the progress window of a schema update, with
 // screenshots for a person to look at.
+#include "common/core/errors.h"
 #include "common/core/prompt.h"
+#include "common/printing/ireportgenerico.h"
 #include "common/ui/modaldriver.h"
 #include "common/ui/tfrmprogress.h"
 #include "hotel/settings/company/companyfixture.h"
@@ -21,6 +23,9 @@
 #include <QDir>
 #include <QLabel>
 #include <QSysInfo>
+#include <QThread>
+#include <atomic>
+#include <thread>
 #include <gtest/gtest.h>
 
 using namespace variz;
@@ -209,6 +214,46 @@ TEST_F(TfrmMainTest, SbloccaSezionaleListsTheSeries)
     EXPECT_TRUE(dlg.FSezSingolo());
     EXPECT_NE(dlg.FIdSezionale(), -1);
     EXPECT_TRUE(dlg.grab().save(screenshotFolder() + QStringLiteral("/frmsbloccasezionali.png")));
+}
+
+// Records where the generic report ran; a destination named "guasta" fails.
+class ReportFinto : public IReportGenerico
+{
+public:
+    void StampaReportGenerico(const QStringList& sLinee, const QString& sDest, bool, const QString&, bool) override
+    {
+        thread = QThread::currentThread();
+        linee = sLinee;
+        if (sDest == QStringLiteral("guasta"))
+            throw Exception(QStringLiteral("Stampante guasta non installata"));
+    }
+    QThread* thread = nullptr;
+    QStringList linee;
+};
+
+TEST_F(TfrmMainTest, TheGenericReportRunsOnTheMainThreadAndItsErrorReachesTheCaller)
+{
+    shell::TfrmMain w(start(QStringLiteral("Variz")));
+    ReportFinto report;
+    IReportGenerico* prima = ReportGenerico();
+    SetReportGenerico(&report);
+    QString errore;
+    std::atomic<bool> finito{false};
+    std::thread altro([&] {
+        w.StampaReportGenerico({QStringLiteral("riga 1"), QStringLiteral("riga 2")}, QStringLiteral("Cassa"), false, {}, false);
+        try {
+            w.StampaReportGenerico({}, QStringLiteral("guasta"), false, {}, false);
+        } catch (const Exception& e) {
+            errore = e.message();
+        }
+        finito = true;
+    });
+    while (!finito)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    altro.join();
+    SetReportGenerico(prima);
+    EXPECT_EQ(report.thread, w.thread());
+    EXPECT_EQ(errore, QStringLiteral("Stampante guasta non installata"));
 }
 
 // Forwards to the progress window and takes its picture half-way (the update reports percent).

@@ -248,15 +248,6 @@ QString NomeComponente(const QString& classeFinestra)
     return classeFinestra.startsWith(u'T') ? classeFinestra.mid(1) : classeFinestra;
 }
 
-QString TestoLogComando(const QString& caption)
-{
-    QString s = caption;
-    const int i = s.indexOf(u'&');
-    if (i >= 0)
-        s.remove(i, 1);
-    return s;
-}
-
 QString TestoPulsante(const QString& caption)
 {
     QString out;

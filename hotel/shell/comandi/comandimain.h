@@ -39,8 +39,6 @@ const std::vector<TComandoMain>& TabellaComandiMain();
 const TComandoMain* CercaComando(const QString& nome);
 // The component name of a window class: the class name without its leading "T".
 QString NomeComponente(const QString& classeFinestra);
-// The caption as the activity log records it: the first "&" removed.
-QString TestoLogComando(const QString& caption);
 // The caption as a button shows it: every accelerator "&" removed, "&&" kept as "&".
 QString TestoPulsante(const QString& caption);
 // Why a command without a handler in this build cannot run (shown as the button's tip).

@@ -1,6 +1,7 @@
 #include "hotel/shell/comandi/dirittimain.h"
 #include "common/core/errors.h"
 #include "common/db/programcontext.h"
+#include "common/text/textescape.h"
 #include "hotel/shell/comandi/comandimain.h"
 
 namespace variz {
@@ -51,7 +52,7 @@ void TDirittiMain::CheckUser(const QString& item, const QString& caption) const
 {
     if (Tag(item) == 1)
         throw Exception(kNonAutorizzato);
-    WriteLog(TestoLogComando(caption));
+    WriteLog(TogliAmpersand(caption));
 }
 
 } // namespace variz

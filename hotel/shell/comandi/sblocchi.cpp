@@ -90,63 +90,25 @@ void TSblocchi::SbloccaTavolo(const QString& numero)
 {
     bool ok = false;
     const int tavolo = numero.trimmed().toInt(&ok);
-    if (!ok || tavolo == -1)
-        return;
-    QList<Segno> segni;
-    {
-        Cursor c(m_conn, QStringLiteral("SELECT LOCKEDBY, LOCKOWNER FROM TAVOLI WHERE CODICE = :C"));
-        c.setParam(QStringLiteral("C"), Variant(tavolo));
-        for (c.open(); !c.eof(); c.next()) {
-            Segno s;
-            s.id = tavolo;
-            s.nome = testo(c.field(0));
-            s.proprietario = testo(c.field(1));
-            s.detentore = Detentore(s.nome, s.proprietario);
-            segni << s;
-        }
-    }
-    QList<TDetentore> detentori;
-    for (const Segno& s : segni)
-        detentori << s.detentore;
-    const QList<Segno> liberi = daLiberare(segni, QStringLiteral("il tavolo %1").arg(tavolo));
-    if (liberi.size() != segni.size())
-        return;
-    Transaction tr(m_conn);
-    tr.start();
-    int64_t righe = 0;
-    for (const Segno& s : liberi) {
-        // Only the holder that was shown: a mark taken again meanwhile stays.
-        Statement st(m_conn, QStringLiteral("UPDATE TAVOLI SET LOCKEDBY = NULL, LOCKOWNER = NULL, TAVPRINC = NULL "
-                                            "WHERE CODICE = :C AND COALESCE(LOCKEDBY, '') = :L AND COALESCE(LOCKOWNER, '') = :O "
-                                            "AND (LOCKEDBY IS NOT NULL OR LOCKOWNER IS NOT NULL OR TAVPRINC IS NOT NULL)"),
-                     &tr);
-        st.setParam(QStringLiteral("C"), Variant(tavolo));
-        st.setParam(QStringLiteral("L"), Variant(s.nome));
-        st.setParam(QStringLiteral("O"), Variant(s.proprietario));
-        st.execute();
-        righe += st.rowsAffected();
-    }
-    // The tables joined to it are freed with it.
-    Statement uniti(m_conn, QStringLiteral("UPDATE TAVOLI SET TAVPRINC = NULL WHERE TAVPRINC = :C"), &tr);
-    uniti.setParam(QStringLiteral("C"), Variant(tavolo));
-    uniti.execute();
-    righe += uniti.rowsAffected();
-    tr.commit();
-    if (righe > 0)
-        Messaggio(QStringLiteral("Tavolo %1 sbloccato.").arg(tavolo) + righeDetentori(detentori));
-    else
-        Messaggio(QStringLiteral("Il tavolo %1 non era bloccato.").arg(tavolo));
+    if (ok && tavolo != -1)
+        sbloccaTavoli(QStringLiteral("CODICE"), Variant(tavolo), QString::number(tavolo), tavolo);
 }
 
 void TSblocchi::SbloccaTavoloPosizione(const QString& posizione)
 {
     const QString pos = posizione.trimmed();
-    if (pos.isEmpty())
-        return;
+    if (!pos.isEmpty())
+        sbloccaTavoli(QStringLiteral("POSIZIONE"), Variant(pos), pos, std::nullopt);
+}
+
+void TSblocchi::sbloccaTavoli(const QString& colonna, const Variant& valore, const QString& etichetta,
+                              std::optional<int> principale)
+{
     QList<Segno> segni;
     {
-        Cursor c(m_conn, QStringLiteral("SELECT CODICE, LOCKEDBY, LOCKOWNER FROM TAVOLI WHERE POSIZIONE = :P ORDER BY CODICE"));
-        c.setParam(QStringLiteral("P"), Variant(pos));
+        // The column is one of the two this class names.
+        Cursor c(m_conn, QStringLiteral("SELECT CODICE, LOCKEDBY, LOCKOWNER FROM TAVOLI WHERE %1 = :V ORDER BY CODICE").arg(colonna));
+        c.setParam(QStringLiteral("V"), valore);
         for (c.open(); !c.eof(); c.next()) {
             Segno s;
             s.id = c.field(0).toInt();
@@ -157,34 +119,42 @@ void TSblocchi::SbloccaTavoloPosizione(const QString& posizione)
         }
     }
     QList<TDetentore> detentori;
-    for (const Segno& s : segni)
+    QList<int> codici;
+    for (const Segno& s : segni) {
         detentori << s.detentore;
-    const QList<Segno> liberi = daLiberare(segni, QStringLiteral("il tavolo %1").arg(pos));
-    if (liberi.size() != segni.size())
+        codici << s.id;
+    }
+    // A table's joined tables are freed with it, also when the table itself is gone.
+    if (principale && !codici.contains(*principale))
+        codici << *principale;
+    if (daLiberare(segni, QStringLiteral("il tavolo %1").arg(etichetta)).size() != segni.size())
         return;
     Transaction tr(m_conn);
     tr.start();
     int64_t righe = 0;
-    for (const Segno& s : liberi) {
-        Statement st(m_conn, QStringLiteral("UPDATE TAVOLI SET LOCKEDBY = NULL, LOCKOWNER = NULL, TAVPRINC = NULL "
+    // Only the holder that was shown: a mark taken again meanwhile stays.
+    Statement libera(m_conn, QStringLiteral("UPDATE TAVOLI SET LOCKEDBY = NULL, LOCKOWNER = NULL, TAVPRINC = NULL "
                                             "WHERE CODICE = :C AND COALESCE(LOCKEDBY, '') = :L AND COALESCE(LOCKOWNER, '') = :O "
                                             "AND (LOCKEDBY IS NOT NULL OR LOCKOWNER IS NOT NULL OR TAVPRINC IS NOT NULL)"),
                      &tr);
-        st.setParam(QStringLiteral("C"), Variant(s.id));
-        st.setParam(QStringLiteral("L"), Variant(s.nome));
-        st.setParam(QStringLiteral("O"), Variant(s.proprietario));
-        st.execute();
-        righe += st.rowsAffected();
-        Statement uniti(m_conn, QStringLiteral("UPDATE TAVOLI SET TAVPRINC = NULL WHERE TAVPRINC = :C"), &tr);
-        uniti.setParam(QStringLiteral("C"), Variant(s.id));
+    for (const Segno& s : segni) {
+        libera.setParam(QStringLiteral("C"), Variant(s.id));
+        libera.setParam(QStringLiteral("L"), Variant(s.nome));
+        libera.setParam(QStringLiteral("O"), Variant(s.proprietario));
+        libera.execute();
+        righe += libera.rowsAffected();
+    }
+    Statement uniti(m_conn, QStringLiteral("UPDATE TAVOLI SET TAVPRINC = NULL WHERE TAVPRINC = :C"), &tr);
+    for (int codice : codici) {
+        uniti.setParam(QStringLiteral("C"), Variant(codice));
         uniti.execute();
         righe += uniti.rowsAffected();
     }
     tr.commit();
     if (righe > 0)
-        Messaggio(QStringLiteral("Tavolo %1 sbloccato.").arg(pos) + righeDetentori(detentori));
+        Messaggio(QStringLiteral("Tavolo %1 sbloccato.").arg(etichetta) + righeDetentori(detentori));
     else
-        Messaggio(QStringLiteral("Il tavolo %1 non era bloccato.").arg(pos));
+        Messaggio(QStringLiteral("Il tavolo %1 non era bloccato.").arg(etichetta));
 }
 
 int TSblocchi::liberaSezionali(const QList<Segno>& segni)

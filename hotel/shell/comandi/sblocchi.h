@@ -11,10 +11,12 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 
 namespace variz {
 
 class Connection;
+class Variant;
 class TAzienda;
 
 struct TDetentore
@@ -67,6 +69,10 @@ private:
     // The marks to free, after the double confirmation for those still held elsewhere.
     QList<Segno> daLiberare(const QList<Segno>& segni, const QString& cosa) const;
     QList<Segno> sezionaliBloccati(bool soloPostazione) const;
+    // The tables whose column (CODICE or POSIZIONE) has the value; principale: the table
+    // whose joined tables are freed even when it has no row.
+    void sbloccaTavoli(const QString& colonna, const Variant& valore, const QString& etichetta,
+                       std::optional<int> principale);
     int liberaSezionali(const QList<Segno>& segni);
 
     Connection& m_conn;

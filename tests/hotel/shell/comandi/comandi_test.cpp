@@ -37,9 +37,6 @@ TEST(TabellaComandi, NamesAreUniqueAndEveryCommandHasACategoryAndCaption)
 
 TEST(TabellaComandi, CaptionsAndComponentNames)
 {
-    EXPECT_EQ(TestoLogComando(QStringLiteral("&Prenotazioni")), QStringLiteral("Prenotazioni"));
-    EXPECT_EQ(TestoLogComando(QStringLiteral("Sblocca lock...")), QStringLiteral("Sblocca lock..."));
-    EXPECT_EQ(TestoLogComando(QStringLiteral("A&b&c")), QStringLiteral("Ab&c"));
     EXPECT_EQ(TestoPulsante(QStringLiteral("A&b&&c")), QStringLiteral("Ab&c"));
     EXPECT_EQ(NomeComponente(QStringLiteral("TfrmPrenotaz")), QStringLiteral("frmPrenotaz"));
 }

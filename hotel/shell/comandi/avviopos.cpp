@@ -50,8 +50,9 @@ bool ControlloChiusure(TDateTime adesso, const TImpostazioniPos& imp)
         return true;
     if (imp.dataStampaDocAuto) {
         TDateTime data = 0;
-        // A planned date that is not a date never comes.
-        return dataPianificata(imp, data) && dopo(adesso, data + (imp.ore * 60 + imp.minuti) / 1440.0);
+        // A planned print without a valid date counts as past: the closures are checked
+        // rather than skipped.
+        return !dataPianificata(imp, data) || dopo(adesso, data + (imp.ore * 60 + imp.minuti) / 1440.0);
     }
     return dopo(oraDelGiorno(adesso), kQuattro);
 }

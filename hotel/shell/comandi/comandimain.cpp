@@ -147,7 +147,7 @@ const Categoria kCategorie[] = {
         {"actSistemaCalcolatrice", "Calcolatrice", "itmSistemaCalcolatrice", _, T::Finestra, "TfrmCalcolatrice"},
         {"actSistemaApplicazioni", "Applicazioni", "itmApplicazioni", _, T::Mdi, "TfrmApplicazioni"},
         {"actSistemaCambioUtente", "Cambio utente", "", _, T::Routine, "CambiaUtente"},
-        {"actSistemaCasseAutomatiche", "Casse Automatiche", "itmSistemaCasseAutomatiche", _, T::Modale, "TfrmCasseAutomatiche"},
+        {"actSistemaCasseAutomatiche", "Casse Automatiche", "itmSistemaCasseAutomatiche", _, T::Routine, "TCasseAutomatiche"},
         {"actSistemaCategorieKioskra", "Categorie Kioskra", "itmSistemaCategorieKioskra", _, T::Modale, "TfrmConfCatPagineMenuKSQ"},
         {"actSistemaPagineMenuKioskra", "Pagine Menu Kioskra", "itmSistemaCategorieKioskra", _, T::Modale, "TfrmConfCatPagineMenuKSQ"},
         {"actSistemaBeachExecute", "Lancia Beach", "", _, T::Programma, "Beach"},

@@ -15,6 +15,7 @@
 #include "hotel/shell/avvio/logscloud.h"
 #include "hotel/shell/comandi/avviopos.h"
 #include "hotel/shell/comandi/cambioutente.h"
+#include "hotel/shell/comandi/casseautomatiche.h"
 #include "hotel/shell/comandi/comandimain.h"
 #include "hotel/shell/comandi/dirittimain.h"
 #include "hotel/shell/comandi/esecutorecomandi.h"
@@ -248,6 +249,19 @@ void TComandiFinestra::registra()
         };
         e.Registra(QStringLiteral("actMenuGestioneTavoli"), [avvia] { avvia(false); });
         e.Registra(QStringLiteral("actBeautyVendita"), [avvia] { avvia(true); });
+    }
+    if (TParametriAzienda* pa = m_avvio.Parametri()) {
+        e.Registra(QStringLiteral("actSistemaCasseAutomatiche"), [this, pa] {
+            TUtente* u = m_avvio.Utente();
+            if (!u || !TCasseAutomatiche::PuoGestire(*u))
+                throw Exception(TDirittiMain::kNonAutorizzato);
+            const int scelta = MessageDlgBeep(
+                QStringLiteral("Le casse automatiche sono %1.\r\n\r\nAttivare le casse automatiche?")
+                    .arg(TCasseAutomatiche::Attive(*pa) ? QStringLiteral("attive") : QStringLiteral("disattivate")),
+                MsgDlgType::Confirmation, mbYes | mbNo | mbCancel);
+            if (scelta == mrYes || scelta == mrNo)
+                TCasseAutomatiche::Imposta(*pa, scelta == mrYes);
+        });
     }
     if (m_cambio)
         e.Registra(QStringLiteral("actSistemaCambioUtente"), [this] { m_cambio->CambiaUtente(); });

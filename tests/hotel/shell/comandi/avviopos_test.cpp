@@ -51,6 +51,12 @@ TEST_P(GiornoDaControllare, FollowsTheClockAndThePlannedPrint)
     imp.ore = 23;
     imp.minuti = 30;
     EXPECT_EQ(ControlloChiusure(c.adesso, imp), c.controllo);
+    if (c.pianificata) {
+        TImpostazioniPos senzaData = imp;
+        senzaData.giorno = 0;
+        EXPECT_TRUE(ControlloChiusure(c.adesso, senzaData)) << "a planned print without a date counts as past";
+        EXPECT_EQ(giorno(GiornoRiferimento(c.adesso, senzaData)), giorno(c.adesso - 1));
+    }
     EXPECT_EQ(giorno(GiornoRiferimento(c.adesso, imp)), QString::fromLatin1(c.riferimento));
 }
 

@@ -58,7 +58,7 @@ QString SchedaCategoria(const QString& categoria)
         {QStringLiteral("PrimaNotaDlx"), QStringLiteral("Contabilità")},
         {QStringLiteral("Magazzino"), QStringLiteral("Magazzino")},
         {QStringLiteral("MagazzinoDlx"), QStringLiteral("Magazzino")},
-        {QStringLiteral("Window"), QStringLiteral("Sistema")},
+        {QStringLiteral("Window"), QStringLiteral("Finestre")},
     };
     return schede.value(categoria, QStringLiteral("Sistema"));
 }
@@ -311,6 +311,7 @@ void TComandiFinestra::popolaRibbon()
     };
     QHash<QString, QMenu*> altri;
     QHash<QString, bool> altriVisibili;
+    QStringList ordine; // the tabs in the order the table first names them
     for (const TComandoMain& c : TabellaComandiMain()) {
         // The ribbon already has its own exit.
         if (c.nome == QStringLiteral("actSistemaEsci"))
@@ -330,11 +331,9 @@ void TComandiFinestra::popolaRibbon()
             const QString scheda = SchedaCategoria(c.categoria);
             QMenu*& menu = altri[scheda];
             if (!menu) {
-                QAction* apri = m_ribbon.AggiungiComando(scheda, QStringLiteral("actAltri") + QString(scheda).remove(u' '),
-                                                         QStringLiteral("Altri comandi"));
+                ordine << scheda;
                 menu = new QMenu(&m_main);
                 menu->setToolTipsVisible(true);
-                QObject::connect(apri, &QAction::triggered, menu, [menu] { menu->popup(QCursor::pos()); });
             }
             a = menu->addAction(TestoPulsante(c.caption));
             a->setObjectName(c.nome);
@@ -346,9 +345,14 @@ void TComandiFinestra::popolaRibbon()
         if (disponibile)
             QObject::connect(a, &QAction::triggered, &m_main, [this, nome = c.nome] { Esegui(nome); });
     }
-    for (auto it = altriVisibili.cbegin(); it != altriVisibili.cend(); ++it)
-        if (QAction* apri = m_ribbon.Comando(QStringLiteral("actAltri") + QString(it.key()).remove(u' ')))
-            apri->setVisible(it.value());
+    // Each tab's other commands behind one button, after the tab's own.
+    for (const QString& scheda : ordine) {
+        QMenu* menu = altri.value(scheda);
+        QAction* apri = m_ribbon.AggiungiComando(scheda, QStringLiteral("actAltri") + QString(scheda).remove(u' '),
+                                                 QStringLiteral("Altri comandi"));
+        apri->setVisible(altriVisibili.value(scheda));
+        QObject::connect(apri, &QAction::triggered, menu, [menu] { menu->popup(QCursor::pos()); });
+    }
 }
 
 } // namespace variz::shell

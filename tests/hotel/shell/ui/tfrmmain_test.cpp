@@ -18,6 +18,9 @@
 #include "hotel/shell/ui/tribbon.h"
 #include <QAction>
 #include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QDir>
@@ -214,6 +217,53 @@ TEST_F(TfrmMainTest, SbloccaSezionaleListsTheSeries)
     EXPECT_TRUE(dlg.FSezSingolo());
     EXPECT_NE(dlg.FIdSezionale(), -1);
     EXPECT_TRUE(dlg.grab().save(screenshotFolder() + QStringLiteral("/frmsbloccasezionali.png")));
+}
+
+TEST_F(TfrmMainTest, IsOpenRestoresTheOlderWindowOfThatNameAndBringsItToTheFront)
+{
+    shell::TfrmMain w(start(QStringLiteral("Variz")));
+    w.show();
+    auto* area = w.findChild<QMdiArea*>(QStringLiteral("mdiArea"));
+    ASSERT_TRUE(area);
+    QList<QMdiSubWindow*> finestre;
+    for (const char* nome : {"frmTabelle", "frmTabelle", "frmSospesi"}) {
+        auto* contenuto = new QWidget;
+        contenuto->setObjectName(QString::fromLatin1(nome));
+        finestre << area->addSubWindow(contenuto);
+        finestre.last()->show();
+    }
+    finestre[0]->showMinimized();
+    area->setActiveSubWindow(finestre[2]);
+    EXPECT_TRUE(w.IsOpen(QStringLiteral("frmTabelle")));
+    EXPECT_FALSE(finestre[0]->isMinimized());
+    EXPECT_EQ(area->activeSubWindow(), finestre[0]);
+    EXPECT_TRUE(w.IsNotOpen(QStringLiteral("frmPrenotaz")));
+    EXPECT_FALSE(w.IsOpen(QStringLiteral("FrmTabelle"))) << "the name is compared exactly";
+}
+
+TEST_F(TfrmMainTest, OtherCommandsAreListedDisabledWithTheirReason)
+{
+    shell::TfrmMain w(start(QStringLiteral("Orlevo")));
+    w.resize(1100, 500);
+    w.show();
+    QApplication::processEvents();
+    QAction* piatti = w.findChild<QAction*>(QStringLiteral("actMenuPiatti"));
+    ASSERT_TRUE(piatti);
+    QMenu* menu = qobject_cast<QMenu*>(piatti->parent());
+    ASSERT_TRUE(menu);
+    EXPECT_FALSE(piatti->isEnabled());
+    EXPECT_EQ(piatti->text(), QStringLiteral("Anagrafica articoli"));
+    EXPECT_EQ(piatti->toolTip(), QStringLiteral("La finestra frmPiatti non è ancora disponibile in questa versione."));
+    w.Ribbon()->setCurrentIndex(w.Ribbon()->Schede().indexOf(QStringLiteral("Ristorante")));
+    menu->popup(w.mapToGlobal(QPoint(700, 80)));
+    QApplication::processEvents();
+    EXPECT_TRUE(w.grab().save(screenshotFolder() + QStringLiteral("/frmmain-ristorante.png")));
+    EXPECT_TRUE(menu->grab().save(screenshotFolder() + QStringLiteral("/frmmain-altri-comandi.png")));
+    menu->hide();
+    w.Ribbon()->setCurrentIndex(w.Ribbon()->Schede().indexOf(QStringLiteral("Sistema")));
+    QApplication::processEvents();
+    EXPECT_LE(w.width(), 1100) << "the ribbon does not widen the window";
+    EXPECT_TRUE(w.grab().save(screenshotFolder() + QStringLiteral("/frmmain-sistema.png")));
 }
 
 // Records where the generic report ran; a destination named "guasta" fails.

@@ -4,8 +4,6 @@
 #include "common/core/prompt.h"
 #include "common/db/connection.h"
 #include "common/db/cursor.h"
-#include "hotel/shell/comandi/comandimain.h"
-#include "hotel/shell/comandi/dirittimain.h"
 #include <QDate>
 #include <cmath>
 
@@ -164,10 +162,8 @@ bool TAvvioPos::chiusureRistorante(TDateTime riferimento)
 
 bool TAvvioPos::Avvia(bool beauty)
 {
-    if (m_servizi.diritti) {
-        const TComandoMain* c = CercaComando(QStringLiteral("actMenuGestioneTavoli"));
-        m_servizi.diritti->CheckUser(QStringLiteral("itmMenuGestioneTavoli"), c ? c->caption : QString());
-    }
+    if (m_servizi.diritti && !m_servizi.diritti())
+        return false;
     MostraAttesa(true);
     struct Fine
     {

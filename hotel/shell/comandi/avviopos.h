@@ -15,7 +15,6 @@ namespace variz {
 
 class Connection;
 class ProgressReporter;
-class TDirittiMain;
 
 struct TImpostazioniPos
 {
@@ -51,7 +50,7 @@ public:
 
     struct Servizi
     {
-        TDirittiMain* diritti = nullptr;                        // the rights check, when given
+        std::function<bool()> diritti;                          // the user's right; false ends the launch
         std::function<void(TDateTime giorno)> chiusuraAutomatica; // empty: not part of this build
         std::function<bool()> statoRegistratore;                // true when the register answers
         std::function<void(const QString& siNo)> scriviOnLine;  // database and cached values
@@ -62,7 +61,7 @@ public:
     };
 
     TAvvioPos(Connection& azienda, const TImpostazioniPos& imp, Servizi servizi);
-    // True when the point of sale was started. A refused right or a failed closure raises.
+    // True when the point of sale was started. A failed closure raises.
     bool Avvia(bool beauty);
 
 private:

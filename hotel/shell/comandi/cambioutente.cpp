@@ -1,7 +1,6 @@
 #include "hotel/shell/comandi/cambioutente.h"
 #include "common/core/prompt.h"
 #include "hotel/settings/company/utente.h"
-#include "hotel/shell/comandi/dirittimain.h"
 
 namespace variz {
 
@@ -21,16 +20,10 @@ bool TCambioUtente::passaA(const QString& nome, const QString* credenziale)
     nuovo.nome = nome;
     const bool valido = !nome.isEmpty() && nuovo.Refresh() && (!credenziale || nuovo.CheckPassword(*credenziale));
     if (valido) {
-        // The previous user's restrictions go before the new user's are set, so a component
-        // denied to both stays denied.
-        if (m_s.diritti)
-            m_s.diritti->TogliRestrizioni(m_s.utente->menulist);
         *m_s.utente = nuovo;
         if (m_s.etichettaLog)
             m_s.etichettaLog(m_s.utente->nome);
     }
-    if (m_s.diritti)
-        m_s.diritti->ApplicaRestrizioni(m_s.utente->menulist);
     if (m_s.mostraUtente)
         m_s.mostraUtente(m_s.utente->nome);
     return valido;

@@ -4,15 +4,14 @@
 // credential is required, since a client that could name any user would take that user's
 // rights. The new user's record is loaded aside first, so a user that cannot be loaded
 // leaves the previous one in place, its restrictions applied and the logs labelled with it.
-// A change moves the ribbon restrictions from the old user to the new one, re-labels the
-// logs, shows "Utente: " and the name, and tells the point of sale (also when nothing
-// changed).
+// The commands' rights follow the user object (its menu list), so the new user's
+// restrictions apply at once; a change re-labels the logs, shows "Utente: " and the name,
+// and tells the point of sale (also when nothing changed).
 #include <QString>
 #include <functional>
 
 namespace variz {
 
-class TDirittiMain;
 class TUtente;
 
 class ILoginCambioUtente
@@ -32,7 +31,6 @@ public:
     struct Servizi
     {
         TUtente* utente = nullptr;                           // the program's user
-        TDirittiMain* diritti = nullptr;
         ILoginCambioUtente* login = nullptr;
         QString azienda;
         std::function<void(const QString&)> etichettaLog;    // saves pending records, then labels

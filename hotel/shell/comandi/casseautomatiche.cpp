@@ -1,17 +1,11 @@
 #include "hotel/shell/comandi/casseautomatiche.h"
 #include "common/db/programcontext.h"
-#include "hotel/settings/company/utente.h"
 #include "hotel/settings/params/parametriazienda.h"
 #include "hotel/settings/params/postazione.h"
 
 namespace variz {
 
 const QString TCasseAutomatiche::kChiave = QStringLiteral("HR_CasseAutomatiche_Attivo");
-
-bool TCasseAutomatiche::PuoGestire(const TUtente& utente)
-{
-    return utente.nome == QStringLiteral("Admin") || utente.consenti_AttDisCasseAuto;
-}
 
 bool TCasseAutomatiche::Attive(const TParametriAzienda& parametri)
 {

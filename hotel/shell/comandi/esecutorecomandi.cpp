@@ -1,8 +1,9 @@
 #include "hotel/shell/comandi/esecutorecomandi.h"
 #include "common/core/errors.h"
 #include "common/core/prompt.h"
+#include "common/text/textescape.h"
+#include "hotel/settings/company/utentecomandi.h"
 #include "hotel/shell/comandi/comandimain.h"
-#include "hotel/shell/comandi/dirittimain.h"
 
 namespace variz {
 
@@ -27,26 +28,24 @@ private:
 
 } // namespace
 
-TEsecutoreComandi::TEsecutoreComandi(TDirittiMain& diritti, std::function<bool()> chiusureAlBuio)
-    : m_diritti(diritti), m_chiusureAlBuio(std::move(chiusureAlBuio))
-{
-}
+TEsecutoreComandi::TEsecutoreComandi(std::function<const TUtente*()> utente) : m_utente(std::move(utente)) {}
 
 void TEsecutoreComandi::Registra(const QString& nome, std::function<void()> lavoro)
 {
     m_lavori.insert(nome, std::move(lavoro));
 }
 
-void TEsecutoreComandi::Esegui(const QString& nome)
+bool TEsecutoreComandi::Esegui(const QString& nome)
 {
     const TComandoMain* c = CercaComando(nome);
     const auto it = m_lavori.constFind(nome);
     if (!c || it == m_lavori.constEnd())
         throw Exception(c ? MotivoNonDisponibile(*c) : QStringLiteral("Comando sconosciuto: %1").arg(nome));
-    if (!c->diritto.isEmpty())
-        m_diritti.CheckUser(c->diritto, c->caption);
-    if (c->cieco && m_chiusureAlBuio && m_chiusureAlBuio())
-        throw Exception(TDirittiMain::kNonAutorizzato);
+    const TUtente* utente = m_utente ? m_utente() : nullptr;
+    if (!c->diritto.isEmpty() && !CheckUser(utente, c->diritto, TogliAmpersand(c->caption)))
+        return false;
+    if (c->cieco && !CheckVenditeStatistiche(utente))
+        return false;
     const bool pausa = (c->tipo == TTipoComando::ModaleTimer || c->tipo == TTipoComando::Esclusivo) && m_abilitaTimers;
     if (pausa)
         m_abilitaTimers(false);
@@ -63,6 +62,7 @@ void TEsecutoreComandi::Esegui(const QString& nome)
             MostraAttesa(false);
     });
     (*it)();
+    return true;
 }
 
 } // namespace variz

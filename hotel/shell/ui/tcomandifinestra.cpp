@@ -6,6 +6,7 @@
 #include "common/ui/tfrmprogress.h"
 #include "hotel/settings/company/azienda.h"
 #include "hotel/settings/company/utente.h"
+#include "hotel/settings/company/utentecomandi.h"
 #include "hotel/settings/login/ui/tformlogin.h"
 #include "hotel/settings/params/parametri.h"
 #include "hotel/settings/params/parametriazienda.h"
@@ -17,7 +18,6 @@
 #include "hotel/shell/comandi/cambioutente.h"
 #include "hotel/shell/comandi/casseautomatiche.h"
 #include "hotel/shell/comandi/comandimain.h"
-#include "hotel/shell/comandi/dirittimain.h"
 #include "hotel/shell/comandi/esecutorecomandi.h"
 #include "hotel/shell/comandi/posizionifinestre.h"
 #include "hotel/shell/comandi/programmiesterni.h"
@@ -114,16 +114,14 @@ private:
 
 TComandiFinestra::TComandiFinestra(QMainWindow& main, const TAvvioVariz& avvio, TRibbon& ribbon, QMdiArea& area,
                                    QLabel& pannelloUtente)
-    : m_main(main), m_avvio(avvio), m_ribbon(ribbon), m_area(area), m_diritti(std::make_unique<TDirittiMain>())
+    : m_main(main), m_avvio(avvio), m_ribbon(ribbon), m_area(area)
 {
     TUtente* utente = avvio.Utente();
-    m_esecutore = std::make_unique<TEsecutoreComandi>(*m_diritti, [utente] { return utente && utente->consenti_ChiusureAlBuio; });
+    m_esecutore = std::make_unique<TEsecutoreComandi>([utente]() -> const TUtente* { return utente; });
     if (utente) {
-        m_diritti->ApplicaRestrizioni(utente->menulist);
         m_login = std::make_unique<Login>(main, avvio);
         TCambioUtente::Servizi s;
         s.utente = utente;
-        s.diritti = m_diritti.get();
         s.login = m_login.get();
         s.azienda = avvio.NomeAzienda();
         TLogsCloud* cloud = avvio.LogsCloud();
@@ -147,8 +145,7 @@ TComandiFinestra::~TComandiFinestra() = default;
 bool TComandiFinestra::Esegui(const QString& nome)
 {
     try {
-        m_esecutore->Esegui(nome);
-        return true;
+        return m_esecutore->Esegui(nome);
     } catch (const Exception& e) {
         MessageDlgBeep(e.message(), MsgDlgType::Error, mbOK);
     } catch (const std::exception& e) {
@@ -233,7 +230,9 @@ void TComandiFinestra::registra()
             TfrmProgress progresso;
             progresso.setCaption(QStringLiteral("Attendere prego..."));
             TAvvioPos::Servizi s;
-            s.diritti = m_diritti.get();
+            s.diritti = [this] {
+                return CheckUser(m_avvio.Utente(), QStringLiteral("itmMenuGestioneTavoli"), QStringLiteral("Gestione tavoli e conto"));
+            };
             s.progresso = &progresso;
             s.scriviOnLine = [pa](const QString& v) {
                 if (!pa)
@@ -252,9 +251,8 @@ void TComandiFinestra::registra()
     }
     if (TParametriAzienda* pa = m_avvio.Parametri()) {
         e.Registra(QStringLiteral("actSistemaCasseAutomatiche"), [this, pa] {
-            TUtente* u = m_avvio.Utente();
-            if (!u || !TCasseAutomatiche::PuoGestire(*u))
-                throw Exception(TDirittiMain::kNonAutorizzato);
+            if (!CheckCasseAutomatiche(m_avvio.Utente()))
+                return;
             const int scelta = MessageDlgBeep(
                 QStringLiteral("Le casse automatiche sono %1.\r\n\r\nAttivare le casse automatiche?")
                     .arg(TCasseAutomatiche::Attive(*pa) ? QStringLiteral("attive") : QStringLiteral("disattivate")),

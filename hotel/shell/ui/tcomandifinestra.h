@@ -1,6 +1,6 @@
 #pragma once
-// TComandiFinestra: connects the main window to its commands. It owns the rights markers,
-// the command runner and the change of user, registers the commands this build can run
+// TComandiFinestra: connects the main window to its commands. It owns the command runner
+// and the change of user, registers the commands this build can run
 // (unlocks, point-of-sale launch, change of user, retail program, window arrangement), puts
 // the table's other commands in each ribbon tab's "Altri comandi" menu, disabled with the
 // reason as their tip, and shows a refusal as an error message.
@@ -16,7 +16,6 @@ namespace variz {
 
 class TAvvioVariz;
 class TCambioUtente;
-class TDirittiMain;
 class TEsecutoreComandi;
 class TRibbon;
 
@@ -30,7 +29,6 @@ public:
 
     // Runs a command; a refusal or a failure is shown as an error. False when it did not run.
     bool Esegui(const QString& nome);
-    TDirittiMain& Diritti() { return *m_diritti; }
     TEsecutoreComandi& Esecutore() { return *m_esecutore; }
     TCambioUtente* Cambio() { return m_cambio.get(); }
 
@@ -43,7 +41,6 @@ private:
     const TAvvioVariz& m_avvio;
     TRibbon& m_ribbon;
     QMdiArea& m_area;
-    std::unique_ptr<TDirittiMain> m_diritti;
     std::unique_ptr<TEsecutoreComandi> m_esecutore;
     std::unique_ptr<Login> m_login;
     std::unique_ptr<TCambioUtente> m_cambio;

@@ -2,6 +2,8 @@
 // TfrmMain: the back office's main window, thin over the start-up (TAvvioVariz): the ribbon
 // with the edition's commands, the status panels of the company and the user, the caption
 // "%s - %s". Commands whose windows are not part of this build are listed and disabled.
+// It owns the background work (TJobsMain): timers on at the end of the start, the command
+// endpoints open, all of it off when the window closes.
 #include <QMainWindow>
 #include <QStringList>
 #include <memory>
@@ -12,6 +14,7 @@ class QMdiArea;
 namespace variz {
 
 class TAvvioVariz;
+class TJobsMain;
 class TRibbon;
 
 namespace shell {
@@ -26,6 +29,8 @@ public:
     ~TfrmMain() override;
 
     TRibbon* Ribbon() const { return m_ribbon; }
+    // The background work; none when the start did not load the settings.
+    TJobsMain* Jobs() const { return m_jobs; }
     QLabel* Pannello(int i) const { return m_pannelli[i]; }
     // The commands: rights, runner, change of user (tcomandifinestra.h).
     TComandiFinestra& Comandi() const { return *m_comandi; }
@@ -43,12 +48,14 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     const TAvvioVariz& m_avvio;
     TRibbon* m_ribbon = nullptr;
     QMdiArea* m_area = nullptr;
     std::unique_ptr<TComandiFinestra> m_comandi;
+    TJobsMain* m_jobs = nullptr;
     QLabel* m_pannelli[3] = {};
 };
 

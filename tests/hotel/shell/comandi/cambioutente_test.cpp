@@ -1,4 +1,4 @@
-// A change of user: restrictions move from the old user to the new one, the logs and the
+// A change of user: the new user's restrictions replace the old user's, the logs and the
 // status panel follow, the point of sale hears of it; an unknown user or a wrong credential
 // leaves the previous user in place.
 #include "common/core/prompt.h"
@@ -11,7 +11,6 @@
 #include "hotel/settings/params/secretcodecaesgcm.h"
 #include "hotel/settings/schema/schemafixture.h"
 #include "hotel/shell/comandi/cambioutente.h"
-#include "hotel/shell/comandi/dirittimain.h"
 #include <gtest/gtest.h>
 
 using namespace variz;
@@ -48,10 +47,8 @@ protected:
         attuale = TUtente(&conn());
         attuale.nome = QStringLiteral("MARIO");
         ASSERT_TRUE(attuale.Refresh());
-        diritti.ApplicaRestrizioni(attuale.menulist);
         TCambioUtente::Servizi s;
         s.utente = &attuale;
-        s.diritti = &diritti;
         s.login = &login;
         s.azienda = QStringLiteral("AZIENDA");
         s.etichettaLog = [this](const QString& n) { etichette << n; };
@@ -86,15 +83,17 @@ protected:
         TDBFileSystem(conn()).SaveDBFile(QString::fromLatin1(descrizione) + QStringLiteral(".usr"), Variant::null(),
                                          Variant::null(), 0, w.bytes(), true, 1);
     }
+    // 1 for each of three ribbon items the current user is denied.
     std::vector<int> tags()
     {
-        return {diritti.Tag(QStringLiteral("itmClientiSospesi")), diritti.Tag(QStringLiteral("itmMenuCassaRist")),
-                diritti.Tag(QStringLiteral("itmClientiTabelle"))};
+        std::vector<int> out;
+        for (const char* n : {"itmClientiSospesi", "itmMenuCassaRist", "itmClientiTabelle"})
+            out.push_back(attuale.ControllaDirittiMenu(QString::fromLatin1(n)) ? 0 : 1);
+        return out;
     }
 
     ScriptedPromptService prompts;
     TUtente attuale;
-    TDirittiMain diritti;
     LoginFinto login;
     std::unique_ptr<TCambioUtente> cambio;
     QStringList etichette;
@@ -108,7 +107,7 @@ TEST_F(CambioUtenteTest, TheLoginMovesTheRestrictionsToTheNewUser)
     cambio->CambiaUtente();
     EXPECT_EQ(login.aziende, QStringList{QStringLiteral("AZIENDA")});
     EXPECT_EQ(attuale.nome, QStringLiteral("LUCIA"));
-    EXPECT_EQ(tags(), (std::vector<int>{0, 1, 1})) << "denied to both stays denied";
+    EXPECT_EQ(tags(), (std::vector<int>{0, 1, 1})) << "the new user's restrictions, and only those";
     EXPECT_EQ(etichette, QStringList{QStringLiteral("LUCIA")});
     EXPECT_EQ(pannello, QStringLiteral("Utente: LUCIA"));
     EXPECT_EQ(avvisiPos, 1);

@@ -1,8 +1,7 @@
-// "Casse Automatiche": who may switch the cash machines, and the setting and record written.
+// "Casse Automatiche": the setting and the record written.
 #include "common/db/dbhelpers.h"
 #include "common/db/programcontext.h"
 #include "hotel/settings/company/companyfixture.h"
-#include "hotel/settings/company/utente.h"
 #include "hotel/shell/comandi/casseautomatiche.h"
 #include <gtest/gtest.h>
 
@@ -10,22 +9,6 @@ using namespace variz;
 using namespace variz::test;
 
 namespace {
-
-TEST(CasseAutomatiche, OnlyTheUserNamedAdminOrAnAllowedProfile)
-{
-    struct Caso
-    {
-        const char* nome;
-        bool consentito, atteso;
-    };
-    for (const Caso& c : {Caso{"Admin", false, true}, Caso{"admin", false, false}, Caso{"ADMIN", false, false},
-                          Caso{"MARIO", true, true}, Caso{"MARIO", false, false}}) {
-        TUtente u;
-        u.nome = QString::fromLatin1(c.nome);
-        u.consenti_AttDisCasseAuto = c.consentito;
-        EXPECT_EQ(TCasseAutomatiche::PuoGestire(u), c.atteso) << c.nome << " " << c.consentito;
-    }
-}
 
 class CasseAutomaticheTest : public CompanyFixture {};
 

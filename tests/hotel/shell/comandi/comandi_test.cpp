@@ -1,11 +1,12 @@
-// The command table of the main window, the rights markers and the command runner: refusals
+// The command table of the main window and the command runner: the user's rights and refusals
 // come before any work, and the busy indication and the paused jobs are undone on every way
 // out.
 #include "common/core/errors.h"
 #include "common/core/prompt.h"
 #include "common/db/programcontext.h"
 #include "hotel/shell/comandi/comandimain.h"
-#include "hotel/shell/comandi/dirittimain.h"
+#include "hotel/settings/company/utente.h"
+#include "hotel/settings/schema/schemafixture.h"
 #include "hotel/shell/comandi/esecutorecomandi.h"
 #include "hotel/shell/comandi/posizionifinestre.h"
 #include <QSet>
@@ -41,25 +42,34 @@ TEST(TabellaComandi, CaptionsAndComponentNames)
     EXPECT_EQ(NomeComponente(QStringLiteral("TfrmPrenotaz")), QStringLiteral("frmPrenotaz"));
 }
 
-class Esecutore : public ::testing::Test
+class Esecutore : public variz::test::ConfigurationDbFixture
 {
 protected:
     void SetUp() override
     {
+        variz::test::ConfigurationDbFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         SetPromptService(&prompts);
         m_log = SetWriteLogHook([this](const QString& text, bool) { log << text; });
         esecutore.SetAbilitaTimers([this](bool on) { timers << on; });
+        utente.setConnection(&conn());
+        utente.nome = QStringLiteral("ADMIN");
+        ASSERT_TRUE(utente.Refresh());
+        utente.logging = true;
     }
     void TearDown() override
     {
         RemoveWriteLogHook(m_log);
         SetPromptService(nullptr);
+        variz::test::ConfigurationDbFixture::TearDown();
     }
-    // Runs a command and answers the refusal's text, empty when it ran.
+    // Runs a command: "" when it ran, the refusal shown or the error raised otherwise.
     QString esegui(const QString& nome)
     {
         try {
-            esecutore.Esegui(nome);
+            if (!esecutore.Esegui(nome))
+                return prompts.messages().isEmpty() ? QStringLiteral("?") : prompts.messages().last();
         } catch (const Exception& e) {
             return e.message();
         }
@@ -69,28 +79,28 @@ protected:
     ScriptedPromptService prompts;
     QStringList log;
     QList<bool> timers;
-    bool alBuio = false;
-    TDirittiMain diritti;
-    TEsecutoreComandi esecutore{diritti, [this] { return alBuio; }};
+    TUtente utente;
+    TEsecutoreComandi esecutore{[this]() -> const TUtente* { return &utente; }};
 
 private:
     std::uint64_t m_log = 0;
 };
+
+const QString kNegato = QStringLiteral("L'utente attuale non ha i privilegi necessari per eseguire questa operazione.");
 
 TEST_F(Esecutore, ADeniedItemRefusesEveryCommandThatChecksIt)
 {
     int eseguiti = 0;
     esecutore.Registra(QStringLiteral("actClientiScorporiManuali"), [&] { ++eseguiti; });
     esecutore.Registra(QStringLiteral("actClientiCercaSospesi"), [&] { ++eseguiti; });
-    diritti.ApplicaRestrizioni({QStringLiteral("itmClientiCercaSospesi"), QStringLiteral("itmNessuno")});
-    EXPECT_EQ(esegui(QStringLiteral("actClientiScorporiManuali")), TDirittiMain::kNonAutorizzato);
-    EXPECT_EQ(esegui(QStringLiteral("actClientiCercaSospesi")), TDirittiMain::kNonAutorizzato);
+    utente.menulist = QStringList{QStringLiteral("itmClientiCercaSospesi")};
+    EXPECT_EQ(esegui(QStringLiteral("actClientiScorporiManuali")), kNegato);
+    EXPECT_EQ(esegui(QStringLiteral("actClientiCercaSospesi")), kNegato);
     EXPECT_EQ(eseguiti, 0);
     EXPECT_TRUE(log.isEmpty()) << "a refused command is not logged";
     EXPECT_FALSE(prompts.busy());
-    EXPECT_FALSE(diritti.Esiste(QStringLiteral("itmNessuno")));
 
-    diritti.TogliRestrizioni({QStringLiteral("itmClientiCercaSospesi")});
+    utente.menulist.clear();
     EXPECT_EQ(esegui(QStringLiteral("actClientiScorporiManuali")), QString());
     EXPECT_EQ(eseguiti, 1);
     EXPECT_EQ(log, QStringList{QStringLiteral("Scorpori Manuali")});
@@ -101,8 +111,8 @@ TEST_F(Esecutore, ABlindCashierIsRefusedTheWindowsThatShowAmounts)
     int eseguiti = 0;
     esecutore.Registra(QStringLiteral("actClientiStatistiche"), [&] { ++eseguiti; });
     esecutore.Registra(QStringLiteral("actClientiSospesi"), [&] { ++eseguiti; });
-    alBuio = true;
-    EXPECT_EQ(esegui(QStringLiteral("actClientiStatistiche")), TDirittiMain::kNonAutorizzato);
+    utente.consenti_ChiusureAlBuio = true;
+    EXPECT_EQ(esegui(QStringLiteral("actClientiStatistiche")), kNegato);
     EXPECT_EQ(esegui(QStringLiteral("actClientiSospesi")), QString());
     EXPECT_EQ(eseguiti, 1);
 }

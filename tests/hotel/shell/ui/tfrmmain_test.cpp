@@ -10,8 +10,9 @@
 #include "hotel/shell/avvio/avviovariz.h"
 #include "hotel/settings/params/lockowner.h"
 #include "hotel/settings/login/ui/tformlogin.h"
-#include "hotel/shell/comandi/dirittimain.h"
 #include "hotel/shell/ui/tcomandifinestra.h"
+#include "hotel/shell/jobs/jobsmain.h"
+#include "common/db/dbhelpers.h"
 #include "hotel/shell/ui/tfrmmain.h"
 #include "hotel/shell/ui/tfrmsbloccasezionali.h"
 #include "hotel/shell/ui/tfrmsbloccatavoli.h"
@@ -99,6 +100,13 @@ TEST_F(TfrmMainTest, HotelMainWindowShowsTheEditionsCommandsCompanyAndUser)
     EXPECT_TRUE(w.Ribbon()->Schede().contains(QStringLiteral("Front office")));
     EXPECT_FALSE(w.Ribbon()->Comando(QStringLiteral("actMenuGestioneTavoli"))->isVisible());
     EXPECT_TRUE(w.Ribbon()->Comando(QStringLiteral("actEsci"))->isEnabled());
+    EXPECT_TRUE(w.Ribbon()->Comando(QStringLiteral("actMagazzinoScarico"))->isEnabled());
+    // The background work is there; with the default settings no timer runs and no endpoint opens.
+    ASSERT_NE(w.Jobs(), nullptr);
+    EXPECT_TRUE(w.Jobs()->Jobs().Registrato(QStringLiteral("tmrMessaggi")));
+    EXPECT_FALSE(w.Jobs()->Jobs().Abilitato(QStringLiteral("tmrMessaggi")));
+    EXPECT_EQ(w.Jobs()->EndpointNimbara(), nullptr);
+    EXPECT_EQ(w.Jobs()->Relay(), nullptr);
     EXPECT_TRUE(w.grab().save(screenshotFolder() + QStringLiteral("/frmmain-hotel.png")));
 }
 
@@ -159,9 +167,6 @@ TEST_F(TfrmMainTest, AChangeOfUserMovesTheRestrictionsAndThePanel)
                                          "SELECT 'MARIO', ID_PROFILO FROM UTENTI WHERE USERNAME = 'ADMIN'"), -1);
     shell::TfrmMain w(a);
     w.show();
-    TDirittiMain& diritti = w.Comandi().Diritti();
-    diritti.ImpostaTag(QStringLiteral("itmMenuSbloccaTavolo"), 1);
-
     w.CambiaUtente(QStringLiteral("mario"));
     EXPECT_EQ(w.Pannello(2)->text(), QStringLiteral("Utente: MARIO"));
     EXPECT_EQ(a.NomeUtente(), QStringLiteral("MARIO"));
@@ -304,6 +309,26 @@ TEST_F(TfrmMainTest, TheGenericReportRunsOnTheMainThreadAndItsErrorReachesTheCal
     SetReportGenerico(prima);
     EXPECT_EQ(report.thread, w.thread());
     EXPECT_EQ(errore, QStringLiteral("Stampante guasta non installata"));
+}
+
+TEST_F(TfrmMainTest, WithInternalMessagesOnThePollRunsOnItsTimerAndClosingStopsIt)
+{
+    ExecSQLConn(config(), QStringLiteral("INSERT INTO PARAMETRI (ID_AZIENDA, ID_PARAMETRO, VAL_PARAMETRO) "
+                                         "VALUES ('AZIENDA', 'HR_Messaggi', 'si')"), -1);
+    shell::TfrmMain w(start(QStringLiteral("Variz")));
+    ASSERT_NE(w.Jobs(), nullptr);
+    TRegistroJob& jobs = w.Jobs()->Jobs();
+    EXPECT_TRUE(jobs.Abilitato(QStringLiteral("tmrMessaggi")));
+    EXPECT_EQ(jobs.Intervallo(QStringLiteral("tmrMessaggi")), 5000);
+
+    ExecSQLConn(conn(), QStringLiteral("INSERT INTO MESSAGGI (ID, TIPOTO, IDTO, TIPOFROM, IDFROM, FAX, MESSAGGIO, CRITICO, ORA) "
+                                       "VALUES (1, 0, 99, 0, 1, ' ', 'scaduto', ' ', DATEADD(SECOND, -30, CURRENT_TIMESTAMP))"), -1);
+    EXPECT_TRUE(jobs.Avvia(QStringLiteral("tmrMessaggi")));
+    EXPECT_EQ(SQLValueConn(conn(), QStringLiteral("SELECT COUNT(*) FROM MESSAGGI")).toInt(), 0);
+    EXPECT_TRUE(jobs.Abilitato(QStringLiteral("tmrMessaggi"))) << "re-armed after its run";
+
+    w.close();
+    EXPECT_FALSE(jobs.Abilitato(QStringLiteral("tmrMessaggi")));
 }
 
 // Forwards to the progress window and takes its picture half-way (the update reports percent).

@@ -6,6 +6,7 @@
 // endpoints open, all of it off when the window closes.
 #include <QMainWindow>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -41,6 +42,9 @@ public:
     bool IsNotOpen(const QString& nome) { return !IsOpen(nome); }
     // Empty name: asks through the login window; a name: switches from inside the program.
     void CambiaUtente(const QString& nome = {});
+    // An automation client's change of user: only with the user's credential; false when
+    // refused. Runs on the main thread whatever thread calls it.
+    bool CambiaUtenteAutomazione(const QString& nome, const QString& credenziale);
     // The generic text report, always run on the main thread (callers on other threads wait
     // for it and receive its error).
     void StampaReportGenerico(const QStringList& sLinee, const QString& sDest, bool showPreview,
@@ -51,6 +55,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Runs the work on the main thread, waiting for it from another thread; its error is
+    // raised to the caller.
+    void sulThreadPrincipale(const std::function<void()>& lavoro);
+
     const TAvvioVariz& m_avvio;
     TRibbon* m_ribbon = nullptr;
     QMdiArea* m_area = nullptr;

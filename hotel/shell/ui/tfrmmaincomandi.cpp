@@ -1,5 +1,6 @@
 // The main window's services to other windows and programs: finding a module window, the
-// change of user and the generic text report on the main thread.
+// change of user (also for automation clients) and the generic text report, both on the main
+// thread.
 #include "common/core/errors.h"
 #include "common/printing/ireportgenerico.h"
 #include "hotel/shell/comandi/cambioutente.h"
@@ -34,26 +35,40 @@ void TfrmMain::CambiaUtente(const QString& nome)
         c->CambiaUtente(nome);
 }
 
+bool TfrmMain::CambiaUtenteAutomazione(const QString& nome, const QString& credenziale)
+{
+    bool fatto = false;
+    sulThreadPrincipale([&] {
+        if (TCambioUtente* c = m_comandi->Cambio())
+            fatto = c->CambiaUtenteAutomazione(nome, credenziale);
+    });
+    return fatto;
+}
+
 void TfrmMain::StampaReportGenerico(const QStringList& sLinee, const QString& sDest, bool showPreview,
                                     const QString& reportPers, bool showdialog)
 {
-    auto stampa = [&] {
+    sulThreadPrincipale([&] {
         IReportGenerico* r = ReportGenerico();
         if (!r)
             throw Exception(QStringLiteral("La stampa dei report non è disponibile in questa installazione."));
         r->StampaReportGenerico(sLinee, sDest, showPreview, reportPers, showdialog);
-    };
+    });
+}
+
+void TfrmMain::sulThreadPrincipale(const std::function<void()>& lavoro)
+{
     if (QThread::currentThread() == thread()) {
-        stampa();
+        lavoro();
         return;
     }
-    // The layout, the printers and the preview belong to the main thread.
+    // The windows, the printers and the settings objects belong to the main thread.
     std::exception_ptr errore;
     QMetaObject::invokeMethod(
         this,
         [&] {
             try {
-                stampa();
+                lavoro();
             } catch (...) {
                 errore = std::current_exception();
             }

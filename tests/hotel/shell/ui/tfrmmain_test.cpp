@@ -191,6 +191,27 @@ TEST_F(TfrmMainTest, AChangeOfUserMovesTheRestrictionsAndThePanel)
     EXPECT_EQ(a.NomeUtente(), QStringLiteral("ADMIN"));
 }
 
+TEST_F(TfrmMainTest, AnAutomationClientChangesUserFromItsThreadOnlyWithTheCredential)
+{
+    TAvvioVariz& a = start(QStringLiteral("Orlevo"));
+    ExecSQLConn(config(), QStringLiteral("INSERT INTO UTENTI (USERNAME, ID_PROFILO) "
+                                         "SELECT 'MARIO', ID_PROFILO FROM UTENTI WHERE USERNAME = 'ADMIN'"), -1);
+    shell::TfrmMain w(a);
+    std::atomic<bool> finito{false};
+    bool sbagliata = true, giusta = false;
+    std::thread client([&] {
+        sbagliata = w.CambiaUtenteAutomazione(QStringLiteral("MARIO"), QStringLiteral("indovinata"));
+        giusta = w.CambiaUtenteAutomazione(QStringLiteral("MARIO"), QString());
+        finito = true;
+    });
+    while (!finito)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    client.join();
+    EXPECT_FALSE(sbagliata);
+    EXPECT_TRUE(giusta);
+    EXPECT_EQ(w.Pannello(2)->text(), QStringLiteral("Utente: MARIO"));
+}
+
 TEST_F(TfrmMainTest, SbloccaTavoloAsksTheTableAndFreesIt)
 {
     shell::TfrmMain w(start(QStringLiteral("Orlevo")));

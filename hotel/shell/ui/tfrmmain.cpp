@@ -6,6 +6,8 @@
 #include "hotel/settings/params/parametriazienda.h"
 #include "hotel/shell/avvio/avviovariz.h"
 #include "hotel/shell/avvio/comandiedizione.h"
+#include "hotel/shell/comandi/esecutorecomandi.h"
+#include "hotel/shell/ui/tcomandifinestra.h"
 #include "hotel/shell/jobs/jobsmain.h"
 #include "hotel/shell/jobs/produzionenegativi.h"
 #include "hotel/settings/company/utentecomandi.h"
@@ -82,7 +84,7 @@ TfrmMain::TfrmMain(const TAvvioVariz& avvio, QWidget* parent) : QMainWindow(pare
     layout->setSpacing(0);
     m_ribbon = new TRibbon(centro);
     layout->addWidget(m_ribbon);
-    auto* area = new QMdiArea(centro);
+    auto* area = m_area = new QMdiArea(centro);
     area->setObjectName(QStringLiteral("mdiArea"));
     layout->addWidget(area, 1);
     setCentralWidget(centro);
@@ -126,6 +128,8 @@ TfrmMain::TfrmMain(const TAvvioVariz& avvio, QWidget* parent) : QMainWindow(pare
     }
     m_pannelli[1]->setText(QStringLiteral("Azienda: ") + avvio.NomeAzienda());
     m_pannelli[2]->setText(QStringLiteral("Utente: ") + avvio.NomeUtente());
+    m_comandi = std::make_unique<TComandiFinestra>(*this, avvio, *m_ribbon, *area, *m_pannelli[2]);
+    m_ribbon->Aggiorna();
     setWindowTitle(avvio.Caption());
     resize(1024, 700);
 
@@ -133,6 +137,8 @@ TfrmMain::TfrmMain(const TAvvioVariz& avvio, QWidget* parent) : QMainWindow(pare
         m_jobs = new TJobsMain(*variz::Parametri(), *avvio.Parametri(), *avvio.Azienda(), OrologioProgramma(), this);
         connect(m_jobs, &TJobsMain::UscitaAutomatica, this, &QWidget::close);
         m_jobs->AbilitaTimers(true);
+        // Dialogs that change shared data pause the jobs while they are open.
+        m_comandi->Esecutore().SetAbilitaTimers([jobs = m_jobs](bool abilita) { jobs->AbilitaTimers(abilita); });
         m_jobs->ApriEndpoint();
     }
 }
@@ -143,6 +149,8 @@ void TfrmMain::closeEvent(QCloseEvent* event)
         m_jobs->AbilitaTimers(false);
     QMainWindow::closeEvent(event);
 }
+
+TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::changeEvent(QEvent* event)
 {

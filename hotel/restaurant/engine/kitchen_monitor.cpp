@@ -33,6 +33,17 @@ QString withMarkers(QString text)
 
 } // namespace
 
+std::vector<int> TdmRist::codiciDestinazioni()
+{
+    if (FCodiciDestinazioni)
+        return FCodiciDestinazioni();
+    std::vector<int> codici;
+    if (const TParametriAzienda* par = ParametriAzienda(); par && par->p_Destinazioni)
+        for (const QString& riga : par->Destinazioni().p_ListDestinazioni)
+            codici.push_back(riga.section(u'=', 0, 0).trimmed().toInt());
+    return codici;
+}
+
 TOrderList TdmRist::OrdiniKitchenMonitor(const TListaComande& linee, const TTestataOrdineCucina& t, TDateTime adesso)
 {
     const bool perSequenza = rist::PostazioneInt(QStringLiteral("R_KitchenMonitor_OrdersSendMode"), 0) == 0;
@@ -52,13 +63,7 @@ TOrderList TdmRist::OrdiniKitchenMonitor(const TListaComande& linee, const TTest
     auto device = [&](int id) {
         return isMonitor(id) && FKitchenMonitorManager ? std::max(0, FKitchenMonitorManager->FindByDesc(dest(id).KitchenMonitor)) : 0;
     };
-    std::vector<int> configurate;
-    if (FCodiciDestinazioni) {
-        configurate = FCodiciDestinazioni();
-    } else if (const TParametriAzienda* par = ParametriAzienda(); par && par->p_Destinazioni) {
-        for (const QString& riga : par->Destinazioni().p_ListDestinazioni)
-            configurate.push_back(riga.section(u'=', 0, 0).trimmed().toInt());
-    }
+    const std::vector<int> configurate = codiciDestinazioni();
 
     // The global monitors that take a copy of every order, in order of first mention.
     std::vector<int> globali;

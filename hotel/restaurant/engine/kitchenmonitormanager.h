@@ -26,6 +26,12 @@ public:
         (void)destinationName, (void)messageContent, (void)sender, (void)dtCreation;
         throw Exception(QStringLiteral("Kitchen Monitor non disponibile"));
     }
+    // "step_sequence": the table moved on to that course.
+    virtual QString SendStepSequence(int resourceId, int newSequence)
+    {
+        (void)resourceId, (void)newSequence;
+        throw Exception(QStringLiteral("Kitchen Monitor non disponibile"));
+    }
     // "new_order": one kitchen order for the monitor of its KmDeviceId.
     virtual QString SendNewOrder(const comande::TOrder& order)
     {

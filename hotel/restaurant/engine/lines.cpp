@@ -32,12 +32,6 @@ template <typename F> void passo(const char* operazione, const char* nome, F&& f
 }
 
 
-bool unitaPesata(const QString& unmis)
-{
-    static const QSet<QString> pesi{"kg", "hg", "g", "lt", "l", "**"};
-    return pesi.contains(unmis.trimmed().toLower());
-}
-
 QString oraTavolo(const Variant& v)
 {
     return v.isNullOrUnassigned()
@@ -365,7 +359,7 @@ void TdmRist::accodaLineaComanda(int id, double quantita, int tipostampa, bool c
     FScontrinoComanda->Add(TLineaComanda(
         testo, quantita, variazione, tipostampa, IntOf(m.value("DESTINAZ1")), IntOf(m.value("DESTINAZ2")),
         IntOf(m.value("DESTINAZ3")), IntOf(m.value("DESTINAZ4")), IntOf(m.value("DESTINAZ5")),
-        IntOf(m.value("DESTINAZ6")), corso, QString(), unitaPesata(StrOf(m.value("UNMIS"))), piatto, id,
+        IntOf(m.value("DESTINAZ6")), corso, QString(), UnitaAPeso(StrOf(m.value("UNMIS"))), piatto, id,
         StrOf(m.value("IMGDATA")), StrOf(m.value("IDCONTOSEP")), IntOf(m.value("IDMOVMENU")), piatto,
         IntOf(m.value("IDMOVCOLLEG")), IntOf(info.value("MODPIATTIMIX")) > 0, IntOf(m.value("IDPIATTOMIX")),
         prep, IntOf(info.value("TEMPOPREPARAZIONE")), IntOf(info.value("CATEGORIA")),
@@ -491,7 +485,7 @@ void TdmRist::modifica_movimento(int id, double quant, int seq, Currency prezzo,
         const auto variazioni =
             righe(QStringLiteral("SELECT ID FROM MOVTAV WHERE IDMOVCOLLEG = :I AND TAVOLO = :T ORDER BY ID"),
                   {{"I", id}, {"T", IntOf(m.value("TAVOLO"))}});
-        const bool pesato = !variazione && unitaPesata(StrOf(p.value("UNMIS")));
+        const bool pesato = !variazione && UnitaAPeso(StrOf(p.value("UNMIS")));
         if (quant != 0 && m.value("IDMOVMENU").isNullOrUnassigned() && !pesato)
             ExecSQLConn(DBAzienda(), QStringLiteral("UPDATE MOVTAV SET QUANT = :Q WHERE IDMOVCOLLEG = :I"),
                         {{"Q", quantNuova}, {"I", id}}, 0);

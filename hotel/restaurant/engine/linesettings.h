@@ -5,6 +5,7 @@
 #include "common/core/variant.h"
 #include "hotel/settings/params/parametriazienda.h"
 #include <QMap>
+#include <QSet>
 #include <QString>
 
 namespace variz {
@@ -64,6 +65,13 @@ inline QString StrOf(const Variant& v)
 inline bool IsS(const Variant& v)
 {
     return StrOf(v).trimmed() == QLatin1String("S");
+}
+
+// A unit of weight or volume: such a line is sold by measure (never merged with another).
+inline bool UnitaAPeso(const QString& unmis)
+{
+    static const QSet<QString> pesi{"kg", "hg", "g", "lt", "l", "**"};
+    return pesi.contains(unmis.trimmed().toLower());
 }
 
 // The price sentinel: "no price given, the list applies".

@@ -4,6 +4,9 @@
 // binds the module's order datasets to it, so that the engine's statements and dataset
 // writes are one unit; commit() ends it,
 // and leaving the scope without commit() rolls everything back (also on an exception).
+// The outermost one on a module also holds the module's device work (DopoCommit): it runs
+// after the commit and is dropped on a rollback, so no printer or monitor hears of work
+// that was not kept.
 // The engine itself never begins or ends a transaction: windows, varizctl and the
 // automation servers wrap each operation in one of these.
 //
@@ -31,7 +34,10 @@ public:
 
 private:
     Transaction& m_tr;
+    TdmRist& m_dm;
     bool m_proprietaria = false;
+    bool m_esterna = false;
+    bool m_confermata = false;
     std::unique_ptr<TransactionBinding> m_binding;
 };
 

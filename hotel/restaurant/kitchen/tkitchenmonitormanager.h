@@ -31,7 +31,7 @@ public:
                         TDateTime dtCreation) override;
     QString SendNetConfig();
     QString SendNewOrder(const comande::TOrder& order) override;
-    QString SendStepSequence(int resourceId, int newSequence);
+    QString SendStepSequence(int resourceId, int newSequence) override;
     std::optional<comande::TSessionLinesStatus> SendLinesStatusRequest(const QString& uuid, int resourceId) override;
     comande::TOrderList SendStatisticsByDateRequest(TDateTime dtStart, TDateTime dtEnd) override;
 

@@ -8,6 +8,15 @@
 #include "hotel/shell/avvio/comandiedizione.h"
 #include "hotel/shell/ui/aspettomain.h"
 #include "hotel/shell/ui/startscreenmain.h"
+#include "hotel/shell/comandi/esecutorecomandi.h"
+#include "hotel/shell/ui/tcomandifinestra.h"
+#include "hotel/shell/jobs/jobsmain.h"
+#include "hotel/shell/jobs/produzionenegativi.h"
+#include "hotel/settings/company/utentecomandi.h"
+#include "common/core/clock.h"
+#include "common/core/errors.h"
+#include "common/core/prompt.h"
+#include <QCloseEvent>
 #include "hotel/shell/ui/tribbon.h"
 #include <QAction>
 #include <QApplication>
@@ -44,6 +53,7 @@ const Comando kComandi[] = {
     {"Back office", "actClientiStampeVarie", "Stampe varie"},
     {"Back office", "actClientiTabelle", "Tabelle"},
     {"Back office", "actClientiScorporiManuali", "Scorpori manuali"},
+    {"Back office", "actMagazzinoScarico", "Scarico automatico componenti"},
     {"Ristorante", "actMenuGestioneTavoli", "Gestione tavoli"},
     {"Ristorante", "actMenuPrenotaz", "Prenotazioni tavoli"},
     {"Ristorante", "actMenuCassaRist", "Cassa"},
@@ -77,9 +87,9 @@ TfrmMain::TfrmMain(const TAvvioVariz& avvio, QWidget* parent) : QMainWindow(pare
     layout->setSpacing(0);
     m_ribbon = new TRibbon(centro);
     layout->addWidget(m_ribbon);
-    m_area = new QMdiArea(centro);
-    m_area->setObjectName(QStringLiteral("mdiArea"));
-    layout->addWidget(m_area, 1);
+    auto* area = m_area = new QMdiArea(centro);
+    area->setObjectName(QStringLiteral("mdiArea"));
+    layout->addWidget(area, 1);
     setCentralWidget(centro);
 
     const TComandiEdizione* comandi = avvio.Comandi();
@@ -99,6 +109,17 @@ TfrmMain::TfrmMain(const TAvvioVariz& avvio, QWidget* parent) : QMainWindow(pare
             m_avvio.Parametri()->Postazione().SetValues(QStringLiteral("HR_ZNH_PriceListTimeSlotsEditDateTime"),
                                                         FloatToStr(Now(), TFormatSettings::Italian()));
     });
+    QAction* scarico = m_ribbon->Comando(QStringLiteral("actMagazzinoScarico"));
+    scarico->setEnabled(avvio.Azienda() != nullptr);
+    connect(scarico, &QAction::triggered, this, [this] {
+        if (!CheckUser(m_avvio.Utente(), QStringLiteral("itmMagazzinoScarico"), QStringLiteral("Scarico automatico componenti")))
+            return;
+        try {
+            ScaricoAutomaticoComponenti(*m_avvio.Azienda(), Date());
+        } catch (const Exception& e) {
+            MessageDlgBeep(e.message(), MsgDlgType::Error, mbOK);
+        }
+    });
     QAction* esci = m_ribbon->Comando(QStringLiteral("actEsci"));
     esci->setEnabled(true);
     connect(esci, &QAction::triggered, this, &QWidget::close);
@@ -115,10 +136,30 @@ TfrmMain::TfrmMain(const TAvvioVariz& avvio, QWidget* parent) : QMainWindow(pare
     }
     m_pannelli[1]->setText(QStringLiteral("Azienda: ") + avvio.NomeAzienda());
     m_pannelli[2]->setText(QStringLiteral("Utente: ") + avvio.NomeUtente());
+    m_comandi = std::make_unique<TComandiFinestra>(*this, avvio, *m_ribbon, *area, *m_pannelli[2]);
+    m_ribbon->Aggiorna();
     m_aspetto = new TAspettoMain(*this, *m_ribbon, *m_pannelli[0], avvio);
     setWindowTitle(avvio.Caption());
     resize(1024, 700);
+
+    if (avvio.AvvioCompletato() && avvio.Parametri() && avvio.Azienda() && variz::Parametri()) {
+        m_jobs = new TJobsMain(*variz::Parametri(), *avvio.Parametri(), *avvio.Azienda(), OrologioProgramma(), this);
+        connect(m_jobs, &TJobsMain::UscitaAutomatica, this, &QWidget::close);
+        m_jobs->AbilitaTimers(true);
+        // Dialogs that change shared data pause the jobs while they are open.
+        m_comandi->Esecutore().SetAbilitaTimers([jobs = m_jobs](bool abilita) { jobs->AbilitaTimers(abilita); });
+        m_jobs->ApriEndpoint();
+    }
 }
+
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    if (m_jobs)
+        m_jobs->AbilitaTimers(false);
+    QMainWindow::closeEvent(event);
+}
+
+TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::changeEvent(QEvent* event)
 {

@@ -84,6 +84,10 @@ TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
     , tbDettPaxRetta(QStringLiteral("tbDettPaxRetta"), *m_dbAzienda)
     , tbDettSupRetta(QStringLiteral("tbDettSupRetta"), *m_dbAzienda)
     , tbAddebiti(QStringLiteral("tbAddebiti"), *m_dbAzienda)
+    , tbTipoCamPre(QStringLiteral("tbTipoCamPre"), *m_dbAzienda)
+    , tbStoAddebiti(QStringLiteral("tbStoAddebiti"), *m_dbAzienda)
+    , tbTotGiorn(QStringLiteral("tbTotGiorn"), *m_dbAzienda)
+    , tbTotVoc(QStringLiteral("tbTotVoc"), *m_dbAzienda)
     , tbCamere(QStringLiteral("tbCamere"), *m_dbAzienda)
     , tbTip(QStringLiteral("tbTip"), *m_dbAzienda)
     , tbVoc(QStringLiteral("tbVoc"), *m_dbAzienda)
@@ -102,6 +106,7 @@ TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
     , tbListTipoCam(QStringLiteral("tbListTipoCam"), *m_dbAzienda)
     , tbPacchettiPrezzi(QStringLiteral("tbPacchettiPrezzi"), *m_dbAzienda)
     , tbAgenzie(QStringLiteral("tbAgenzie"), *m_dbAzienda)
+    , tbSedi(QStringLiteral("tbSedi"), *m_dbAzienda)
     , tbPubsic(QStringLiteral("tbPubsic"), *m_dbAzienda)
     , tbComponPS(QStringLiteral("tbComponPS"), *m_dbAzienda)
     , tbVincoli(QStringLiteral("tbVincoli"), *m_dbAzienda)
@@ -126,6 +131,11 @@ TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
         tbDettSupRetta.setMasterLink(&tbDettpren, QStringLiteral("ID"), QStringLiteral("IDDETTPREN"));
         table(tbAddebiti, QStringLiteral("ADDEBITI"), QStringLiteral("CODPRE;DATA;TRATT;ORA"));
         tbAddebiti.setMasterLink(&tbPrenotaz, QStringLiteral("CODICE"), QStringLiteral("CODPRE"));
+        table(tbTipoCamPre, QStringLiteral("TIPOCAMPRE"), QStringLiteral("CODPRE;ARRIVO;TIPOCAM"));
+        tbTipoCamPre.setMasterLink(&tbPrenotaz, QStringLiteral("CODICE"), QStringLiteral("CODPRE"));
+        table(tbStoAddebiti, QStringLiteral("STOADDEB"), QStringLiteral("DATA;ORA"));
+        table(tbTotGiorn, QStringLiteral("TOTGIORN"), QStringLiteral("DATA"));
+        table(tbTotVoc, QStringLiteral("TOTVOC"), QStringLiteral("DATA;CODVOCE"));
         table(tbCamere, QStringLiteral("CAMERE"));
         table(tbTip, QStringLiteral("TIP"));
         table(tbVoc, QStringLiteral("VOC"), QStringLiteral("CODICE"));
@@ -179,6 +189,8 @@ TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
         };
         tbPacchettiPrezzi.setFiltered(true);
         table(tbAgenzie, QStringLiteral("AGENZIE"), QStringLiteral("RAGSOC"));
+        table(tbSedi, QStringLiteral("SEDI"), QStringLiteral("CODICEAGENZIA;ID"));
+        tbSedi.setMasterLink(&tbAgenzie, QStringLiteral("CODICE"), QStringLiteral("CODICEAGENZIA"));
         table(tbPubsic, QStringLiteral("PUBSIC"), QStringLiteral("CODCLI"));
         tbPubsic.setMasterLink(&tbClienti, QStringLiteral("CODICE"), QStringLiteral("CODCLI"));
         table(tbComponPS, QStringLiteral("COMPONPS"), QStringLiteral("CODPS"));
@@ -204,6 +216,9 @@ TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
         for (DbDataSet* ds : databaseDataSets())
             ds->setTransaction(&m_transaction);
         bindFieldRules();
+        bindReservationRules();
+        bindChargeRules();
+        bindAgencyRules();
 
         m_idNazItalia = SQLValueDefConn(*m_dbAzienda, QStringLiteral("SELECT ID FROM NAZ WHERE (SIGLA = 'I')"), -1, true).toInt();
 
@@ -263,11 +278,12 @@ void TdmHotel::readTassaSoggiornoExtra()
 std::vector<DbDataSet*> TdmHotel::databaseDataSets()
 {
     return {&tbClienti,       &tbPrenotaz,     &tbCampre,          &tbDettpren,  &tbDettPaxRetta,
-            &tbDettSupRetta,  &tbAddebiti,     &tbCamere,          &tbTip,       &tbVoc,
+            &tbDettSupRetta,  &tbAddebiti,     &tbTipoCamPre,      &tbStoAddebiti, &tbTotGiorn,
+            &tbTotVoc,        &tbCamere,          &tbTip,       &tbVoc,
             &qryLseSubVoc,    &tbLse,          &tbSubVoc,          &tbProdotti,  &tbSup,
             &tbAliquoteIVA,   &tbReparti,      &tbListini,         &tbListsupp,  &tbListrid,
             &tbListProdotti,  &tbListRiduzioni, &tbListTipoCam,    &tbPacchettiPrezzi,
-            &tbAgenzie,       &tbPubsic,       &tbComponPS,        &tbVincoli,
+            &tbAgenzie,       &tbSedi,         &tbPubsic,       &tbComponPS,        &tbVincoli,
             &tbNaz,           &tbComuni};
 }
 

@@ -220,6 +220,7 @@ TEST_F(HotelFieldRulesDb, AgenciesGuestCardsAndConstraints)
     dm.tbAgenzie[QStringLiteral("RAGSOC")].setValue(Variant(QStringLiteral("Viaggi Sole")));
     dm.tbAgenzie[QStringLiteral("RICFISC")].setText(QStringLiteral("Ric. fisc."));
     dm.tbAgenzie[QStringLiteral("TIPO")].setText(QStringLiteral("sì"));
+    dm.tbAgenzie[QStringLiteral("PARTIVA")].setValue(Variant(QStringLiteral("12345678903")));
     dm.tbAgenzie.post();
     EXPECT_EQ(dm.tbAgenzie[QStringLiteral("RICFISC")].displayText(), QStringLiteral("Ric. fisc."));
 

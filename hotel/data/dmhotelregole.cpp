@@ -1,0 +1,637 @@
+// Rules of TdmHotel's datasets: reservations, rooms and rate lines with their change log;
+// charges, the charge history and the totals; agencies, branch offices and clients.
+//
+// The rules that read or write other rows do it in the module's current transaction (the
+// post's own, or the caller's one the module is bound to), so a failure rolls back the row
+// together with everything its rules wrote, and uncommitted rows of the same work are seen.
+#include "hotel/data/dmhotel.h"
+#include "common/core/clock.h"
+#include "common/core/errors.h"
+#include "common/core/formatsettings.h"
+#include "common/core/prompt.h"
+#include "common/db/connection.h"
+#include "common/db/cursor.h"
+#include "common/db/dbhelpers.h"
+#include "common/db/programcontext.h"
+#include "common/db/transactionbinding.h"
+#include "common/log/logcloud.h"
+#include "common/text/fiscalcodes.h"
+#include "hotel/data/addebitirighe.h"
+#include "hotel/data/addresscompletion.h"
+#include "hotel/data/magazzino.h"
+#include "hotel/settings/params/parametri.h"
+#include "hotel/settings/params/parametriazienda.h"
+#include "hotel/settings/params/postazione.h"
+#include <cmath>
+
+namespace variz {
+
+namespace {
+
+const TFormatSettings& fs()
+{
+    return TFormatSettings::Italian();
+}
+
+Field& fld(DataSet& ds, const char* name)
+{
+    return ds[QLatin1String(name)];
+}
+
+int intOf(const Variant& v)
+{
+    return v.isNullOrUnassigned() ? 0 : v.toInt();
+}
+
+Currency currOf(const Variant& v)
+{
+    return v.isNullOrUnassigned() ? Currency() : v.toCurrency();
+}
+
+QString textOf(const Variant& v)
+{
+    return v.isNullOrUnassigned() ? QString() : v.toString();
+}
+
+QString dataText(const Variant& v)
+{
+    return v.isNullOrUnassigned() ? QString() : FormatDateTime(QStringLiteral("dd/mm/yyyy"), v.toDateTime(), fs());
+}
+
+// Same value, a null equal only to a null (dates by their day and time, numbers by value).
+bool uguali(const Variant& a, const Variant& b)
+{
+    if (a.isNullOrUnassigned() || b.isNullOrUnassigned())
+        return a.isNullOrUnassigned() == b.isNullOrUnassigned();
+    return a == b || a.toString() == b.toString();
+}
+
+QString importoText(Currency c)
+{
+    return CurrToStr(c, fs());
+}
+
+// The first column of the first row, in the dataset's current transaction; unassigned when
+// there is no row.
+Variant valoreIn(DataSet& ds, const QString& sql, const SqlParamMap& params)
+{
+    Transaction& tr = ds.transaction();
+    Cursor c(tr.connection(), sql, &tr);
+    for (auto it = params.begin(); it != params.end(); ++it)
+        c.setParam(it.key(), it.value());
+    c.open();
+    return c.eof() ? Variant() : c.field(0);
+}
+
+int intIn(DataSet& ds, const QString& sql, int codice)
+{
+    return intOf(valoreIn(ds, sql, {{QStringLiteral("C"), codice}}));
+}
+
+// Settings of the program (none in a module without a settings object: every rule's default).
+const TParametri* par()
+{
+    return Parametri();
+}
+
+bool cloudLogAttivo()
+{
+    const TParametri* p = par();
+    return p && ((p->cloud_Attivo && p->cloud_EspScontiStorni) || p->nimbaraSyncArchivi_NBRWebView);
+}
+
+QString utenteCorrente()
+{
+    return par() ? par()->Context().utente : QString();
+}
+
+int intPostazione(const char* name, int def)
+{
+    const TParametri* p = par();
+    return p && p->Context().azienda ? p->Context().azienda->Postazione().GetIntParam(QLatin1String(name), def) : def;
+}
+
+int intAzienda(const char* name, int def)
+{
+    const TParametri* p = par();
+    return p && p->Context().azienda ? p->Context().azienda->GetIntParam(QLatin1String(name), def) : def;
+}
+
+// Runs rule after what the event already does.
+void dopo(DataSet::Event& event, DataSet::Event rule)
+{
+    event = [previous = std::move(event), rule = std::move(rule)](DataSet& d) {
+        if (previous)
+            previous(d);
+        rule(d);
+    };
+}
+
+QString creditoLabel(int tipo)
+{
+    switch (tipo) {
+    case 0: return QStringLiteral("No credit");
+    case 1: return QStringLiteral("Half credit");
+    case 2: return QStringLiteral("Full credit");
+    default: return QString();
+    }
+}
+
+bool italiana(const Variant& nazione, bool maiuscole)
+{
+    if (nazione.isNullOrUnassigned())
+        return true;
+    QString n = nazione.toString().trimmed();
+    if (maiuscole)
+        n = n.toUpper();
+    return n == u"I" || n == u"IT" || n == u"ITA";
+}
+
+const char* const kPartitaIvaErrata = "Attenzione, la partita IVA inserita non è corretta.";
+const char* const kCodFiscErrato = "Attenzione, il Codice Fiscale inserito non è corretto.";
+
+// A VAT number or tax-code field of an Italian record is checked as typed; an empty text or a
+// foreign record passes.
+void bindFiscale(DataSet& ds, const char* campo, bool partitaIva, bool maiuscole)
+{
+    fld(ds, campo).onValidate = [partitaIva, maiuscole](Field& f) {
+        const QString testo = textOf(f.value());
+        if (testo.isEmpty() || !italiana(f.dataSet()[QStringLiteral("NAZIONE")].value(), maiuscole))
+            return;
+        if (partitaIva ? ValidPartitaIva(testo) : ValidCodiceFiscale(testo))
+            return;
+        MessageDlgBeep(QString::fromUtf8(partitaIva ? kPartitaIvaErrata : kCodFiscErrato), MsgDlgType::Error, mbOK);
+        throw EAbort(QString());
+    };
+}
+
+// Tax identity of a company (agency or branch office) before it is stored.
+void identitaFiscale(DataSet& ds)
+{
+    const auto rifiuta = [](const char* testo) {
+        Messaggio(QString::fromUtf8(testo));
+        throw EAbort(QString());
+    };
+    const QString partitaIva = textOf(fld(ds, "PARTIVA").value());
+    const QString codFisc = textOf(fld(ds, "CODFISC").value());
+    const Variant nazione = fld(ds, "NAZIONE").value();
+    if (!italiana(nazione, true)) {
+        if (partitaIva.trimmed().isEmpty())
+            rifiuta("Attenzione, la partita IVA è obbligatoria!");
+        if (!codFisc.trimmed().isEmpty())
+            rifiuta("Attenzione, la ditta estera non deve avere il Codice Fiscale!");
+        const QString n = textOf(nazione).trimmed().toUpper();
+        fld(ds, "CODDESTPA").setValue(Variant(n == u"RSM" || n == u"SM" ? QStringLiteral("2R4GTO8") : QStringLiteral("XXXXXXX")));
+        return;
+    }
+    if (partitaIva.trimmed().isEmpty()) {
+        const QString cf = codFisc.trimmed();
+        const bool giuridica = cf.size() == 11 && (cf.startsWith(u'8') || cf.startsWith(u'9'));
+        if (!giuridica && cf.size() != 16)
+            rifiuta("Attenzione, la partita IVA è obbligatoria!");
+    }
+    if (partitaIva.trimmed().size() == 11 && (partitaIva.startsWith(u'8') || partitaIva.startsWith(u'9')))
+        rifiuta("Attenzione, il dato inserito come partita iva potrebbe essere\r\nun codice fiscale:\r\n"
+                "verificare attentamente e, nel caso, inserirlo solamente\r\nnel campo Codice Fiscale.");
+    if (!partitaIva.isEmpty() && !ValidPartitaIva(partitaIva))
+        rifiuta(kPartitaIvaErrata);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- reservations and rooms
+
+void TdmHotel::bindReservationRules()
+{
+    const auto clienteAperto = [this] { return tbClienti.isOpen() && !tbClienti.isEmpty(); };
+    const auto codiceCliente = [this, clienteAperto] {
+        return clienteAperto() ? intOf(fld(tbClienti, "CODICE").value()) : -1;
+    };
+    // "cliente Surname Name", or nothing while the clients are closed.
+    const auto parteCliente = [this, clienteAperto](const char* formato) {
+        return clienteAperto() ? QString::fromLatin1(formato).arg(textOf(fld(tbClienti, "COGNOME").value()),
+                                                                  textOf(fld(tbClienti, "NOME").value()))
+                               : QString();
+    };
+    const auto codicePrenotazione = [this] {
+        return tbPrenotaz.isOpen() && !tbPrenotaz.isEmpty() ? fld(tbPrenotaz, "CODICE").value() : Variant::null();
+    };
+
+    dopo(tbPrenotaz.onNewRecord, [](DataSet& ds) {
+        fld(ds, "DATAINSERIMENTO").setValue(Variant::fromDateTime(Date()));
+        for (const char* flag : {"PRES", "CTANTICIP", "BLOCCOEXTRA", "CONTOSTAMPATO", "BKWCONF", "BKWINV", "CONTOSEP",
+                                 "BLOCCOCAMERE", "GRUPPO", "WEBCHECKOUT_PAYMENTAUTHORIZED"})
+            if (Field* f = ds.findField(QLatin1String(flag)))
+                f->setValue(Variant(QStringLiteral(" ")));
+    });
+    for (TableDataSet* detail : {&tbCampre, &tbDettpren, &tbTipoCamPre})
+        dopo(detail->onNewRecord, [codicePrenotazione](DataSet& ds) { fld(ds, "CODPRE").setValue(codicePrenotazione()); });
+
+    // The change log of an existing reservation: what changed, in one line, with the dates
+    // it had before.
+    dopo(tbPrenotaz.beforePost, [this, parteCliente, codiceCliente](DataSet& ds) {
+        if (ds.state() != DataSet::State::Edit || fld(ds, "ARRIVO").oldValue().isNullOrUnassigned())
+            return;
+        QString voci;
+        const Field& caparra = fld(ds, "CAPARRA");
+        if (currOf(caparra.oldValue()) != currOf(caparra.value()))
+            voci += QStringLiteral("Caparra da ") +
+                    (caparra.oldValue().isNullOrUnassigned() ? QString() : importoText(currOf(caparra.oldValue()))) +
+                    QStringLiteral(" a ") + importoText(currOf(caparra.value()));
+        const int agPrima = intOf(fld(ds, "AGENZIA").oldValue());
+        const int agOra = intOf(fld(ds, "AGENZIA").value());
+        if (agPrima != agOra) {
+            const auto nome = [&](int codice) {
+                return codice == 0 ? QString()
+                                   : textOf(valoreIn(ds, QStringLiteral("SELECT RAGSOC FROM AGENZIE WHERE CODICE = :C"),
+                                                     {{QStringLiteral("C"), codice}}));
+            };
+            const QString nomePrima = nome(agPrima), nomeOra = nome(agOra);
+            if (nomePrima.isEmpty() && !nomeOra.isEmpty())
+                voci += QStringLiteral("Agenzia (Inserita nuova agenzia: %1 (%2)) ").arg(nomeOra).arg(agOra);
+            else if (!nomePrima.isEmpty() && nomeOra.isEmpty())
+                voci += QStringLiteral("Agenzia (Cancellata agenzia: %1 (%2)) ").arg(nomePrima).arg(agPrima);
+            else
+                voci += QStringLiteral("Agenzia da %1 (%2) a %3 (%4) ").arg(nomePrima).arg(agPrima).arg(nomeOra).arg(agOra);
+        }
+        if (agOra != 0) {
+            const Variant vecchio = fld(ds, "TIPOCREDITO").oldValue();
+            const int prima = vecchio.isNullOrUnassigned() ? -1 : vecchio.toInt();
+            const int ora = intOf(fld(ds, "TIPOCREDITO").value());
+            if (prima != ora) {
+                const QString lPrima = creditoLabel(prima), lOra = creditoLabel(ora);
+                if (lPrima.isEmpty() && !lOra.isEmpty())
+                    voci += QStringLiteral("Tipo credito (Inserito nuovo Tipo credito: %1) ").arg(lOra);
+                else if (!lPrima.isEmpty() && lOra.isEmpty())
+                    voci += QStringLiteral("Tipo credito (Cancellato Tipo Credito: %1) ").arg(lPrima);
+                else
+                    voci += QStringLiteral("Tipo credito da %1 a %2 ").arg(lPrima, lOra);
+            }
+        }
+        const Field& arrivo = fld(ds, "ARRIVO");
+        const Field& partenza = fld(ds, "PARTENZA");
+        if (!uguali(arrivo.oldValue(), arrivo.value()))
+            voci += QStringLiteral("Arrivo ") + dataText(arrivo.value()) + u' ';
+        if (partenza.oldValue().isNullOrUnassigned() || !uguali(partenza.oldValue(), partenza.value()))
+            voci += QStringLiteral("Partenza ") + dataText(partenza.value());
+        if (voci.isEmpty())
+            return;
+        const QString testo = QStringLiteral("Modificata prenot. ") + parteCliente(" %1 %2") + QStringLiteral(" arrivo ") +
+                              dataText(arrivo.oldValue()) + QStringLiteral(" partenza ") + dataText(partenza.oldValue()) +
+                              QStringLiteral(". Modificato: ") + voci;
+        const int codice = intOf(fld(ds, "CODICE").value());
+        WriteLog(testo, false, codice);
+        if (cloudLogAttivo()) {
+            TLogCloudRecord r;
+            r.tavoloNumero = codice;
+            r.qtaStorno = Currency::fromUnits(-1);
+            r.valoreStorno = Currency::fromUnits(-1);
+            r.motivazioneDescr = QStringLiteral("Variazione prenotazione");
+            r.clienteCodice = codiceCliente();
+            r.note = testo;
+            r.tipo = 11;
+            WriteLogCloud(r);
+        }
+    });
+
+    // A room segment needs its dates and room; moving it to another room is logged.
+    dopo(tbCampre.beforePost, [this, parteCliente, codiceCliente, codicePrenotazione](DataSet& ds) {
+        if (fld(ds, "ARRIVO").isNull() || fld(ds, "PARTENZA").isNull() || fld(ds, "CODCAM").isNull())
+            throw EAbort(QString());
+        if (ds.state() != DataSet::State::Edit)
+            return;
+        const Field& camera = fld(ds, "CODCAM");
+        if (uguali(camera.oldValue(), camera.value()))
+            return;
+        const QString testo = QStringLiteral("Modificata prenotazione %1 arrivo %2 partenza %3. Modificato camera da %4 a %5.")
+                                  .arg(parteCliente("cliente %1 %2"), dataText(fld(ds, "ARRIVO").oldValue()),
+                                       dataText(fld(ds, "PARTENZA").oldValue()))
+                                  .arg(intOf(camera.oldValue()))
+                                  .arg(intOf(camera.value()));
+        WriteLog(testo, false, intOf(fld(ds, "CODPRE").value()));
+        if (cloudLogAttivo()) {
+            TLogCloudRecord r;
+            r.tavoloNumero = intOf(codicePrenotazione());
+            r.qtaStorno = Currency::fromUnits(-1);
+            r.valoreStorno = Currency::fromUnits(-1);
+            r.motivazioneDescr = QStringLiteral("Variazione camera");
+            r.clienteCodice = codiceCliente();
+            r.note = testo;
+            r.tipo = 13;
+            WriteLogCloud(r);
+        }
+    });
+
+    tbCampre.addCalcField(QStringLiteral("DESCRCAMERA"), FieldType::String, 20);
+    dopo(tbCampre.onCalcFields, [this](DataSet& ds) {
+        if (!par() || !par()->usaDescrCamera)
+            return;
+        const int camera = intOf(fld(ds, "CODCAM").value());
+        if (camera != 0)
+            fld(ds, "DESCRCAMERA").setValue(SQLValueDefConn(*m_dbAzienda, QStringLiteral("SELECT DESCRIZIONE FROM CAMERE WHERE NUMERO = :N"),
+                                                            {{QStringLiteral("N"), camera}}, QString(), true));
+    });
+
+    tbDettpren.addCalcField(QStringLiteral("GIORNI"), FieldType::Integer);
+    tbDettpren.addCalcField(QStringLiteral("PAX"), FieldType::Integer);
+    tbDettpren.addCalcField(QStringLiteral("TIPOPREZZO"), FieldType::Integer);
+    tbDettpren.addCalcField(QStringLiteral("TOTALEPERIODO"), FieldType::Currency);
+    dopo(tbDettpren.onCalcFields, [this](DataSet& ds) {
+        const Variant dal = fld(ds, "DAL").value(), al = fld(ds, "AL").value();
+        Variant giorni;
+        if (!dal.isNullOrUnassigned() && !al.isNullOrUnassigned()) {
+            giorni = Variant(int(std::trunc(al.toDateTime() - dal.toDateTime())));
+            fld(ds, "GIORNI").setValue(giorni);
+        }
+        fld(ds, "PAX").setValue(Variant(intOf(fld(ds, "ADULTI1").value()) + intOf(fld(ds, "BAMBINI1").value())));
+        const int pacchetto = intOf(fld(ds, "ID_PACCHETTO").value());
+        const int prodotto = intOf(fld(ds, "ID_PRODOTTO").value());
+        // A package without a stated price kind counts as unknown (-1), like a missing one.
+        Variant tipo(-1);
+        if (pacchetto != 0)
+            tipo = SQLValueDefConn(*m_dbAzienda, QStringLiteral("SELECT PREZZOFISSO FROM PACCHETTI WHERE ID = :I"),
+                                   {{QStringLiteral("I"), pacchetto}}, -1, true);
+        else if (prodotto != 0)
+            tipo = SQLValueDefConn(*m_dbAzienda, QStringLiteral("SELECT TIPOPREZZO FROM PRODOTTI WHERE ID = :I"),
+                                   {{QStringLiteral("I"), prodotto}}, -1, true);
+        fld(ds, "TIPOPREZZO").setValue(tipo);
+        const Variant retta = fld(ds, "RETTA").value();
+        if (giorni.isNullOrUnassigned() || retta.isNullOrUnassigned())
+            return;
+        fld(ds, "TOTALEPERIODO").setValue(Variant(pacchetto != 0 ? retta.toCurrency() : retta.toCurrency() * giorni.toInt()));
+    });
+
+    // The daily-rate change log.
+    dopo(tbDettpren.beforePost, [this, parteCliente, codiceCliente, codicePrenotazione](DataSet& ds) {
+        const Field& retta = fld(ds, "RETTA");
+        if (ds.state() != DataSet::State::Edit || uguali(retta.oldValue(), retta.value()))
+            return;
+        const QString cliente = parteCliente("cliente %1 %2");
+        const QString dal = dataText(fld(ds, "DAL").value()), al = dataText(fld(ds, "AL").value());
+        const int codpre = intOf(fld(ds, "CODPRE").value());
+        if (retta.oldValue().isNullOrUnassigned()) {
+            WriteLog(QStringLiteral("Inserita retta prenotazione %1 dal %2 al %3. Retta € %4")
+                         .arg(cliente, dal, al, importoText(currOf(retta.value()))),
+                     false, codpre);
+            return;
+        }
+        const QString testo = QStringLiteral("Modificato dettaglio prenotazione %1 dal %2 al %3. Modificato valore retta da € %4 a € %5")
+                                  .arg(cliente, dal, al, importoText(currOf(retta.oldValue())), importoText(currOf(retta.value())));
+        WriteLog(testo, false, codpre);
+        if (cloudLogAttivo()) {
+            TLogCloudRecord r;
+            r.tavoloNumero = intOf(codicePrenotazione());
+            r.qtaStorno = Currency::fromUnits(1);
+            r.valoreStorno = currOf(retta.value()) - currOf(retta.oldValue());
+            r.motivazioneDescr = QStringLiteral("Variazione retta");
+            r.clienteCodice = codiceCliente();
+            r.note = testo;
+            r.tipo = 12;
+            WriteLogCloud(r);
+        }
+    });
+    dopo(tbDettpren.beforeDelete, [parteCliente](DataSet& ds) {
+        WriteLog(QStringLiteral("Eliminato dettaglio prenotazione %1 dal %2 al %3.")
+                     .arg(parteCliente("cliente %1 %2"), dataText(fld(ds, "DAL").value()), dataText(fld(ds, "AL").value())),
+                 false);
+    });
+
+    dopo(tbDettpren.afterOpen, [](DataSet& ds) {
+        // Only the five board kinds, exactly as written; anything else keeps the old value.
+        fld(ds, "TRATT").onValidate = [](Field& f) {
+            static const QStringList tratt{QStringLiteral("AP"), QStringLiteral("PC"), QStringLiteral("MP"),
+                                           QStringLiteral("BB"), QStringLiteral("PN")};
+            if (!tratt.contains(textOf(f.value())))
+                throw EAbort(QString());
+        };
+    });
+    dopo(tbCamere.afterOpen, [this](DataSet& ds) {
+        // The beds follow the type the window has chosen in tbTip.
+        fld(ds, "TIPO").onChange = [this](Field& f) {
+            if (tbTip.isOpen() && !tbTip.isEmpty())
+                f.dataSet()[QStringLiteral("LETTI")].setValue(fld(tbTip, "NLETTI").value());
+        };
+    });
+
+    dopo(tbTipoCamPre.beforePost, [](DataSet& ds) {
+        if (fld(ds, "ARRIVO").isNull() || fld(ds, "PARTENZA").isNull())
+            throw EAbort(QString());
+    });
+}
+
+// ---------------------------------------------------------------- charges and totals
+
+void TdmHotel::InsertStoAddebPax(int codpre, int idStoAddeb, TDateTime data)
+{
+    variz::InsertStoAddebPax(m_transaction.connection(), &tbAddebiti.transaction(), codpre, idStoAddeb,
+                             Variant::fromDateTime(data));
+}
+
+void TdmHotel::bindChargeRules()
+{
+    dopo(tbAddebiti.afterOpen, [](DataSet& ds) {
+        // The charge knows its id before the post: its rules look its history row up by it.
+        fld(ds, "ID").setGenerator(QStringLiteral("ADDEBITI_ID_GEN"));
+        fld(ds, "CODVOCE").onChange = [](Field& f) { f.dataSet()[QStringLiteral("IDSUBVOC")].clear(); };
+    });
+    dopo(tbAddebiti.onNewRecord, [this](DataSet& ds) {
+        if (tbPrenotaz.isOpen() && !tbPrenotaz.isEmpty())
+            fld(ds, "CODPRE").setValue(fld(tbPrenotaz, "CODICE").value());
+        fld(ds, "DATA").setValue(Variant::fromDateTime(Date()));
+        fld(ds, "ORA").setValue(Variant::fromDateTime(Time()));
+        fld(ds, "QUANT").setValue(Variant(1.0));
+        fld(ds, "QSTORNO").setValue(Variant(0));
+        fld(ds, "QESPORTATO").setValue(Variant(0));
+        fld(ds, "UTENTE").setValue(Variant(utenteCorrente().left(12)));
+        const int settore = intPostazione("HR_Settore", -1);
+        if (settore > 0)
+            fld(ds, "IDSETTORE").setValue(Variant(settore));
+    });
+    // VAT rate from the extra, else from the heading; the intermediary of the reservation.
+    dopo(tbAddebiti.beforePost, [](DataSet& ds) {
+        const int extra = intOf(fld(ds, "CODEXTRA").value());
+        int iva = extra < 1 ? intOf(fld(ds, "IDALIQUOTAIVA").value())
+                            : intIn(ds, QStringLiteral("SELECT IDALIQUOTAIVA FROM LSE WHERE CODICE = :C"), extra);
+        const int voce = intOf(fld(ds, "CODVOCE").value());
+        if (iva == 0 && voce > 0)
+            iva = intIn(ds, QStringLiteral("SELECT IDALIQUOTAIVA FROM VOC WHERE CODICE = :C"), voce);
+        if (iva > 0)
+            fld(ds, "IDALIQUOTAIVA").setValue(Variant(iva));
+        const int intermediario = intIn(ds, QStringLiteral("SELECT CODINTERMEDIARIO FROM PRENOTAZ WHERE CODICE = :C"),
+                                        intOf(fld(ds, "CODPRE").value()));
+        if (intermediario > 0)
+            fld(ds, "CODINTERMEDIARIO").setValue(Variant(intermediario));
+    });
+    // The day's totals row, the guests of a stay-rate charge's history row, the stock of an
+    // extra: all in the charge's transaction, so a failure leaves none of them.
+    dopo(tbAddebiti.afterPost, [this](DataSet& ds) {
+        Transaction& tr = ds.transaction();
+        const Variant data = fld(ds, "DATA").value();
+        PosizionaTotGiorn(tr.connection(), &tr, data);
+        if (intOf(fld(ds, "CODVOCE").value()) == 1) {
+            const Variant sto = valoreIn(ds, QStringLiteral("SELECT CODICE FROM STOADDEB WHERE CODICE_ADDEBITO = :C"),
+                                         {{QStringLiteral("C"), fld(ds, "ID").value()}});
+            if (!sto.isNullOrUnassigned())
+                variz::InsertStoAddebPax(tr.connection(), &tr, intOf(fld(ds, "CODPRE").value()), sto.toInt(), data);
+        }
+        const Variant extra = fld(ds, "CODEXTRA").value();
+        if (!extra.isNullOrUnassigned())
+            aggiorna_magazzino(tr.connection(), &tr, intPostazione("HR_MagScarico", -1), intAzienda("HR_CatMerc", 0),
+                               extra.toInt(), data.isNullOrUnassigned() ? 0 : data.toDateTime(),
+                               fld(ds, "QUANT").asFloat(), currOf(fld(ds, "IMPORTO").value()));
+    });
+
+    dopo(tbStoAddebiti.onNewRecord, [this](DataSet& ds) {
+        const QString utente = utente_extra.isEmpty() ? utenteCorrente() : utente_extra;
+        fld(ds, "UTENTE").setValue(Variant(utente.left(12)));
+    });
+    dopo(tbStoAddebiti.beforePost, [](DataSet& ds) {
+        const int settore = intPostazione("HR_Settore", -1);
+        fld(ds, "IDSETTORE").setValue(settore < 1 ? Variant::null() : Variant(settore));
+    });
+
+    dopo(tbLse.afterOpen, [](DataSet& ds) {
+        // A sub-heading belongs to one heading.
+        fld(ds, "VOCEADD").onChange = [](Field& f) { f.dataSet()[QStringLiteral("IDSUBVOC")].clear(); };
+    });
+    dopo(tbSubVoc.beforePost, [](DataSet& ds) {
+        if (textOf(fld(ds, "DESCRIZIONE").value()).isEmpty())
+            throw Exception(QStringLiteral("Il campo Descrizione non può rimanere vuoto!"));
+        if (fld(ds, "CODICEVOC").isNull())
+            throw Exception(QStringLiteral("La Voce di addebito non può rimanere vuota!"));
+    });
+    dopo(tbSubVoc.beforeDelete, [](DataSet& ds) {
+        if (ds.state() == DataSet::State::Insert)
+            return;
+        const int id = intOf(fld(ds, "ID").value());
+        if (intOf(valoreIn(ds, QStringLiteral("SELECT COUNT(*) FROM LSE WHERE IDSUBVOC = :C"), {{QStringLiteral("C"), id}})) > 0)
+            throw Exception(QStringLiteral("La SottoVoce selezionata contiene extra, e non può pertanto essere eliminata!"));
+        WriteLog(QStringLiteral("Tabella SubVoc: Cancellazione record Id: %1 Descrizione: %2")
+                     .arg(id)
+                     .arg(textOf(fld(ds, "DESCRIZIONE").value())),
+                 true);
+    });
+
+    for (const char* f : {"TOTALEDOCUMENTI", "TOTALESOSPESI", "TOTALECASSA"})
+        tbTotGiorn.addCalcField(QLatin1String(f), FieldType::Currency);
+    dopo(tbTotGiorn.onCalcFields, [](DataSet& ds) {
+        const auto c = [&](const char* f) { return currOf(fld(ds, f).value()); };
+        const Currency documenti = c("FATTURE") + c("RICEVUTE") + c("SCONTRINI") - c("EXSOSP");
+        fld(ds, "TOTALEDOCUMENTI").setValue(Variant(documenti));
+        fld(ds, "TOTALESOSPESI")
+            .setValue(Variant(documenti - c("CASSAFATRIC") - c("SOSPCAPARRE") - c("COMMISSIONICCR") - c("CARDPREPAGATE")));
+        fld(ds, "TOTALECASSA").setValue(Variant(c("CASSAFATRIC") + c("ALTREENTRATE")));
+    });
+    tbTotVoc.addCalcField(QStringLiteral("TOTALENETTO"), FieldType::Currency);
+    dopo(tbTotVoc.onCalcFields, [](DataSet& ds) {
+        const auto c = [&](const char* f) { return currOf(fld(ds, f).value()); };
+        fld(ds, "TOTALENETTO").setValue(Variant(c("TOTALE") + c("DIVERSI") - c("SCONTO")));
+    });
+}
+
+// ---------------------------------------------------------------- agencies, offices, clients
+
+bool TdmHotel::AgenziaEsistente(int codice, const QString& partitaIva, const QString& codiceFiscale,
+                                bool checkPartitaIva, QString& informazioni)
+{
+    informazioni.clear();
+    if (par() && par()->hr_obbPIva && partitaIva.trimmed().isEmpty())
+        throw Exception(QStringLiteral("Partita iva non inserita!"));
+    if (partitaIva.isEmpty() && codiceFiscale.isEmpty())
+        return false;
+    // The agency being edited is left out by its code, so one other agency with the number
+    // is already a duplicate.
+    const auto cerca = [&](const char* colonna, const QString& valore, const char* intestazione) {
+        Transaction& tr = tbAgenzie.transaction();
+        Cursor c(tr.connection(),
+                 QStringLiteral("SELECT RAGSOC FROM AGENZIE WHERE %1 = :V AND OBSOLETO <> 'S' AND CODICE <> :C ORDER BY CODICE")
+                     .arg(QLatin1String(colonna)),
+                 &tr);
+        c.setParam(QStringLiteral("V"), valore.trimmed());
+        c.setParam(QStringLiteral("C"), codice > 0 ? codice : 0);
+        c.open();
+        if (c.eof())
+            return false;
+        informazioni = QString::fromUtf8(intestazione) + QStringLiteral(":[") + valore +
+                       QStringLiteral("] è già presente in archivio in queste agenzie:\r\n");
+        for (; !c.eof(); c.next())
+            informazioni += QStringLiteral("Azienda:[") + textOf(c.field(0)) + QStringLiteral("]\r\n");
+        informazioni += QStringLiteral("\r\nImpossibile salvare l'anagrafica!");
+        return true;
+    };
+    if (!partitaIva.isEmpty()) {
+        if (checkPartitaIva) {
+            bool numero = false;
+            partitaIva.trimmed().toLongLong(&numero);
+            if (!numero) {
+                Messaggio(QStringLiteral("Formato partita Iva non valido!"));
+                return false;
+            }
+        }
+        if (cerca("PARTIVA", partitaIva, "Attenzione la partita iva"))
+            return true;
+    }
+    if (!codiceFiscale.trimmed().isEmpty())
+        return cerca("CODFISC", codiceFiscale, "Attenzione il codice fiscale");
+    return false;
+}
+
+void TdmHotel::copiaPartitaIvaSedi()
+{
+    if (tbAgenzie.state() != DataSet::State::Edit || !tbSedi.isOpen() || tbSedi.isEmpty())
+        return;
+    const Variant partitaIva = fld(tbAgenzie, "PARTIVA").value();
+    // Every office or none: one transaction for all of them, rolled back on the first refusal.
+    Transaction tr(m_transaction.connection());
+    tr.start();
+    try {
+        TransactionBinding bound({&tbSedi}, tr);
+        for (tbSedi.first(); !tbSedi.eof(); tbSedi.next()) {
+            tbSedi.edit();
+            fld(tbSedi, "PARTIVA").setValue(partitaIva);
+            tbSedi.post();
+        }
+        tr.commit();
+    } catch (...) {
+        if (tbSedi.isEditing())
+            tbSedi.cancel();
+        tr.rollback();
+        tbSedi.refresh();
+        throw;
+    }
+}
+
+void TdmHotel::bindAgencyRules()
+{
+    dopo(tbAgenzie.beforePost, &identitaFiscale);
+    dopo(tbSedi.beforePost, &identitaFiscale);
+    dopo(tbAgenzie.afterOpen, [this](DataSet& ds) {
+        bindFiscale(ds, "PARTIVA", true, false);
+        bindFiscale(ds, "CODFISC", false, false);
+        fld(ds, "PARTIVA").onChange = [this](Field&) { copiaPartitaIvaSedi(); };
+        // The exemption nature holds only for a zero rate.
+        fld(ds, "IDALIQUOTAIVA").onChange = [](Field& f) {
+            const Variant aliquota =
+                f.isNull() ? Variant()
+                           : valoreIn(f.dataSet(), QStringLiteral("SELECT ALIQUOTA FROM ALIQUOTEIVA WHERE ID = :C"),
+                                      {{QStringLiteral("C"), f.value()}});
+            if (f.isNull() || aliquota.isNullOrUnassigned() || aliquota.toCurrency() != Currency())
+                f.dataSet()[QStringLiteral("NATURAESENZIONE")].clear();
+        };
+    });
+    dopo(tbSedi.afterOpen, [this](DataSet& ds) {
+        bindFiscale(ds, "PARTIVA", true, false);
+        bindFiscale(ds, "CODFISC", false, false);
+        fld(ds, "RAGSOC").onValidate = [](Field& f) {
+            if (textOf(f.value()).trimmed().isEmpty())
+                throw Exception(QStringLiteral("Questo campo non può essere vuoto."));
+        };
+        TAddressCompletion::BindTownAndPostcode(ds, tbComuni);
+    });
+    dopo(tbClienti.afterOpen, [](DataSet& ds) {
+        bindFiscale(ds, "PARTIVA", true, true);
+        bindFiscale(ds, "CODFISC", false, false);
+    });
+}
+
+} // namespace variz

@@ -1,0 +1,620 @@
+// The hotel data module's record rules driven as a window drives them: the change log of
+// reservations, rooms and daily rates (and its cloud records), the rows a charge brings with
+// it, and the agency checks.
+#include "common/core/clock.h"
+#include "common/core/errors.h"
+#include "common/core/prompt.h"
+#include "common/db/connection.h"
+#include "common/db/cursor.h"
+#include "common/db/dbhelpers.h"
+#include "common/db/programcontext.h"
+#include "common/log/logcloud.h"
+#include "common/log/userlog.h"
+#include "hotel/data/dmhotel.h"
+#include "hotel/settings/params/parametrifixture.h"
+#include "hotel/settings/schema/schemafixture.h"
+#include <gtest/gtest.h>
+
+using namespace variz;
+
+namespace {
+
+struct LogLine
+{
+    QString text;
+    bool force;
+    int prenotazione;
+};
+
+class DmHotelRegoleTest : public test::CompanyDbFixture
+{
+protected:
+    void SetUp() override
+    {
+        test::CompanyDbFixture::SetUp();
+        SetDbAzienda(&conn());
+        SetPromptService(&prompts);
+        ProgramClock::setMachineClock([] { return QDateTime(QDate(2026, 3, 4), QTime(10, 30)); });
+        m_hook = SetWriteLogHook([this](const QString& text, bool force) {
+            log.push_back({text, force, CurrentLogPrenotazione()});
+        });
+        SetWriteLogCloudHook([this](const TLogCloudRecord& r) { cloud.push_back(r); });
+    }
+    void TearDown() override
+    {
+        SetWriteLogCloudHook({});
+        RemoveWriteLogHook(m_hook);
+        SetParametri(nullptr);
+        settingsObject.reset();
+        SetPromptService(nullptr);
+        ProgramClock::setMachineClock({});
+        SetDbAzienda(nullptr);
+        test::CompanyDbFixture::TearDown();
+    }
+
+    void exec(const QString& sql) { ExecSQLConn(conn(), sql, -1); }
+    QStringList rows(const QString& sql)
+    {
+        QStringList out;
+        Cursor c(conn(), sql);
+        c.open();
+        for (; !c.eof(); c.next()) {
+            QStringList cols;
+            for (int i = 0; i < c.fieldCount(); ++i)
+                cols << (c.field(i).isNullOrUnassigned() ? QStringLiteral("-") : c.field(i).toString());
+            out << cols.join(u'|');
+        }
+        return out;
+    }
+
+    void loadSettings(std::initializer_list<std::pair<const char*, QString>> company,
+                      std::initializer_list<std::pair<const char*, QString>> workstation = {})
+    {
+        const auto list = [](auto rows) {
+            TParamList l;
+            for (const auto& [k, v] : rows)
+                l.Append(QString::fromLatin1(k), v);
+            return l;
+        };
+        SetParametri(nullptr);
+        settingsObject.reset();
+        settings = std::make_unique<test::InMemorySettings>(list(company), list(workstation));
+        settingsObject = settings->load(QStringLiteral("Variz"));
+        SetParametri(settingsObject.get());
+    }
+
+    // Mario Rossi's reservation 100 from 1 to 5 March, deposit 100, agency 7 with half credit.
+    void prenotazione()
+    {
+        exec("INSERT INTO CLIENTI (CODICE, COGNOME, NOME, OBSOLETO) VALUES (1, 'Rossi', 'Mario', ' ')");
+        exec("INSERT INTO AGENZIE (CODICE, RAGSOC, PRIVACY, SPLITPAYMENT, OBSOLETO) VALUES (7, 'Viaggi Sole', ' ', ' ', ' ')");
+        exec("INSERT INTO AGENZIE (CODICE, RAGSOC, PRIVACY, SPLITPAYMENT, OBSOLETO) VALUES (8, 'Mare Blu', ' ', ' ', ' ')");
+        exec("INSERT INTO PRENOTAZ (CODICE, CODCLI, ARRIVO, PARTENZA, CAPARRA, AGENZIA, TIPOCREDITO, "
+             "WEBCHECKOUT_PAYMENTAUTHORIZED) VALUES (100, 1, '2026-03-01', '2026-03-05', 100, 7, 1, ' ')");
+    }
+
+    void openReservation(TdmHotel& dm)
+    {
+        dm.tbClienti.open();
+        ASSERT_TRUE(dm.tbClienti.locate(QStringLiteral("CODICE"), {Variant(1)}));
+        dm.tbPrenotaz.open();
+        ASSERT_EQ(dm.tbPrenotaz.recordCount(), 1);
+    }
+
+    // The messages shown since the last call.
+    QStringList newMessages()
+    {
+        const QStringList all = prompts.messages();
+        const QStringList fresh = all.mid(m_seen);
+        m_seen = int(all.size());
+        return fresh;
+    }
+
+    QStringList logTexts() const
+    {
+        QStringList out;
+        for (const LogLine& l : log)
+            out << l.text;
+        return out;
+    }
+
+    ScriptedPromptService prompts;
+    int m_seen = 0;
+    std::unique_ptr<test::InMemorySettings> settings;
+    std::unique_ptr<TParametri> settingsObject;
+    std::vector<LogLine> log;
+    std::vector<TLogCloudRecord> cloud;
+    std::uint64_t m_hook = 0;
+};
+
+TEST_F(DmHotelRegoleTest, ReservationChangeLogByteForByte)
+{
+    prenotazione();
+    const QString prima = QStringLiteral("Modificata prenot.  Rossi Mario arrivo 01/03/2026 partenza 05/03/2026. Modificato: ");
+    struct Case
+    {
+        const char* name;
+        std::function<void(DataSet&)> change;
+        QString expected; // empty: nothing logged
+    };
+    const std::vector<Case> cases = {
+        {"deposit and departure",
+         [](DataSet& p) {
+             p[QStringLiteral("CAPARRA")].setValue(Variant(150.0));
+             p[QStringLiteral("PARTENZA")].setValue(Variant::fromDateTime(EncodeDate(2026, 3, 7)));
+         },
+         prima + QStringLiteral("Caparra da 100 a 150Partenza 07/03/2026")},
+        {"agency removed", [](DataSet& p) { p[QStringLiteral("AGENZIA")].clear(); },
+         prima + QStringLiteral("Agenzia (Cancellata agenzia: Viaggi Sole (7)) ")},
+        {"agency changed and arrival", [](DataSet& p) {
+             p[QStringLiteral("AGENZIA")].setValue(Variant(8));
+             p[QStringLiteral("ARRIVO")].setValue(Variant::fromDateTime(EncodeDate(2026, 3, 2)));
+         },
+         prima + QStringLiteral("Agenzia da Viaggi Sole (7) a Mare Blu (8) Arrivo 02/03/2026 ")},
+        {"credit 1 to 2", [](DataSet& p) { p[QStringLiteral("TIPOCREDITO")].setValue(Variant(2)); },
+         prima + QStringLiteral("Tipo credito da Half credit a Full credit ")},
+        {"credit 1 to null", [](DataSet& p) { p[QStringLiteral("TIPOCREDITO")].clear(); },
+         prima + QStringLiteral("Tipo credito da Half credit a No credit ")},
+        {"credit 1 to 3", [](DataSet& p) { p[QStringLiteral("TIPOCREDITO")].setValue(Variant(3)); },
+         prima + QStringLiteral("Tipo credito (Cancellato Tipo Credito: Half credit) ")},
+        {"unchanged", [](DataSet& p) { p[QStringLiteral("NOTE")].setValue(Variant(QStringLiteral("x"))); }, QString()},
+    };
+    loadSettings({{"HR_Cloud_Attivo", "si"}, {"HR_Cloud_EspScontiStorni", "si"}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        cloud.clear();
+        TdmHotel dm;
+        openReservation(dm);
+        dm.tbPrenotaz.edit();
+        c.change(dm.tbPrenotaz);
+        dm.tbPrenotaz.post();
+        if (c.expected.isEmpty()) {
+            EXPECT_TRUE(log.empty()) << logTexts().join(u'\n').toStdString();
+            EXPECT_TRUE(cloud.empty());
+        } else {
+            ASSERT_EQ(log.size(), 1u);
+            EXPECT_EQ(log[0].text, c.expected);
+            EXPECT_FALSE(log[0].force);
+            EXPECT_EQ(log[0].prenotazione, 100);
+            ASSERT_EQ(cloud.size(), 1u);
+            EXPECT_EQ(cloud[0].tipo, 11);
+            EXPECT_EQ(cloud[0].tavoloNumero, 100);
+            EXPECT_EQ(cloud[0].clienteCodice, 1);
+            EXPECT_EQ(cloud[0].note, c.expected);
+            EXPECT_EQ(cloud[0].motivazioneDescr, QStringLiteral("Variazione prenotazione"));
+            EXPECT_EQ(cloud[0].valoreStorno, Currency::fromUnits(-1));
+        }
+        // Put the reservation back for the next case.
+        exec("UPDATE PRENOTAZ SET ARRIVO = '2026-03-01', PARTENZA = '2026-03-05', CAPARRA = 100, AGENZIA = 7, "
+             "TIPOCREDITO = 1 WHERE CODICE = 100");
+    }
+}
+
+TEST_F(DmHotelRegoleTest, ReservationLogWithoutClientsNewReservationsAndTheUserProfile)
+{
+    prenotazione();
+    {
+        // A board that shows reservations without their client: the client part is empty.
+        TdmHotel dm;
+        dm.tbPrenotaz.setMasterLink(nullptr, QString(), QString());
+        dm.tbPrenotaz.open();
+        ASSERT_TRUE(dm.tbPrenotaz.locate(QStringLiteral("CODICE"), {Variant(100)}));
+        dm.tbPrenotaz.edit();
+        dm.tbPrenotaz[QStringLiteral("CAPARRA")].setValue(Variant(150.0));
+        dm.tbPrenotaz.post();
+        EXPECT_EQ(logTexts(), QStringList{QStringLiteral(
+                                  "Modificata prenot.  arrivo 01/03/2026 partenza 05/03/2026. Modificato: Caparra da 100 a 150")});
+        EXPECT_TRUE(cloud.empty()) << "the cloud log is off";
+
+        log.clear();
+        dm.tbPrenotaz.append();
+        dm.tbPrenotaz[QStringLiteral("CODICE")].setValue(Variant(101));
+        dm.tbPrenotaz[QStringLiteral("ARRIVO")].setValue(Variant::fromDateTime(EncodeDate(2026, 4, 1)));
+        dm.tbPrenotaz[QStringLiteral("PARTENZA")].setValue(Variant::fromDateTime(EncodeDate(2026, 4, 3)));
+        dm.tbPrenotaz.post();
+        EXPECT_TRUE(log.empty()) << "a new reservation logs nothing";
+        EXPECT_EQ(rows("SELECT DATAINSERIMENTO, PRES, GRUPPO, WEBCHECKOUT_PAYMENTAUTHORIZED FROM PRENOTAZ WHERE CODICE = 101"),
+                  QStringList{"04/03/2026|||"});
+    }
+    // A user whose profile does not log: the log manager keeps nothing of it.
+    RemoveWriteLogHook(m_hook);
+    TLogs logs(QStringLiteral("AZIENDA"), QStringLiteral("MARIO"), conn());
+    logs.setSaveInterval(0);
+    logs.setErrorHandler([](const QString&) {});
+    logs.installWriteLogHook([] { return false; });
+    TdmHotel dm;
+    openReservation(dm);
+    dm.tbPrenotaz.edit();
+    dm.tbPrenotaz[QStringLiteral("CAPARRA")].setValue(Variant(200.0));
+    dm.tbPrenotaz.post();
+    EXPECT_TRUE(logs.pendingLines(TLogs::Utenti).isEmpty());
+}
+
+TEST_F(DmHotelRegoleTest, DailyRateLogAndItsCloudRecord)
+{
+    prenotazione();
+    exec("INSERT INTO DETTPREN (ID, CODPRE, DAL, AL, TRATT, ADULTI1) VALUES (1, 100, '2026-03-01', '2026-03-05', 'MP', 2)");
+    loadSettings({{"HR_Cloud_Attivo", "si"}, {"HR_Cloud_EspScontiStorni", "si"}});
+    TdmHotel dm;
+    openReservation(dm);
+    dm.tbDettpren.open();
+    dm.tbDettpren.edit();
+    dm.tbDettpren[QStringLiteral("RETTA")].setValue(Variant(80.0));
+    dm.tbDettpren.post();
+    EXPECT_EQ(logTexts(), QStringList{QStringLiteral("Inserita retta prenotazione cliente Rossi Mario dal 01/03/2026 al 05/03/2026. Retta € 80")});
+    EXPECT_TRUE(cloud.empty());
+
+    log.clear();
+    dm.tbDettpren.edit();
+    dm.tbDettpren[QStringLiteral("RETTA")].setValue(Variant(95.0));
+    dm.tbDettpren.post();
+    const QString testo = QStringLiteral("Modificato dettaglio prenotazione cliente Rossi Mario dal 01/03/2026 al 05/03/2026. "
+                                         "Modificato valore retta da € 80 a € 95");
+    EXPECT_EQ(logTexts(), QStringList{testo});
+    EXPECT_EQ(log[0].prenotazione, 100);
+    ASSERT_EQ(cloud.size(), 1u);
+    EXPECT_EQ(cloud[0].tipo, 12);
+    EXPECT_EQ(cloud[0].valoreStorno, Currency::fromUnits(15));
+    EXPECT_EQ(cloud[0].qtaStorno, Currency::fromUnits(1));
+    EXPECT_EQ(cloud[0].motivazioneDescr, QStringLiteral("Variazione retta"));
+    EXPECT_EQ(cloud[0].note, testo);
+
+    log.clear();
+    dm.tbDettpren.deleteRecord();
+    EXPECT_EQ(logTexts(), QStringList{QStringLiteral("Eliminato dettaglio prenotazione cliente Rossi Mario dal 01/03/2026 al 05/03/2026.")});
+    EXPECT_EQ(log[0].prenotazione, 0);
+}
+
+TEST_F(DmHotelRegoleTest, RoomSegmentsNeedTheirDataAndARoomMoveIsLoggedFromTheFirstRoom)
+{
+    prenotazione();
+    exec("INSERT INTO CAMPRE (CODPRE, ARRIVO, PARTENZA, CODCAM) VALUES (100, '2026-03-01', '2026-03-05', 101)");
+    loadSettings({{"HR_Cloud_Attivo", "si"}, {"HR_Cloud_EspScontiStorni", "si"}});
+    TdmHotel dm;
+    openReservation(dm);
+    dm.tbCampre.open();
+    dm.tbCampre.edit();
+    dm.tbCampre[QStringLiteral("CODCAM")].setValue(Variant(103));
+    dm.tbCampre[QStringLiteral("CODCAM")].setValue(Variant(105));
+    dm.tbCampre.post();
+    const QString testo = QStringLiteral("Modificata prenotazione cliente Rossi Mario arrivo 01/03/2026 partenza 05/03/2026. "
+                                         "Modificato camera da 101 a 105.");
+    EXPECT_EQ(logTexts(), QStringList{testo});
+    ASSERT_EQ(cloud.size(), 1u);
+    EXPECT_EQ(cloud[0].tipo, 13);
+    EXPECT_EQ(cloud[0].motivazioneDescr, QStringLiteral("Variazione camera"));
+
+    log.clear();
+    dm.tbCampre.edit();
+    dm.tbCampre[QStringLiteral("PARTENZA")].setValue(Variant::fromDateTime(EncodeDate(2026, 3, 6)));
+    dm.tbCampre.post();
+    EXPECT_TRUE(log.empty()) << "dates alone are not logged";
+
+    // A segment without its room stays in insert, silently; the new one takes the reservation.
+    dm.tbCampre.append();
+    EXPECT_EQ(dm.tbCampre[QStringLiteral("CODPRE")].asInteger(), 100);
+    dm.tbCampre[QStringLiteral("ARRIVO")].setValue(Variant::fromDateTime(EncodeDate(2026, 3, 1)));
+    dm.tbCampre[QStringLiteral("PARTENZA")].setValue(Variant::fromDateTime(EncodeDate(2026, 3, 5)));
+    EXPECT_THROW(dm.tbCampre.post(), EAbort);
+    EXPECT_EQ(dm.tbCampre.state(), DataSet::State::Insert);
+    dm.tbCampre.cancel();
+}
+
+TEST_F(DmHotelRegoleTest, RateLineCalculatedFieldsAndBoardKinds)
+{
+    prenotazione();
+    exec("INSERT INTO PRODOTTI (ID, DESCRIZIONE, TIPOPREZZO, TRATTAMENTO) VALUES (901, 'Mezza pensione', 0, 'MP')");
+    exec("INSERT INTO PACCHETTI (ID, DESCRIZIONE, PREZZOFISSO, ID_PRODOTTO) VALUES (9, 'Weekend', 1, 901)");
+    exec("INSERT INTO DETTPREN (ID, CODPRE, DAL, AL, TRATT, ADULTI1, ADULTI2, BAMBINI1, RETTA, ID_PRODOTTO) "
+         "VALUES (1, 100, '2026-08-01', '2026-08-08', 'MP', 2, 1, 1, 100, 901)");
+    exec("INSERT INTO DETTPREN (ID, CODPRE, DAL, AL, TRATT, ADULTI1, RETTA, ID_PRODOTTO, ID_PACCHETTO) "
+         "VALUES (2, 100, '2026-08-08', '2026-08-10', 'PC', 2, 100, 901, 9)");
+    TdmHotel dm;
+    openReservation(dm);
+    dm.tbDettpren.open();
+    const auto line = [&] {
+        return QStringLiteral("%1|%2|%3|%4")
+            .arg(dm.tbDettpren[QStringLiteral("GIORNI")].asInteger())
+            .arg(dm.tbDettpren[QStringLiteral("PAX")].asInteger())
+            .arg(dm.tbDettpren[QStringLiteral("TIPOPREZZO")].asInteger())
+            .arg(dm.tbDettpren[QStringLiteral("TOTALEPERIODO")].value().toCurrency().toString());
+    };
+    EXPECT_EQ(line(), QStringLiteral("7|3|0|700"));
+    dm.tbDettpren.next();
+    EXPECT_EQ(line(), QStringLiteral("2|2|1|100")) << "a package's rate is the whole period; its price kind wins";
+
+    dm.tbDettpren.edit();
+    EXPECT_THROW(dm.tbDettpren[QStringLiteral("TRATT")].setValue(Variant(QStringLiteral("pc"))), EAbort);
+    EXPECT_EQ(dm.tbDettpren[QStringLiteral("TRATT")].asString(), QStringLiteral("PC"));
+    dm.tbDettpren[QStringLiteral("TRATT")].setValue(Variant(QStringLiteral("BB")));
+    dm.tbDettpren.cancel();
+}
+
+class ChargeRulesTest : public DmHotelRegoleTest
+{
+protected:
+    // Two rate lines meeting on 3 March: two adults up to it, three guests from it.
+    void stay()
+    {
+        prenotazione();
+        exec("INSERT INTO DETTPREN (ID, CODPRE, DAL, AL, TRATT, ADULTI1, RETTA) VALUES (1, 100, '2026-03-01', '2026-03-03', 'MP', 2, 80)");
+        exec("INSERT INTO DETTPREN (ID, CODPRE, DAL, AL, TRATT, ADULTI1, RETTA) VALUES (2, 100, '2026-03-03', '2026-03-05', 'MP', 3, 90)");
+        exec("INSERT INTO DETTPAXRETTA (IDDETTPREN, IDTIPOPAX, QUANTITA, PREZZO, SCONTOPERC) VALUES (1, 1, 2, 40, 0)");
+        exec("INSERT INTO DETTPAXRETTA (IDDETTPREN, IDTIPOPAX, QUANTITA, PREZZO, SCONTOPERC) VALUES (2, 1, 2, 40, 0)");
+        exec("INSERT INTO DETTPAXRETTA (IDDETTPREN, IDTIPOPAX, QUANTITA, PREZZO, SCONTOPERC) VALUES (2, 2, 1, 10, 50)");
+        exec("INSERT INTO VOC (CODICE, VOCE, IDALIQUOTAIVA) VALUES (1, 'Camera', 3)");
+        exec("INSERT INTO VOC (CODICE, VOCE) VALUES (4, 'Bar')");
+    }
+
+    void charge(TdmHotel& dm, int voce, TDateTime day, double importo, Variant extra = Variant::null(), double quant = 1)
+    {
+        dm.tbAddebiti.append();
+        dm.tbAddebiti[QStringLiteral("DATA")].setValue(Variant::fromDateTime(day));
+        dm.tbAddebiti[QStringLiteral("CODVOCE")].setValue(Variant(voce));
+        dm.tbAddebiti[QStringLiteral("TRATT")].setValue(Variant(QStringLiteral("MP")));
+        dm.tbAddebiti[QStringLiteral("CODEXTRA")].setValue(extra);
+        dm.tbAddebiti[QStringLiteral("QUANT")].setValue(Variant(quant));
+        dm.tbAddebiti[QStringLiteral("IMPORTO")].setValue(Variant(importo));
+        dm.tbAddebiti.post();
+    }
+};
+
+TEST_F(ChargeRulesTest, AStayChargeCopiesTheGuestsOfTheNightOnlyAndFillsTheTotals)
+{
+    stay();
+    loadSettings({}, {{"HR_Settore", "3"}});
+    TdmHotel dm;
+    openReservation(dm);
+    dm.tbAddebiti.open();
+    charge(dm, 1, EncodeDate(2026, 3, 2), 80);
+    charge(dm, 1, EncodeDate(2026, 3, 3), 90);
+    EXPECT_EQ(rows("SELECT A.DATA, P.NUMPAX, P.IDTIPOPAX, P.SCONTOPERC FROM STOADDEBPAX P JOIN STOADDEB S ON S.CODICE = P.IDSTOADDEB "
+                   "JOIN ADDEBITI A ON A.ID = S.CODICE_ADDEBITO ORDER BY A.DATA, P.IDTIPOPAX"),
+              (QStringList{"02/03/2026|2|1|0", "03/03/2026|2|1|0", "03/03/2026|1|2|50"}))
+        << "the day two lines meet takes the guests of the line that starts";
+    EXPECT_EQ(rows("SELECT CODPRE, QUANT, QSTORNO, QESPORTATO, UTENTE, IDSETTORE, IDALIQUOTAIVA, EXTRACT(HOUR FROM ORA) FROM ADDEBITI ORDER BY DATA"),
+              (QStringList{"100|1|0|0|ADMIN|3|3|10", "100|1|0|0|ADMIN|3|3|10"}));
+    EXPECT_EQ(rows("SELECT DATA, DEFINITIVA, FATTURE FROM TOTGIORN ORDER BY DATA"),
+              (QStringList{"02/03/2026||0", "03/03/2026||0"}));
+    EXPECT_EQ(rows("SELECT DATA, CODVOCE, TOTALE FROM TOTVOC ORDER BY DATA"),
+              (QStringList{"02/03/2026|1|80", "03/03/2026|1|90"}))
+        << "the history row adds to the heading's daily total";
+
+    // Another heading never touches the guests.
+    charge(dm, 4, EncodeDate(2026, 3, 3), 5);
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM STOADDEBPAX"), QStringList{"3"});
+}
+
+TEST_F(ChargeRulesTest, AFailingGuestCopyLeavesNeitherTheChargeNorItsHistory)
+{
+    stay();
+    exec("CREATE EXCEPTION E_PAX 'pax refused'");
+    exec("CREATE TRIGGER STOADDEBPAX_NO FOR STOADDEBPAX BEFORE INSERT AS BEGIN EXCEPTION E_PAX; END");
+    TdmHotel dm;
+    openReservation(dm);
+    dm.tbAddebiti.open();
+    EXPECT_THROW(charge(dm, 1, EncodeDate(2026, 3, 3), 90), EDatabaseError);
+    EXPECT_EQ(dm.tbAddebiti.state(), DataSet::State::Insert) << "the charge stays in the window to be retried";
+    dm.tbAddebiti.cancel();
+    EXPECT_EQ(rows("SELECT (SELECT COUNT(*) FROM ADDEBITI) || '|' || (SELECT COUNT(*) FROM STOADDEB) || '|' || "
+                   "(SELECT COUNT(*) FROM TOTGIORN) FROM RDB$DATABASE"),
+              QStringList{"0|0|0"});
+}
+
+TEST_F(ChargeRulesTest, VatRateComesFromTheExtraThenTheHeadingAndAnExtraLeavesTheWarehouse)
+{
+    stay();
+    exec("INSERT INTO ALIQUOTEIVA (ID, DESCRIZIONE, ALIQUOTA) VALUES (5, 'Ridotta', 10)");
+    exec("INSERT INTO LSE (CODICE, VOCEADD, DESCRIZIONE, PREZZO, CODMAG, IDALIQUOTAIVA, OBSOLETO) VALUES (20, 4, 'Acqua', 2.5, 'ACQ', 5, ' ')");
+    exec("INSERT INTO LSE (CODICE, VOCEADD, DESCRIZIONE, PREZZO, OBSOLETO) VALUES (21, 1, 'Culla', 10, ' ')");
+    exec("INSERT INTO LSE (CODICE, VOCEADD, DESCRIZIONE, PREZZO, OBSOLETO) VALUES (22, 4, 'Giornale', 1, ' ')");
+    exec("INSERT INTO ARTICOLI (CODICE, DESCRIZIONE, IDCATMERC) VALUES ('ACQ', 'Acqua', 2)");
+    exec("UPDATE PRENOTAZ SET CODINTERMEDIARIO = 6 WHERE CODICE = 100");
+    loadSettings({}, {{"HR_MagScarico", "1"}});
+    TdmHotel dm;
+    openReservation(dm);
+    dm.tbAddebiti.open();
+    charge(dm, 4, EncodeDate(2026, 3, 3), 7.5, Variant(20), 3);
+    charge(dm, 1, EncodeDate(2026, 3, 3), 10, Variant(21));
+    dm.tbAddebiti.append();
+    dm.tbAddebiti[QStringLiteral("CODVOCE")].setValue(Variant(4));
+    dm.tbAddebiti[QStringLiteral("CODEXTRA")].setValue(Variant(22));
+    dm.tbAddebiti[QStringLiteral("IDALIQUOTAIVA")].setValue(Variant(2));
+    dm.tbAddebiti[QStringLiteral("IMPORTO")].setValue(Variant(1.0));
+    dm.tbAddebiti.post();
+    EXPECT_EQ(rows("SELECT CODEXTRA, IDALIQUOTAIVA, CODINTERMEDIARIO FROM ADDEBITI ORDER BY ID"),
+              (QStringList{"20|5|6", "21|3|6", "22|2|6"}));
+    EXPECT_EQ(rows("SELECT CODART, QUANT, TOTALE, PREZZO, DAMAGAZZINO, DATA FROM MOVMAG"),
+              QStringList{"ACQ|-3|-7.5|2.5|1|03/03/2026"});
+}
+
+TEST_F(ChargeRulesTest, HistoryRowsSubHeadingsAndTotals)
+{
+    stay();
+    loadSettings({}, {{"HR_Settore", "0"}});
+    TdmHotel dm;
+    dm.utente_extra = QStringLiteral("RECEPTIONIST-EXTRA");
+    dm.tbStoAddebiti.open();
+    dm.tbStoAddebiti.append();
+    EXPECT_EQ(dm.tbStoAddebiti[QStringLiteral("UTENTE")].asString(), QStringLiteral("RECEPTIONIST"));
+    dm.tbStoAddebiti[QStringLiteral("DATA")].setValue(Variant::fromDateTime(EncodeDate(2026, 3, 3)));
+    dm.tbStoAddebiti[QStringLiteral("ORA")].setValue(Variant::fromDateTime(Time()));
+    dm.tbStoAddebiti[QStringLiteral("CODVOCE")].setValue(Variant(4));
+    dm.tbStoAddebiti[QStringLiteral("IDSETTORE")].setValue(Variant(9));
+    dm.tbStoAddebiti.post();
+    EXPECT_EQ(rows("SELECT UTENTE, IDSETTORE FROM STOADDEB"), QStringList{"RECEPTIONIST|-"}) << "no sector: null";
+
+    exec("INSERT INTO SUBVOC (ID, DESCRIZIONE, CODICEVOC) VALUES (1, 'Minibar', 4)");
+    exec("INSERT INTO SUBVOC (ID, DESCRIZIONE, CODICEVOC) VALUES (2, 'Libera', 4)");
+    exec("INSERT INTO LSE (CODICE, VOCEADD, DESCRIZIONE, IDSUBVOC, OBSOLETO) VALUES (30, 4, 'Vecchio', 1, 'S')");
+    dm.tbSubVoc.open();
+    ASSERT_TRUE(dm.tbSubVoc.locate(QStringLiteral("ID"), {Variant(1)}));
+    try {
+        dm.tbSubVoc.deleteRecord();
+        ADD_FAILURE() << "a sub-heading used by an obsolete extra was deleted";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("La SottoVoce selezionata contiene extra, e non può pertanto essere eliminata!"));
+    }
+    ASSERT_TRUE(dm.tbSubVoc.locate(QStringLiteral("ID"), {Variant(2)}));
+    dm.tbSubVoc.deleteRecord();
+    EXPECT_EQ(logTexts(), QStringList{QStringLiteral("Tabella SubVoc: Cancellazione record Id: 2 Descrizione: Libera")});
+    EXPECT_TRUE(log[0].force);
+    dm.tbSubVoc.append();
+    dm.tbSubVoc[QStringLiteral("DESCRIZIONE")].setValue(Variant(QStringLiteral("Nuova")));
+    try {
+        dm.tbSubVoc.post();
+        ADD_FAILURE() << "a sub-heading without heading was stored";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("La Voce di addebito non può rimanere vuota!"));
+    }
+    dm.tbSubVoc.cancel();
+
+    exec("INSERT INTO TOTGIORN (DATA, DEFINITIVA, FATTURE, RICEVUTE, SCONTRINI, EXSOSP, CASSAFATRIC, SOSPCAPARRE, COMMISSIONICCR, "
+         "CARDPREPAGATE, ALTREENTRATE) VALUES ('2026-03-01', ' ', 100, 50, 20, 10, 120, 5, 3, 2, 30)");
+    exec("INSERT INTO TOTVOC (DATA, CODVOCE, TOTALE, DIVERSI, SCONTO) VALUES ('2026-03-01', 4, 100, 7.5, 12.25)");
+    dm.tbTotGiorn.open();
+    dm.tbTotVoc.open();
+    const auto c = [](DataSet& ds, const char* f) { return ds[QLatin1String(f)].value().toCurrency().toString(); };
+    EXPECT_EQ(c(dm.tbTotGiorn, "TOTALEDOCUMENTI") + u'|' + c(dm.tbTotGiorn, "TOTALESOSPESI") + u'|' + c(dm.tbTotGiorn, "TOTALECASSA"),
+              QStringLiteral("160|30|150"));
+    EXPECT_EQ(c(dm.tbTotVoc, "TOTALENETTO"), QStringLiteral("95.25"));
+}
+
+class AgencyRulesTest : public DmHotelRegoleTest
+{
+protected:
+    void agenzie()
+    {
+        exec("INSERT INTO AGENZIE (CODICE, RAGSOC, PARTIVA, CODFISC, PRIVACY, SPLITPAYMENT, OBSOLETO) "
+             "VALUES (1, 'Vecchia', '01234567897', NULL, ' ', ' ', 'S')");
+        exec("INSERT INTO AGENZIE (CODICE, RAGSOC, PARTIVA, CODFISC, PRIVACY, SPLITPAYMENT, OBSOLETO) "
+             "VALUES (2, 'Alfa', '12345678903', NULL, ' ', ' ', ' ')");
+        exec("INSERT INTO AGENZIE (CODICE, RAGSOC, PARTIVA, CODFISC, PRIVACY, SPLITPAYMENT, OBSOLETO) "
+             "VALUES (3, 'Beta', '00000000000', 'RSSMRA80A01H501U', ' ', ' ', ' ')");
+    }
+};
+
+TEST_F(AgencyRulesTest, AgenziaEsistente)
+{
+    agenzie();
+    TdmHotel dm;
+    struct Case
+    {
+        const char* name;
+        int codice;
+        QString partitaIva, codiceFiscale;
+        bool expected;
+        QString info;
+    };
+    const QString coda = QStringLiteral("] è già presente in archivio in queste agenzie:\r\n");
+    const std::vector<Case> cases = {
+        {"new, number of an obsolete agency", 0, "01234567897", "", false, ""},
+        {"edited to another's number", 3, " 12345678903", "", true,
+         "Attenzione la partita iva:[ 12345678903" + coda + "Azienda:[Alfa]\r\n\r\nImpossibile salvare l'anagrafica!"},
+        {"edited, its own number only", 2, "12345678903", "", false, ""},
+        {"new, another's number", 0, "12345678903", "", true,
+         "Attenzione la partita iva:[12345678903" + coda + "Azienda:[Alfa]\r\n\r\nImpossibile salvare l'anagrafica!"},
+        {"empty number, used tax code", 0, "", "RSSMRA80A01H501U", true,
+         "Attenzione il codice fiscale:[RSSMRA80A01H501U" + coda + "Azienda:[Beta]\r\n\r\nImpossibile salvare l'anagrafica!"},
+        {"a quote in the number is only a value", 0, "1' OR '1'='1", "", false, ""},
+        {"nothing given", 0, "", "", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString info = QStringLiteral("old");
+        EXPECT_EQ(dm.AgenziaEsistente(c.codice, c.partitaIva, c.codiceFiscale, false, info), c.expected);
+        EXPECT_EQ(info, c.info);
+    }
+
+    QString info;
+    EXPECT_FALSE(dm.AgenziaEsistente(0, QStringLiteral("12A45"), QString(), true, info));
+    EXPECT_EQ(newMessages(), QStringList{QStringLiteral("Formato partita Iva non valido!")});
+
+    loadSettings({{"HR_Obb_PIva", "si"}});
+    try {
+        dm.AgenziaEsistente(0, QStringLiteral("  "), QStringLiteral("RSSMRA80A01H501U"), false, info);
+        ADD_FAILURE() << "no error for a missing compulsory VAT number";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Partita iva non inserita!"));
+    }
+}
+
+TEST_F(AgencyRulesTest, TaxIdentityOfAgenciesOnPost)
+{
+    TdmHotel dm;
+    dm.tbAgenzie.open();
+    struct Case
+    {
+        const char* name;
+        QString nazione, partitaIva, codFisc;
+        QString message; // empty: stored
+        QString coddestpa;
+    };
+    const std::vector<Case> cases = {
+        {"foreign", "D", "DE123", "", "", "XXXXXXX"},
+        {"san marino in lower case", "sm", "SM123", "", "", "2R4GTO8"},
+        {"foreign with a tax code", "D", "DE123", "X", "Attenzione, la ditta estera non deve avere il Codice Fiscale!", ""},
+        {"foreign without number", "GB", "", "", "Attenzione, la partita IVA è obbligatoria!", ""},
+        {"italian, personal tax code only", "I", "", "RSSMRA80A01H501U", "", ""},
+        {"italian, tax code of 11 from 0", "I", "", "01234567897", "Attenzione, la partita IVA è obbligatoria!", ""},
+        {"italian, number that looks like a tax code", "", "80012345676", "",
+         "Attenzione, il dato inserito come partita iva potrebbe essere\r\nun codice fiscale:\r\nverificare attentamente e, nel "
+         "caso, inserirlo solamente\r\nnel campo Codice Fiscale.", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        newMessages();
+        dm.tbAgenzie.append();
+        dm.tbAgenzie[QStringLiteral("RAGSOC")].setValue(Variant(QString::fromLatin1(c.name)));
+        dm.tbAgenzie[QStringLiteral("NAZIONE")].setValue(Variant(c.nazione));
+        dm.tbAgenzie[QStringLiteral("CODFISC")].setValue(Variant(c.codFisc));
+        // The number is typed last, as the field checks an Italian one when it is typed.
+        dm.tbAgenzie[QStringLiteral("PARTIVA")].setValue(Variant(c.partitaIva));
+        if (c.message.isEmpty()) {
+            dm.tbAgenzie.post();
+            EXPECT_EQ(dm.tbAgenzie[QStringLiteral("CODDESTPA")].asString(), c.coddestpa);
+        } else {
+            EXPECT_THROW(dm.tbAgenzie.post(), EAbort);
+            EXPECT_EQ(newMessages(), QStringList{c.message});
+            dm.tbAgenzie.cancel();
+        }
+    }
+    // A wrong check digit is refused as typed, and the field keeps its value.
+    dm.tbAgenzie.append();
+    newMessages();
+    EXPECT_THROW(dm.tbAgenzie[QStringLiteral("PARTIVA")].setValue(Variant(QStringLiteral("12345678901"))), EAbort);
+    EXPECT_EQ(newMessages(), QStringList{QStringLiteral("Attenzione, la partita IVA inserita non è corretta.")});
+    EXPECT_TRUE(dm.tbAgenzie[QStringLiteral("PARTIVA")].isNull());
+    dm.tbAgenzie.cancel();
+}
+
+TEST_F(AgencyRulesTest, TheVatNumberGoesToEveryBranchOfficeOrToNone)
+{
+    exec("INSERT INTO AGENZIE (CODICE, RAGSOC, PARTIVA, PRIVACY, SPLITPAYMENT, OBSOLETO) VALUES (5, 'Gamma', '12345678903', ' ', ' ', ' ')");
+    exec("INSERT INTO SEDI (ID, CODICEAGENZIA, RAGSOC, PARTIVA) VALUES (1, 5, 'Sede Roma', '12345678903')");
+    exec("INSERT INTO SEDI (ID, CODICEAGENZIA, RAGSOC, PARTIVA) VALUES (2, 5, 'Sede Milano', '12345678903')");
+    TdmHotel dm;
+    dm.tbAgenzie.open();
+    ASSERT_TRUE(dm.tbAgenzie.locate(QStringLiteral("CODICE"), {Variant(5)}));
+    dm.tbSedi.open();
+    ASSERT_EQ(dm.tbSedi.recordCount(), 2);
+
+    dm.tbAgenzie.edit();
+    dm.tbAgenzie[QStringLiteral("PARTIVA")].setValue(Variant(QStringLiteral("01234567897")));
+    EXPECT_EQ(rows("SELECT PARTIVA FROM SEDI ORDER BY ID"), (QStringList{"01234567897", "01234567897"}));
+    dm.tbAgenzie.post();
+
+    // The second office refuses the number (a foreign office may not keep a tax code): the
+    // first keeps its number too, and the agency's change is refused.
+    exec("UPDATE SEDI SET NAZIONE = 'D', CODFISC = 'X' WHERE ID = 2");
+    dm.tbSedi.refresh();
+    dm.tbAgenzie.edit();
+    EXPECT_ANY_THROW(dm.tbAgenzie[QStringLiteral("PARTIVA")].setValue(Variant(QStringLiteral("12345678903"))));
+    EXPECT_EQ(rows("SELECT PARTIVA FROM SEDI ORDER BY ID"), (QStringList{"01234567897", "01234567897"}));
+    dm.tbSedi.first();
+    EXPECT_EQ(dm.tbSedi[QStringLiteral("PARTIVA")].asString(), QStringLiteral("01234567897"));
+    dm.tbAgenzie.cancel();
+}
+
+} // namespace

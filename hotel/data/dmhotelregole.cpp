@@ -16,6 +16,7 @@
 #include "common/db/transactionbinding.h"
 #include "common/log/logcloud.h"
 #include "common/text/fiscalcodes.h"
+#include "common/text/sqlliterals.h"
 #include "hotel/data/addebitirighe.h"
 #include "hotel/data/addresscompletion.h"
 #include "hotel/data/magazzino.h"
@@ -146,6 +147,11 @@ bool italiana(const Variant& nazione, bool maiuscole)
         n = n.toUpper();
     return n == u"I" || n == u"IT" || n == u"ITA";
 }
+
+// Document kinds of a client: the codes and the names they show.
+const QStringList kTipiDocumento{QStringLiteral("RF"), QStringLiteral("RI"), QStringLiteral("F"), QStringLiteral("P")};
+const QStringList kNomiDocumento{QStringLiteral("Ricevuta Fiscale"), QStringLiteral("Ricevuta Intestata"),
+                                 QStringLiteral("Fattura"), QStringLiteral("Proforma")};
 
 const char* const kPartitaIvaErrata = "Attenzione, la partita IVA inserita non è corretta.";
 const char* const kCodFiscErrato = "Attenzione, il Codice Fiscale inserito non è corretto.";
@@ -605,6 +611,15 @@ void TdmHotel::bindAgencyRules()
 {
     dopo(tbAgenzie.beforePost, &identitaFiscale);
     dopo(tbSedi.beforePost, &identitaFiscale);
+    // An agency shows its branch offices and looks its VAT rate up.
+    dopo(tbAgenzie.afterOpen, [this](DataSet&) {
+        OpenDataSet(tbSedi);
+        OpenDataSet(tbAliquoteIVA);
+    });
+    dopo(tbAgenzie.beforeClose, [this](DataSet&) {
+        CloseDataSet(tbAliquoteIVA);
+        CloseDataSet(tbSedi);
+    });
     dopo(tbAgenzie.afterOpen, [this](DataSet& ds) {
         bindFiscale(ds, "PARTIVA", true, false);
         bindFiscale(ds, "CODFISC", false, false);
@@ -631,6 +646,75 @@ void TdmHotel::bindAgencyRules()
     dopo(tbClienti.afterOpen, [](DataSet& ds) {
         bindFiscale(ds, "PARTIVA", true, true);
         bindFiscale(ds, "CODFISC", false, false);
+        fld(ds, "FLGPRIVACY").onChange = [](Field& f) {
+            if (f.isNull() || uguali(f.oldValue(), f.value()))
+                return;
+            const auto label = [](const Variant& v) {
+                static const QStringList labels{QStringLiteral("Non specificato"), QStringLiteral("Si"), QStringLiteral("No")};
+                const int i = v.isNullOrUnassigned() ? 0 : v.toInt();
+                return QuoteWithChar(i >= 0 && i < labels.size() ? labels[i] : QString());
+            };
+            DataSet& c = f.dataSet();
+            WriteLog(QStringLiteral("Modificato il consenso della privacy da %1 a %2 per il cliente %3 codice %4")
+                         .arg(label(f.oldValue()), label(f.value()), textOf(c[QStringLiteral("COGNOMENOME")].value()))
+                         .arg(intOf(c[QStringLiteral("CODICE")].value())),
+                     true);
+        };
+        // The document kind reads and is typed as its long name (or its code).
+        Field& tipo = fld(ds, "TIPODOCUMENTO");
+        tipo.onGetText = [](Field& f, QString& text, bool) {
+            const int i = kTipiDocumento.indexOf(textOf(f.value()));
+            text = i >= 0 ? kNomiDocumento[i] : QString();
+        };
+        tipo.onSetText = [](Field& f, const QString& text) {
+            for (int i = 0; i < kTipiDocumento.size(); ++i) {
+                if (text.compare(kNomiDocumento[i], Qt::CaseInsensitive) == 0 ||
+                    text.compare(kTipiDocumento[i], Qt::CaseInsensitive) == 0) {
+                    f.setValue(Variant(kTipiDocumento[i]));
+                    return;
+                }
+            }
+            f.clear();
+        };
+    });
+    dopo(tbClienti.beforePost, [](DataSet& ds) {
+        for (const char* nome : {"COGNOME", "NOME"}) {
+            const QString testo = textOf(fld(ds, nome).value());
+            qsizetype i = 0;
+            while (i < testo.size() && testo[i] == u' ')
+                ++i;
+            if (i > 0)
+                fld(ds, nome).setValue(Variant(testo.mid(i)));
+        }
+        const QString codFisc = textOf(fld(ds, "CODFISC").value());
+        if (!codFisc.isEmpty() && italiana(fld(ds, "NAZIONE").value(), false) && !ValidCodiceFiscale(codFisc)) {
+            Messaggio(QString::fromUtf8(kCodFiscErrato));
+            throw EAbort(QString());
+        }
+        for (int i = 1; i <= 5; ++i) {
+            Field& campo = ds[QStringLiteral("CAMPOASSOCIAZIONE%1").arg(i)];
+            if (!campo.isNull() && textOf(campo.value()).isEmpty())
+                campo.clear();
+        }
+        const Variant consenso = fld(ds, "FLGPRIVACY").value();
+        const int c = consenso.isNullOrUnassigned() ? 0 : consenso.toInt();
+        if (c == 0 || c == 1 || c == 2)
+            fld(ds, "PRIVACY").setValue(Variant(c == 2 ? QStringLiteral("S") : QStringLiteral(" ")));
+    });
+
+    // Companions: a birthplace in Italy makes Italy the country of birth and citizenship.
+    tbComponPS.addCalcField(QStringLiteral("COGNOMENOME"), FieldType::String, 60);
+    dopo(tbComponPS.onCalcFields, [](DataSet& ds) {
+        fld(ds, "COGNOMENOME")
+            .setValue(Variant((textOf(fld(ds, "COGNOME").value()) + u' ' + textOf(fld(ds, "NOME").value())).trimmed().left(60)));
+    });
+    dopo(tbComponPS.afterOpen, [this](DataSet& ds) {
+        fld(ds, "IDCOMUNENASCITA").onChange = [this](Field& f) {
+            if (intOf(f.value()) >= 1 && m_idNazItalia >= 1) {
+                f.dataSet()[QStringLiteral("IDNAZIONENASCITA")].setValue(Variant(m_idNazItalia));
+                f.dataSet()[QStringLiteral("IDNAZIONECITTADINANZA")].setValue(Variant(m_idNazItalia));
+            }
+        };
     });
 }
 

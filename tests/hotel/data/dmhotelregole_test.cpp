@@ -617,4 +617,80 @@ TEST_F(AgencyRulesTest, TheVatNumberGoesToEveryBranchOfficeOrToNone)
     dm.tbAgenzie.cancel();
 }
 
+TEST_F(AgencyRulesTest, ClientsPrivacyDocumentKindAndTaxCode)
+{
+    exec("INSERT INTO CLIENTI (CODICE, COGNOME, NOME, NAZIONE, FLGPRIVACY, PRIVACY, OBSOLETO) "
+         "VALUES (1, 'D''Amico', 'Anna', 'it', 1, ' ', ' ')");
+    TdmHotel dm;
+    dm.tbClienti.open();
+    dm.tbClienti.edit();
+    dm.tbClienti[QStringLiteral("FLGPRIVACY")].setValue(Variant(2));
+    EXPECT_EQ(logTexts(), QStringList{QStringLiteral(
+                              "Modificato il consenso della privacy da 'Si' a 'No' per il cliente D'Amico Anna codice 1")});
+    EXPECT_TRUE(log[0].force);
+    dm.tbClienti[QStringLiteral("COGNOME")].setValue(Variant(QStringLiteral("  D'Amico ")));
+    dm.tbClienti[QStringLiteral("CAMPOASSOCIAZIONE2")].setValue(Variant(QStringLiteral("socio")));
+    Field& tipo = dm.tbClienti[QStringLiteral("TIPODOCUMENTO")];
+    tipo.setText(QStringLiteral("rf"));
+    EXPECT_EQ(tipo.asString(), QStringLiteral("RF"));
+    EXPECT_EQ(tipo.displayText(), QStringLiteral("Ricevuta Fiscale"));
+    tipo.setText(QStringLiteral("fattura"));
+    EXPECT_EQ(tipo.asString(), QStringLiteral("F"));
+    tipo.setText(QStringLiteral("scontrino"));
+    EXPECT_TRUE(tipo.isNull());
+    // Nation "it" in lower case: the VAT number is checked, the tax code is not.
+    EXPECT_THROW(dm.tbClienti[QStringLiteral("PARTIVA")].setValue(Variant(QStringLiteral("12345678901"))), EAbort);
+    dm.tbClienti[QStringLiteral("CODFISC")].setValue(Variant(QStringLiteral("rssmra80a01h501u")));
+    dm.tbClienti.post();
+    EXPECT_EQ(rows("SELECT COGNOME, PRIVACY, TIPODOCUMENTO, PARTIVA, CAMPOASSOCIAZIONE2 FROM CLIENTI"),
+              QStringList{"D'Amico |S|-|-|socio"}) << "only leading blanks go";
+
+    // An Italian client's tax code in lower case is refused on post and the row stays in edit.
+    dm.tbNaz.open();
+    dm.tbClienti.edit();
+    dm.tbClienti[QStringLiteral("NAZIONE")].setValue(Variant(QStringLiteral("I")));
+    newMessages();
+    EXPECT_THROW(dm.tbClienti.post(), EAbort);
+    EXPECT_EQ(newMessages(), QStringList{QStringLiteral("Attenzione, il Codice Fiscale inserito non è corretto.")});
+    EXPECT_EQ(dm.tbClienti.state(), DataSet::State::Edit);
+    dm.tbClienti.cancel();
+}
+
+TEST_F(AgencyRulesTest, CompanionsBornInItalyAndBranchOfficeNames)
+{
+    exec("INSERT INTO NAZ (ID, SIGLA, NAZIONE) VALUES (44, 'I', 'ITALIA')");
+    exec("INSERT INTO CLIENTI (CODICE, COGNOME, NOME, OBSOLETO) VALUES (1, 'Rossi', 'Mario', ' ')");
+    exec("INSERT INTO PUBSIC (CODICE, CODCLI, ARRIVO, PARTENZA, PERSONE, TIPOALLOGGIATO) VALUES (5, 1, '2026-03-01', '2026-03-04', 2, 17)");
+    exec("INSERT INTO COMPONPS (CODPS, COGNOME, NOME) VALUES (5, ' Rossi', 'Lucia ')");
+    TdmHotel dm;
+    ASSERT_EQ(dm.IdNazItalia(), 44);
+    dm.tbClienti.open();
+    dm.tbPubsic.open();
+    dm.tbComponPS.open();
+    ASSERT_EQ(dm.tbComponPS.recordCount(), 1);
+    EXPECT_EQ(dm.tbComponPS[QStringLiteral("COGNOMENOME")].asString(), QStringLiteral("Rossi Lucia"));
+    dm.tbComponPS.edit();
+    dm.tbComponPS[QStringLiteral("IDCOMUNENASCITA")].setValue(Variant(0));
+    EXPECT_TRUE(dm.tbComponPS[QStringLiteral("IDNAZIONENASCITA")].isNull());
+    dm.tbComponPS[QStringLiteral("IDCOMUNENASCITA")].setValue(Variant(123));
+    EXPECT_EQ(dm.tbComponPS[QStringLiteral("IDNAZIONENASCITA")].asInteger(), 44);
+    EXPECT_EQ(dm.tbComponPS[QStringLiteral("IDNAZIONECITTADINANZA")].asInteger(), 44);
+    dm.tbComponPS.cancel();
+
+    exec("INSERT INTO AGENZIE (CODICE, RAGSOC, PARTIVA, PRIVACY, SPLITPAYMENT, OBSOLETO) VALUES (5, 'Gamma', '12345678903', ' ', ' ', ' ')");
+    dm.tbAgenzie.open();
+    ASSERT_TRUE(dm.tbAgenzie.locate(QStringLiteral("CODICE"), {Variant(5)}));
+    EXPECT_TRUE(dm.tbSedi.isOpen()) << "an agency opens its branch offices";
+    dm.tbSedi.append();
+    try {
+        dm.tbSedi[QStringLiteral("RAGSOC")].setValue(Variant(QStringLiteral("   ")));
+        ADD_FAILURE() << "a blank office name was taken";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Questo campo non può essere vuoto."));
+    }
+    dm.tbSedi.cancel();
+    dm.tbAgenzie.close();
+    EXPECT_FALSE(dm.tbSedi.isOpen());
+}
+
 } // namespace

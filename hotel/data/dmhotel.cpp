@@ -219,6 +219,7 @@ TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
         bindReservationRules();
         bindChargeRules();
         bindAgencyRules();
+        bindPoliceCardRules();
 
         m_idNazItalia = SQLValueDefConn(*m_dbAzienda, QStringLiteral("SELECT ID FROM NAZ WHERE (SIGLA = 'I')"), -1, true).toInt();
 

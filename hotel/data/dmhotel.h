@@ -180,6 +180,7 @@ private:
     void bindReservationRules();
     void bindChargeRules();
     void bindAgencyRules();
+    void bindPoliceCardRules();
     void copiaPartitaIvaSedi();
 };
 

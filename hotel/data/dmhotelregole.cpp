@@ -11,6 +11,7 @@
 #include "common/core/prompt.h"
 #include "common/db/connection.h"
 #include "common/db/cursor.h"
+#include "common/db/statement.h"
 #include "common/db/dbhelpers.h"
 #include "common/db/programcontext.h"
 #include "common/db/transactionbinding.h"
@@ -118,6 +119,12 @@ int intAzienda(const char* name, int def)
     return p && p->Context().azienda ? p->Context().azienda->GetIntParam(QLatin1String(name), def) : def;
 }
 
+// The dataset stands on a row (a stored one, or one being inserted).
+bool suRiga(const DataSet& ds)
+{
+    return ds.isOpen() && (ds.isEditing() || !ds.isEmpty());
+}
+
 // Runs rule after what the event already does.
 void dopo(DataSet::Event& event, DataSet::Event rule)
 {
@@ -209,7 +216,7 @@ void identitaFiscale(DataSet& ds)
 
 void TdmHotel::bindReservationRules()
 {
-    const auto clienteAperto = [this] { return tbClienti.isOpen() && !tbClienti.isEmpty(); };
+    const auto clienteAperto = [this] { return suRiga(tbClienti); };
     const auto codiceCliente = [this, clienteAperto] {
         return clienteAperto() ? intOf(fld(tbClienti, "CODICE").value()) : -1;
     };
@@ -220,7 +227,7 @@ void TdmHotel::bindReservationRules()
                                : QString();
     };
     const auto codicePrenotazione = [this] {
-        return tbPrenotaz.isOpen() && !tbPrenotaz.isEmpty() ? fld(tbPrenotaz, "CODICE").value() : Variant::null();
+        return suRiga(tbPrenotaz) ? fld(tbPrenotaz, "CODICE").value() : Variant::null();
     };
 
     dopo(tbPrenotaz.onNewRecord, [](DataSet& ds) {
@@ -414,7 +421,7 @@ void TdmHotel::bindReservationRules()
     dopo(tbCamere.afterOpen, [this](DataSet& ds) {
         // The beds follow the type the window has chosen in tbTip.
         fld(ds, "TIPO").onChange = [this](Field& f) {
-            if (tbTip.isOpen() && !tbTip.isEmpty())
+            if (suRiga(tbTip))
                 f.dataSet()[QStringLiteral("LETTI")].setValue(fld(tbTip, "NLETTI").value());
         };
     });
@@ -441,7 +448,7 @@ void TdmHotel::bindChargeRules()
         fld(ds, "CODVOCE").onChange = [](Field& f) { f.dataSet()[QStringLiteral("IDSUBVOC")].clear(); };
     });
     dopo(tbAddebiti.onNewRecord, [this](DataSet& ds) {
-        if (tbPrenotaz.isOpen() && !tbPrenotaz.isEmpty())
+        if (suRiga(tbPrenotaz))
             fld(ds, "CODPRE").setValue(fld(tbPrenotaz, "CODICE").value());
         fld(ds, "DATA").setValue(Variant::fromDateTime(Date()));
         fld(ds, "ORA").setValue(Variant::fromDateTime(Time()));
@@ -715,6 +722,117 @@ void TdmHotel::bindAgencyRules()
                 f.dataSet()[QStringLiteral("IDNAZIONECITTADINANZA")].setValue(Variant(m_idNazItalia));
             }
         };
+    });
+}
+
+// ---------------------------------------------------------------- police guest cards
+
+void TdmHotel::bindPoliceCardRules()
+{
+    dopo(tbPubsic.afterOpen, [](DataSet& ds) {
+        // The card has its number from the start, so its companions can name it before it is stored.
+        fld(ds, "CODICE").setGenerator(QStringLiteral("PUBSIC_CODICE_GEN"));
+        fld(ds, "ARRIVO").onValidate = [](Field& f) {
+            if (f.isNull())
+                throw EAbort(QString());
+        };
+        fld(ds, "PARTENZA").onValidate = [](Field& f) {
+            const Variant arrivo = f.dataSet()[QStringLiteral("ARRIVO")].value();
+            const double partenza = f.isNull() ? 0 : f.value().toDateTime();
+            const double inizio = arrivo.isNullOrUnassigned() ? 0 : arrivo.toDateTime();
+            if (f.isNull() || partenza < inizio)
+                throw Exception(QStringLiteral("Data Partenza minore di quella di arrivo"));
+            if (std::trunc(partenza - inizio) >= 366)
+                throw Exception(QStringLiteral("Intervallo temporale troppo ampio."));
+        };
+    });
+    dopo(tbPubsic.onNewRecord, [this](DataSet& ds) {
+        if (suRiga(tbClienti))
+            fld(ds, "CODCLI").setValue(fld(tbClienti, "CODICE").value());
+        fld(ds, "ARRIVO").setValue(Variant::fromDateTime(Date()));
+        fld(ds, "PERSONE").setValue(Variant(1));
+        fld(ds, "STAMPATA").setValue(Variant(QStringLiteral(" ")));
+    });
+    dopo(tbPubsic.beforePost, [](DataSet& ds) {
+        if (fld(ds, "CODICE").isNull()) {
+            Transaction& tr = ds.transaction();
+            Cursor c(tr.connection(), QStringLiteral("SELECT GEN_ID(PUBSIC_CODICE_GEN, 1) FROM RDB$DATABASE"), &tr);
+            c.open();
+            fld(ds, "CODICE").setValue(c.field(0));
+        }
+        const Variant arrivo = fld(ds, "ARRIVO").value();
+        if (fld(ds, "PARTENZA").isNull() && !arrivo.isNullOrUnassigned())
+            fld(ds, "PARTENZA").setValue(Variant::fromDateTime(arrivo.toDateTime() + 1));
+    });
+    // Before a card goes, its named companions that the guest's history lacks are kept
+    // there (any letter case counts as the same person); the companions go with the card.
+    dopo(tbPubsic.beforeDelete, [](DataSet& ds) {
+        Transaction& tr = ds.transaction();
+        const Variant card = fld(ds, "CODICE").value();
+        const Variant cliente = fld(ds, "CODCLI").value();
+        if (card.isNullOrUnassigned())
+            return;
+        static const QString colonne = QStringLiteral(
+            "COGNOME, NOME, LUOGONASCITA, DATANASCITA, PROVINCIA, NAZIONE, SESSO, IDNAZIONENASCITA, IDCOMUNENASCITA, "
+            "IDNAZIONECITTADINANZA, IDCOMUNERESIDENZA");
+        Statement salva(tr.connection(),
+                        QStringLiteral("INSERT INTO STOCOMP (CODCLI, %1)\n"
+                                       "SELECT CAST(:CLI AS INTEGER), %1 FROM COMPONPS C WHERE C.CODPS = :PS\n"
+                                       "  AND NOT (COALESCE(C.COGNOME, '') = 'Componente' AND COALESCE(C.NOME, '') = 'gruppo')\n"
+                                       "  AND NOT EXISTS (SELECT 1 FROM STOCOMP S WHERE S.CODCLI = :CLI\n"
+                                       "    AND UPPER(S.COGNOME) = UPPER(C.COGNOME) AND UPPER(S.NOME) IS NOT DISTINCT FROM UPPER(C.NOME))\n"
+                                       "ORDER BY C.PROGR")
+                            .arg(colonne),
+                        &tr);
+        salva.setParam(QStringLiteral("CLI"), cliente);
+        salva.setParam(QStringLiteral("PS"), card);
+        salva.execute();
+        Statement via(tr.connection(), QStringLiteral("DELETE FROM COMPONPS WHERE CODPS = :PS"), &tr);
+        via.setParam(QStringLiteral("PS"), card);
+        via.execute();
+    });
+
+    // A companion only on a card of a family or group head with room for one more. A card
+    // not yet stored is stored first (and edited again), so its companions always follow it.
+    dopo(tbComponPS.beforeInsert, [this](DataSet& ds) {
+        if (!suRiga(tbPubsic))
+            throw EAbort(QString());
+        const int tipo = intOf(fld(tbPubsic, "TIPOALLOGGIATO").value());
+        if (fld(tbPubsic, "CODICE").isNull() || (tipo != 17 && tipo != 18))
+            throw EAbort(QString());
+        if (ds.recordCount() >= intOf(fld(tbPubsic, "PERSONE").value()))
+            throw EAbort(QString());
+        if (tbPubsic.state() == DataSet::State::Insert) {
+            tbPubsic.post();
+            tbPubsic.edit();
+        }
+    });
+    dopo(tbComponPS.onNewRecord, [this](DataSet& ds) {
+        const Variant card = fld(tbPubsic, "CODICE").value();
+        fld(ds, "CODPS").setValue(card);
+        fld(ds, "NUMCAM").setValue(fld(tbPubsic, "NUMCAM").value());
+        if (suRiga(tbClienti)) {
+            fld(ds, "PROVINCIA").setValue(fld(tbClienti, "PROVINCIA").value());
+            fld(ds, "NAZIONE").setValue(fld(tbClienti, "NAZIONE").value());
+        }
+        if (tbNaz.isOpen()) {
+            const Variant italia = tbNaz.lookup(QStringLiteral("NAZIONE"), {Variant(QStringLiteral("ITALIA"))}, QStringLiteral("ID"));
+            if (!italia.isNullOrUnassigned())
+                fld(ds, "IDNAZIONENASCITA").setValue(italia);
+        }
+        if (!fld(tbPubsic, "PARTENZA").isNull())
+            fld(ds, "PARTENZA").setValue(fld(tbPubsic, "PARTENZA").value());
+    });
+    dopo(tbComponPS.afterOpen, [this](DataSet& ds) {
+        fld(ds, "PARTENZA").onValidate = [this](Field& f) {
+            const Variant arrivo = suRiga(tbPubsic) ? fld(tbPubsic, "ARRIVO").value() : Variant();
+            if (f.isNull() || (!arrivo.isNullOrUnassigned() && f.value().toDateTime() < arrivo.toDateTime()))
+                throw EAbort(QString());
+        };
+    });
+    dopo(tbComponPS.beforePost, [](DataSet& ds) {
+        if (textOf(fld(ds, "NAZIONE").value()) == u"I" && textOf(fld(ds, "PROVINCIA").value()).isEmpty())
+            throw Exception(QStringLiteral("Il campo Provincia deve avere un valore"));
     });
 }
 

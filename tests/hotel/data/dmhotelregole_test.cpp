@@ -693,4 +693,98 @@ TEST_F(AgencyRulesTest, CompanionsBornInItalyAndBranchOfficeNames)
     EXPECT_FALSE(dm.tbSedi.isOpen());
 }
 
+class PoliceCardRulesTest : public DmHotelRegoleTest
+{
+protected:
+    void SetUp() override
+    {
+        DmHotelRegoleTest::SetUp();
+        exec("INSERT INTO NAZ (ID, SIGLA, NAZIONE) VALUES (44, 'I', 'ITALIA')");
+        exec("INSERT INTO CLIENTI (CODICE, COGNOME, NOME, PROVINCIA, NAZIONE, OBSOLETO) VALUES (1, 'Rossi', 'Mario', 'RM', 'I', ' ')");
+    }
+};
+
+TEST_F(PoliceCardRulesTest, CardDatesNumberAndCompanions)
+{
+    TdmHotel dm;
+    dm.tbClienti.open();
+    dm.tbNaz.open();
+    dm.tbPubsic.open();
+    dm.tbComponPS.open();
+    dm.tbPubsic.append();
+    EXPECT_EQ(dm.tbPubsic[QStringLiteral("CODCLI")].asInteger(), 1);
+    EXPECT_FALSE(dm.tbPubsic[QStringLiteral("CODICE")].isNull()) << "a new card has its number";
+    EXPECT_EQ(dm.tbPubsic[QStringLiteral("ARRIVO")].value().toDateTime(), EncodeDate(2026, 3, 4));
+    Field& partenza = dm.tbPubsic[QStringLiteral("PARTENZA")];
+    const auto refused = [&](TDateTime day) {
+        try {
+            partenza.setValue(Variant::fromDateTime(day));
+        } catch (const Exception& e) {
+            return e.message();
+        }
+        return QString();
+    };
+    dm.tbPubsic[QStringLiteral("ARRIVO")].setValue(Variant::fromDateTime(EncodeDate(2024, 1, 1)));
+    EXPECT_EQ(refused(EncodeDate(2024, 12, 31)), QString());
+    EXPECT_EQ(refused(EncodeDate(2025, 1, 1)), QStringLiteral("Intervallo temporale troppo ampio."));
+    EXPECT_EQ(refused(EncodeDate(2023, 12, 31)), QStringLiteral("Data Partenza minore di quella di arrivo"));
+    EXPECT_EQ(refused(EncodeDate(2024, 1, 1)), QString());
+    EXPECT_EQ(partenza.value().toDateTime(), EncodeDate(2024, 1, 1)) << "a refused date keeps the previous one";
+    EXPECT_THROW(dm.tbPubsic[QStringLiteral("ARRIVO")].clear(), EAbort);
+    dm.tbPubsic.cancel();
+
+    dm.tbPubsic.append();
+    dm.tbPubsic[QStringLiteral("ARRIVO")].setValue(Variant::fromDateTime(EncodeDate(2024, 1, 1)));
+    dm.tbPubsic[QStringLiteral("TIPOALLOGGIATO")].setValue(Variant(16));
+
+    // A single guest's card takes no companions.
+    EXPECT_THROW(dm.tbComponPS.append(), EAbort);
+    EXPECT_EQ(dm.tbComponPS.state(), DataSet::State::Browse);
+
+    // A family head with two persons: the card is stored before its first companion.
+    dm.tbPubsic[QStringLiteral("TIPOALLOGGIATO")].setValue(Variant(17));
+    dm.tbPubsic[QStringLiteral("PERSONE")].setValue(Variant(2));
+    dm.tbComponPS.append();
+    EXPECT_EQ(rows("SELECT PARTENZA FROM PUBSIC"), QStringList{"02/01/2024"}) << "a card without departure leaves the next day";
+    EXPECT_EQ(dm.tbComponPS[QStringLiteral("PROVINCIA")].asString(), QStringLiteral("RM"));
+    EXPECT_EQ(dm.tbComponPS[QStringLiteral("IDNAZIONENASCITA")].asInteger(), 44);
+    dm.tbComponPS[QStringLiteral("COGNOME")].setValue(Variant(QStringLiteral("Rossi")));
+    dm.tbComponPS[QStringLiteral("PROVINCIA")].clear();
+    try {
+        dm.tbComponPS.post();
+        ADD_FAILURE() << "an Italian companion without province was stored";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Il campo Provincia deve avere un valore"));
+    }
+    dm.tbComponPS[QStringLiteral("PROVINCIA")].setValue(Variant(QStringLiteral("RM")));
+    dm.tbComponPS.post();
+    EXPECT_EQ(dm.tbPubsic.state(), DataSet::State::Edit) << "the card was stored first and is edited again";
+    dm.tbPubsic.post();
+    EXPECT_EQ(rows("SELECT P.ARRIVO, P.PARTENZA, P.PERSONE, C.COGNOME FROM PUBSIC P JOIN COMPONPS C ON C.CODPS = P.CODICE"),
+              QStringList{"01/01/2024|02/01/2024|2|Rossi"})
+        << "a card without departure leaves the next day";
+    dm.tbComponPS.append();
+    dm.tbComponPS[QStringLiteral("COGNOME")].setValue(Variant(QStringLiteral("Verdi")));
+    dm.tbComponPS.post();
+    EXPECT_THROW(dm.tbComponPS.append(), EAbort) << "two persons, two companions: the card is full";
+}
+
+TEST_F(PoliceCardRulesTest, DeletingACardKeepsItsNamedCompanionsOnce)
+{
+    exec("INSERT INTO PUBSIC (CODICE, CODCLI, ARRIVO, PARTENZA, PERSONE, TIPOALLOGGIATO) VALUES (5, 1, '2026-03-01', '2026-03-04', 4, 18)");
+    exec("INSERT INTO COMPONPS (CODPS, COGNOME, NOME, SESSO) VALUES (5, 'D''Angelo', 'Rita', 'F')");
+    exec("INSERT INTO COMPONPS (CODPS, COGNOME, NOME) VALUES (5, 'Componente', 'gruppo')");
+    exec("INSERT INTO COMPONPS (CODPS, COGNOME, NOME) VALUES (5, 'bianchi', 'luca')");
+    exec("INSERT INTO STOCOMP (CODCLI, COGNOME, NOME) VALUES (1, 'BIANCHI', 'Luca')");
+    TdmHotel dm;
+    dm.tbClienti.open();
+    dm.tbPubsic.open();
+    ASSERT_EQ(dm.tbPubsic.recordCount(), 1);
+    dm.tbPubsic.deleteRecord();
+    EXPECT_EQ(rows("SELECT CODCLI, COGNOME, NOME, SESSO FROM STOCOMP ORDER BY COGNOME"),
+              (QStringList{"1|BIANCHI|Luca|-", "1|D'Angelo|Rita|F"}));
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM PUBSIC"), QStringList{"0"});
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM COMPONPS"), QStringList{"0"});
+}
+
 } // namespace

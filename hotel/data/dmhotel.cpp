@@ -106,6 +106,9 @@ TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
     , tbListTipoCam(QStringLiteral("tbListTipoCam"), *m_dbAzienda)
     , tbPacchettiPrezzi(QStringLiteral("tbPacchettiPrezzi"), *m_dbAzienda)
     , tbAgenzie(QStringLiteral("tbAgenzie"), *m_dbAzienda)
+    , tbTipiPagamento(QStringLiteral("tbTipiPagamento"), *m_dbAzienda)
+    , tbCcr(QStringLiteral("tbCcr"), *m_dbAzienda)
+    , tbTipiPax(QStringLiteral("tbTipiPax"), *m_dbAzienda)
     , tbSedi(QStringLiteral("tbSedi"), *m_dbAzienda)
     , tbPubsic(QStringLiteral("tbPubsic"), *m_dbAzienda)
     , tbComponPS(QStringLiteral("tbComponPS"), *m_dbAzienda)
@@ -189,6 +192,9 @@ TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
         };
         tbPacchettiPrezzi.setFiltered(true);
         table(tbAgenzie, QStringLiteral("AGENZIE"), QStringLiteral("RAGSOC"));
+        table(tbTipiPagamento, QStringLiteral("TIPIPAGAMENTO"), QStringLiteral("ID"));
+        table(tbCcr, QStringLiteral("CCR"), QStringLiteral("CODICE"));
+        table(tbTipiPax, QStringLiteral("TIPIPAX"), QStringLiteral("ID"));
         table(tbSedi, QStringLiteral("SEDI"), QStringLiteral("CODICEAGENZIA;ID"));
         tbSedi.setMasterLink(&tbAgenzie, QStringLiteral("CODICE"), QStringLiteral("CODICEAGENZIA"));
         table(tbPubsic, QStringLiteral("PUBSIC"), QStringLiteral("CODCLI"));
@@ -220,6 +226,7 @@ TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
         bindChargeRules();
         bindAgencyRules();
         bindPoliceCardRules();
+        bindLookupTableRules();
 
         m_idNazItalia = SQLValueDefConn(*m_dbAzienda, QStringLiteral("SELECT ID FROM NAZ WHERE (SIGLA = 'I')"), -1, true).toInt();
 
@@ -284,6 +291,7 @@ std::vector<DbDataSet*> TdmHotel::databaseDataSets()
             &qryLseSubVoc,    &tbLse,          &tbSubVoc,          &tbProdotti,  &tbSup,
             &tbAliquoteIVA,   &tbReparti,      &tbListini,         &tbListsupp,  &tbListrid,
             &tbListProdotti,  &tbListRiduzioni, &tbListTipoCam,    &tbPacchettiPrezzi,
+            &tbCcr,           &tbTipiPagamento, &tbTipiPax,
             &tbAgenzie,       &tbSedi,         &tbPubsic,       &tbComponPS,        &tbVincoli,
             &tbNaz,           &tbComuni};
 }

@@ -156,6 +156,10 @@ public:
     // Agencies; police guest cards of the current client and their members; stay constraints
     // (opening them opens the room types, counted).
     TableDataSet tbAgenzie;
+    // Payment types (with the credit cards they name) and guest kinds.
+    TableDataSet tbTipiPagamento;
+    TableDataSet tbCcr;
+    TableDataSet tbTipiPax;
     // Branch offices of the current agency.
     TableDataSet tbSedi;
     TableDataSet tbPubsic;
@@ -181,6 +185,7 @@ private:
     void bindChargeRules();
     void bindAgencyRules();
     void bindPoliceCardRules();
+    void bindLookupTableRules();
     void copiaPartitaIvaSedi();
 };
 

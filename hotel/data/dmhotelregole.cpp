@@ -16,6 +16,7 @@
 #include "common/db/programcontext.h"
 #include "common/db/transactionbinding.h"
 #include "common/log/logcloud.h"
+#include "common/services/descrivimodifichecampi.h"
 #include "common/text/fiscalcodes.h"
 #include "common/text/sqlliterals.h"
 #include "hotel/data/addebitirighe.h"
@@ -833,6 +834,85 @@ void TdmHotel::bindPoliceCardRules()
     dopo(tbComponPS.beforePost, [](DataSet& ds) {
         if (textOf(fld(ds, "NAZIONE").value()) == u"I" && textOf(fld(ds, "PROVINCIA").value()).isEmpty())
             throw Exception(QStringLiteral("Il campo Provincia deve avere un valore"));
+    });
+}
+
+// ---------------------------------------------------------------- small lookup tables
+
+namespace {
+
+// "Tabella X: Inserimento record ..." for a new row, else modifica followed by what changed; written
+// whatever the user's profile, as the last step before the row is stored.
+void logTabella(DataSet& ds, const QString& inserimento, const QString& modifica)
+{
+    if (ds.state() == DataSet::State::Insert) {
+        WriteLog(inserimento, true);
+        return;
+    }
+    std::vector<ModificaCampo> campi;
+    for (int i = 0; i < ds.fieldCount(); ++i) {
+        Field& f = ds.field(i);
+        if (f.isData())
+            campi.push_back(ModificaCampo{f.name(), f.oldValue(), f.value()});
+    }
+    WriteLog(modifica + DescriviModificheCampi(campi), true);
+}
+
+} // namespace
+
+void TdmHotel::bindLookupTableRules()
+{
+    tbTipiPagamento.beforeOpen = [this](DataSet&) { OpenDataSet(tbCcr); };
+    tbTipiPagamento.afterClose = [this](DataSet&) { CloseDataSet(tbCcr); };
+    dopo(tbTipiPagamento.afterOpen, [](DataSet& ds) {
+        fld(ds, "SUBTENDERCC").onValidate = [](Field& f) {
+            if (intOf(f.dataSet()[QStringLiteral("NATURA")].value()) != 2) {
+                Messaggio(QStringLiteral("Attenzione, il subtender è impostabile solo per pagamenti con natura carta di credito."));
+                throw EAbort(QString());
+            }
+        };
+    });
+    dopo(tbTipiPagamento.beforePost, [](DataSet& ds) {
+        const QString tipo = textOf(fld(ds, "TIPO").value());
+        if ((tipo == u"P" || tipo == u"S") && !fld(ds, "CCR").isNull())
+            fld(ds, "CCR").clear();
+        else if ((tipo == u"C" || tipo == u"D") && fld(ds, "CCR").isNull())
+            throw Exception(QStringLiteral("Carta di credito non specificata!"));
+        if (intOf(fld(ds, "NATURA").value()) != 2)
+            fld(ds, "SATISPAY").setValue(Variant(QStringLiteral(" ")));
+        const int id = intOf(fld(ds, "ID").value());
+        logTabella(ds,
+                   QStringLiteral("Tabella TipiPagamento: Inserimento record Id: %1 Descrizione: %2")
+                       .arg(id)
+                       .arg(textOf(fld(ds, "DESCRIZIONE").value())),
+                   QStringLiteral("Tabella TipiPagamento: Modificato record Id: %1. Elenco modifiche: ").arg(id));
+    });
+
+    dopo(tbTipiPax.onNewRecord, [](DataSet& ds) {
+        for (const char* flag : {"PREDEFINITO", "ESCLUDITASSASOGGIORNO", "TASSAPERIODICA"})
+            fld(ds, flag).setValue(Variant(QStringLiteral(" ")));
+    });
+    dopo(tbTipiPax.beforePost, [](DataSet& ds) {
+        const QString tipo = textOf(fld(ds, "TIPO").value());
+        if (tipo != u"A" && tipo != u"B")
+            throw Exception(QStringLiteral("Valore del campo Tipo non valido!"));
+        const int id = intOf(fld(ds, "ID").value());
+        logTabella(ds,
+                   QStringLiteral("Tabella TipiPax: Inserimento record Id: %1 Descrizione: %2")
+                       .arg(id)
+                       .arg(textOf(fld(ds, "DESCRIZIONE").value())),
+                   QStringLiteral("Tabella TipiPax: Modificato record Id: %1. Elenco modifiche: ").arg(id));
+    });
+
+    dopo(tbVoc.beforePost, [](DataSet& ds) {
+        const int codice = intOf(fld(ds, "CODICE").value());
+        if (codice == 1)
+            fld(ds, "LISTINO").setValue(Variant(QStringLiteral(" ")));
+        logTabella(ds,
+                   QStringLiteral("Tabella Voc: Inserimento record Codice: %1 Voce: %2")
+                       .arg(codice)
+                       .arg(textOf(fld(ds, "VOCE").value())),
+                   QStringLiteral("Tabella Voc: Modificato record Codice: %1. Elenco modifiche: ").arg(codice));
     });
 }
 

@@ -787,4 +787,61 @@ TEST_F(PoliceCardRulesTest, DeletingACardKeepsItsNamedCompanionsOnce)
     EXPECT_EQ(rows("SELECT COUNT(*) FROM COMPONPS"), QStringList{"0"});
 }
 
+TEST_F(DmHotelRegoleTest, PaymentTypesGuestKindsAndHeadingsAreCheckedAndLogged)
+{
+    exec("INSERT INTO CCR (CODICE, CARTA, COMMISSIONE) VALUES (3, 'Visa', 0)");
+    exec("INSERT INTO TIPIPAGAMENTO (ID, DESCRIZIONE, TIPO, CCR, NATURA, OBSOLETO, SATISPAY) VALUES (90, 'Visa', 'C', 3, 2, ' ', 'S')");
+    TdmHotel dm;
+    dm.tbTipiPagamento.open();
+    ASSERT_TRUE(dm.tbTipiPagamento.locate(QStringLiteral("ID"), {Variant(90)}));
+    EXPECT_TRUE(dm.tbCcr.isOpen());
+    dm.tbTipiPagamento.edit();
+    dm.tbTipiPagamento[QStringLiteral("DESCRIZIONE")].setValue(Variant(QStringLiteral("Contanti")));
+    dm.tbTipiPagamento[QStringLiteral("TIPO")].setValue(Variant(QStringLiteral("P")));
+    dm.tbTipiPagamento[QStringLiteral("NATURA")].setValue(Variant(1));
+    dm.tbTipiPagamento.post();
+    EXPECT_EQ(rows("SELECT CCR, SATISPAY FROM TIPIPAGAMENTO WHERE ID = 90"), QStringList{"-|"}) << "cash names no card";
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_TRUE(log[0].text.startsWith(QStringLiteral(
+        "Tabella TipiPagamento: Modificato record Id: 90. Elenco modifiche: DESCRIZIONE da Visa a Contanti; TIPO da C a P; ")))
+        << log[0].text.toStdString();
+    EXPECT_TRUE(log[0].force);
+
+    dm.tbTipiPagamento.edit();
+    EXPECT_THROW(dm.tbTipiPagamento[QStringLiteral("SUBTENDERCC")].setValue(Variant(2)), EAbort);
+    EXPECT_EQ(newMessages(), QStringList{QStringLiteral(
+                                 "Attenzione, il subtender è impostabile solo per pagamenti con natura carta di credito.")});
+    dm.tbTipiPagamento[QStringLiteral("TIPO")].setValue(Variant(QStringLiteral("D")));
+    try {
+        dm.tbTipiPagamento.post();
+        ADD_FAILURE() << "a card payment without card was stored";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Carta di credito non specificata!"));
+    }
+    dm.tbTipiPagamento.cancel();
+
+    log.clear();
+    dm.tbTipiPax.open();
+    dm.tbTipiPax.append();
+    EXPECT_EQ(dm.tbTipiPax[QStringLiteral("PREDEFINITO")].asString(), QStringLiteral(" "));
+    dm.tbTipiPax[QStringLiteral("ID")].setValue(Variant(4));
+    dm.tbTipiPax[QStringLiteral("DESCRIZIONE")].setValue(Variant(QStringLiteral("Bambino")));
+    dm.tbTipiPax[QStringLiteral("TIPO")].setValue(Variant(QStringLiteral("b")));
+    EXPECT_THROW(dm.tbTipiPax.post(), Exception);
+    EXPECT_TRUE(log.empty()) << "a refused row logs nothing";
+    dm.tbTipiPax[QStringLiteral("TIPO")].setValue(Variant(QStringLiteral("B")));
+    dm.tbTipiPax.post();
+    EXPECT_EQ(logTexts(), QStringList{QStringLiteral("Tabella TipiPax: Inserimento record Id: 4 Descrizione: Bambino")});
+
+    log.clear();
+    exec("INSERT INTO VOC (CODICE, VOCE, LISTINO) VALUES (1, 'Camera', 'S')");
+    dm.tbVoc.open();
+    dm.tbVoc.edit();
+    dm.tbVoc[QStringLiteral("VOCE")].setValue(Variant(QStringLiteral("Stanza")));
+    dm.tbVoc.post();
+    EXPECT_EQ(rows("SELECT VOCE, LISTINO FROM VOC"), QStringList{"Stanza|"}) << "the stay heading is never a price-list one";
+    EXPECT_EQ(logTexts(), QStringList{QStringLiteral("Tabella Voc: Modificato record Codice: 1. Elenco modifiche: VOCE da Camera a Stanza; LISTINO da S a  ; ")});
+
+}
+
 } // namespace

@@ -106,6 +106,13 @@ TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
     , tbListTipoCam(QStringLiteral("tbListTipoCam"), *m_dbAzienda)
     , tbPacchettiPrezzi(QStringLiteral("tbPacchettiPrezzi"), *m_dbAzienda)
     , tbAgenzie(QStringLiteral("tbAgenzie"), *m_dbAzienda)
+    , tbAllotment(QStringLiteral("tbAllotment"), *m_dbAzienda)
+    , tbAddAuto(QStringLiteral("tbAddAuto"), *m_dbAzienda)
+    , tbBuoni(QStringLiteral("tbBuoni"), *m_dbAzienda)
+    , tbBuoniSosp(QStringLiteral("tbBuoniSosp"), *m_dbAzienda)
+    , tbMessaggiPredefiniti(QStringLiteral("tbMessaggiPredefiniti"), *m_dbAzienda)
+    , tbSezionali(QStringLiteral("tbSezionali"), *m_dbAzienda)
+    , tbSospesi(QStringLiteral("tbSospesi"), *m_dbAzienda)
     , tbTipiPagamento(QStringLiteral("tbTipiPagamento"), *m_dbAzienda)
     , tbCcr(QStringLiteral("tbCcr"), *m_dbAzienda)
     , tbTipiPax(QStringLiteral("tbTipiPax"), *m_dbAzienda)
@@ -192,6 +199,14 @@ TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
         };
         tbPacchettiPrezzi.setFiltered(true);
         table(tbAgenzie, QStringLiteral("AGENZIE"), QStringLiteral("RAGSOC"));
+        table(tbAllotment, QStringLiteral("ALLOTMENT"), QStringLiteral("ID"));
+        table(tbAddAuto, QStringLiteral("ADDAUTO"), QStringLiteral("ID"));
+        tbAddAuto.setMasterLink(&tbPrenotaz, QStringLiteral("CODICE"), QStringLiteral("CODPRE"));
+        table(tbBuoni, QStringLiteral("BUONI"), QStringLiteral("ID"));
+        table(tbBuoniSosp, QStringLiteral("BUONISOSP"), QStringLiteral("ID"));
+        table(tbMessaggiPredefiniti, QStringLiteral("MESSAGGIPREDEFINITI"), QStringLiteral("CODICE"));
+        table(tbSezionali, QStringLiteral("SEZIONALI"), QStringLiteral("ID"));
+        table(tbSospesi, QStringLiteral("SOSPESI"), QStringLiteral("PROGR"));
         table(tbTipiPagamento, QStringLiteral("TIPIPAGAMENTO"), QStringLiteral("ID"));
         table(tbCcr, QStringLiteral("CCR"), QStringLiteral("CODICE"));
         table(tbTipiPax, QStringLiteral("TIPIPAX"), QStringLiteral("ID"));
@@ -227,6 +242,7 @@ TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
         bindAgencyRules();
         bindPoliceCardRules();
         bindLookupTableRules();
+        bindOtherRules();
 
         m_idNazItalia = SQLValueDefConn(*m_dbAzienda, QStringLiteral("SELECT ID FROM NAZ WHERE (SIGLA = 'I')"), -1, true).toInt();
 
@@ -291,7 +307,8 @@ std::vector<DbDataSet*> TdmHotel::databaseDataSets()
             &qryLseSubVoc,    &tbLse,          &tbSubVoc,          &tbProdotti,  &tbSup,
             &tbAliquoteIVA,   &tbReparti,      &tbListini,         &tbListsupp,  &tbListrid,
             &tbListProdotti,  &tbListRiduzioni, &tbListTipoCam,    &tbPacchettiPrezzi,
-            &tbCcr,           &tbTipiPagamento, &tbTipiPax,
+            &tbCcr,           &tbTipiPagamento, &tbTipiPax,       &tbAllotment,  &tbAddAuto,
+            &tbBuoni,         &tbBuoniSosp,    &tbMessaggiPredefiniti, &tbSezionali, &tbSospesi,
             &tbAgenzie,       &tbSedi,         &tbPubsic,       &tbComponPS,        &tbVincoli,
             &tbNaz,           &tbComuni};
 }

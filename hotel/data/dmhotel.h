@@ -156,6 +156,15 @@ public:
     // Agencies; police guest cards of the current client and their members; stay constraints
     // (opening them opens the room types, counted).
     TableDataSet tbAgenzie;
+    // Allotments of agencies, automatic charges of the current reservation, agency meal
+    // vouchers and their suspended uses, predefined messages, number series, open bills.
+    TableDataSet tbAllotment;
+    TableDataSet tbAddAuto;
+    TableDataSet tbBuoni;
+    TableDataSet tbBuoniSosp;
+    TableDataSet tbMessaggiPredefiniti;
+    TableDataSet tbSezionali;
+    TableDataSet tbSospesi;
     // Payment types (with the credit cards they name) and guest kinds.
     TableDataSet tbTipiPagamento;
     TableDataSet tbCcr;
@@ -186,6 +195,7 @@ private:
     void bindAgencyRules();
     void bindPoliceCardRules();
     void bindLookupTableRules();
+    void bindOtherRules();
     void copiaPartitaIvaSedi();
 };
 

@@ -25,6 +25,7 @@
 #include "hotel/settings/params/parametri.h"
 #include "hotel/settings/params/parametriazienda.h"
 #include "hotel/settings/params/postazione.h"
+#include <QMap>
 #include <cmath>
 
 namespace variz {
@@ -913,6 +914,179 @@ void TdmHotel::bindLookupTableRules()
                        .arg(codice)
                        .arg(textOf(fld(ds, "VOCE").value())),
                    QStringLiteral("Tabella Voc: Modificato record Codice: %1. Elenco modifiche: ").arg(codice));
+    });
+}
+
+// ---------------------------------------------------------------- allotments, automatic
+// charges, vouchers, messages, number series and open bills
+
+void TdmHotel::bindOtherRules()
+{
+    dopo(tbAllotment.beforePost, [](DataSet& ds) {
+        if (intOf(fld(ds, "TIPOCAM").value()) == 0)
+            throw Exception(QStringLiteral("Non è stata specificata la tipologia della camera!"));
+        if (intOf(fld(ds, "QUANT").value()) == 0)
+            throw Exception(QStringLiteral("Non è stata specificata la quantità!"));
+    });
+    // An allotment holds either a number of rooms of a type or one given room of it.
+    dopo(tbAllotment.afterOpen, [](DataSet& ds) {
+        fld(ds, "NCAM").onValidate = [](Field& f) {
+            DataSet& a = f.dataSet();
+            const int camera = intOf(f.value()), tipo = intOf(a[QStringLiteral("TIPOCAM")].value());
+            if (camera == 0 || tipo == 0)
+                return;
+            Transaction& tr = a.transaction();
+            Cursor c(tr.connection(), QStringLiteral("SELECT 1 FROM CAMERE WHERE NUMERO = :N AND TIPO = :T"), &tr);
+            c.setParam(QStringLiteral("N"), camera);
+            c.setParam(QStringLiteral("T"), tipo);
+            c.open();
+            if (c.eof())
+                throw Exception(QStringLiteral("La camera non è associata alla tipologia selezionata!"));
+        };
+        fld(ds, "NCAM").onChange = [](Field& f) {
+            if (intOf(f.value()) == 0 || intOf(f.dataSet()[QStringLiteral("TIPOCAM")].value()) == 0)
+                return;
+            Field& quant = f.dataSet()[QStringLiteral("QUANT")];
+            Field::ChangeHandlerOff off(quant);
+            quant.setValue(Variant(1));
+        };
+        fld(ds, "QUANT").onChange = [](Field& f) {
+            Field& camera = f.dataSet()[QStringLiteral("NCAM")];
+            if (intOf(f.value()) < 2 || intOf(camera.value()) == 0)
+                return;
+            {
+                Field::ChangeHandlerOff off(camera);
+                camera.setValue(Variant(0));
+            }
+            throw Exception(QStringLiteral("Se viene specificata una quantità, non si può immettere un numero camera!"));
+        };
+        fld(ds, "TIPOCAM").onChange = [](Field& f) {
+            Field& camera = f.dataSet()[QStringLiteral("NCAM")];
+            if (intOf(camera.value()) == 0)
+                return;
+            Field::ChangeHandlerOff off(camera);
+            camera.setValue(Variant(0));
+        };
+    });
+
+    dopo(tbAddAuto.onNewRecord, [this](DataSet& ds) {
+        if (suRiga(tbPrenotaz)) {
+            fld(ds, "CODPRE").setValue(fld(tbPrenotaz, "CODICE").value());
+            fld(ds, "DAL").setValue(fld(tbPrenotaz, "ARRIVO").value());
+            fld(ds, "AL").setValue(fld(tbPrenotaz, "PARTENZA").value());
+        }
+        fld(ds, "QUANT").setValue(Variant(1.0));
+    });
+    dopo(tbAddAuto.afterOpen, [this](DataSet& ds) {
+        // The price of the extra the window has chosen in tbLse.
+        fld(ds, "CODEXTRA").onChange = [this](Field& f) {
+            if (suRiga(tbLse))
+                f.dataSet()[QStringLiteral("PREZZO")].setValue(fld(tbLse, "PREZZO").value());
+        };
+    });
+    dopo(tbAddAuto.beforePost, [this](DataSet& ds) {
+        for (const char* f : {"DAL", "AL", "CODEXTRA", "QUANT", "PREZZO"})
+            if (fld(ds, f).isNull())
+                throw EAbort(QString());
+        if (!suRiga(tbPrenotaz))
+            return;
+        const Variant arrivo = fld(tbPrenotaz, "ARRIVO").value(), partenza = fld(tbPrenotaz, "PARTENZA").value();
+        if ((!arrivo.isNullOrUnassigned() && fld(ds, "DAL").value().toDateTime() < arrivo.toDateTime()) ||
+            (!partenza.isNullOrUnassigned() && fld(ds, "AL").value().toDateTime() > partenza.toDateTime()))
+            throw EAbort(QString());
+    });
+
+    tbBuoni.addCalcField(QStringLiteral("VFATT"), FieldType::Currency);
+    tbBuoni.addCalcField(QStringLiteral("VTOT"), FieldType::Currency);
+    dopo(tbBuoni.onCalcFields, [](DataSet& ds) {
+        const Currency valore = currOf(fld(ds, "VALORE").value());
+        fld(ds, "VFATT").setValue(Variant(valore * intOf(fld(ds, "QFATT").value())));
+        fld(ds, "VTOT").setValue(Variant(valore * intOf(fld(ds, "QTOT").value())));
+    });
+    tbBuoniSosp.addLookupField(QStringLiteral("VALORE"), FieldType::Currency, 0, &tbBuoni, QStringLiteral("IDBUONO"),
+                               QStringLiteral("ID"), QStringLiteral("VALORE"));
+    tbBuoniSosp.addCalcField(QStringLiteral("TOTALE"), FieldType::Currency);
+    tbBuoniSosp.beforeOpen = [this](DataSet&) { OpenDataSet(tbBuoni); };
+    tbBuoniSosp.afterClose = [this](DataSet&) { CloseDataSet(tbBuoni); };
+    dopo(tbBuoniSosp.onCalcFields, [](DataSet& ds) {
+        fld(ds, "TOTALE").setValue(Variant(currOf(fld(ds, "VALORE").value()) * intOf(fld(ds, "QUANT").value())));
+    });
+
+    // One message per kind and country; the kind and country typed are bound values.
+    dopo(tbMessaggiPredefiniti.beforePost, [](DataSet& ds) {
+        const QString tipo = textOf(fld(ds, "TIPOMESSAGGIO").value());
+        const QString nazione = textOf(fld(ds, "SIGLANAZ").value());
+        if (tipo.isEmpty())
+            throw Exception(QStringLiteral("Il campo Tipo Messaggio non può rimanere vuoto!"));
+        if (nazione.isEmpty())
+            throw Exception(QStringLiteral("Il campo Sigla Nazione non può rimanere vuoto!"));
+        const Variant stesso = valoreIn(ds,
+                                        QStringLiteral("SELECT COUNT(*) FROM MESSAGGIPREDEFINITI WHERE TIPOMESSAGGIO = :T "
+                                                       "AND SIGLANAZ = :N AND CODICE IS DISTINCT FROM :C"),
+                                        {{QStringLiteral("T"), tipo},
+                                         {QStringLiteral("N"), nazione},
+                                         {QStringLiteral("C"), ds.state() == DataSet::State::Insert
+                                                                   ? Variant::null()
+                                                                   : fld(ds, "CODICE").oldValue()}});
+        if (intOf(stesso) > 0) {
+            MessageDlgBeep(QStringLiteral("Messaggio già presente!"), MsgDlgType::Warning, mbOK);
+            throw EAbort(QString());
+        }
+    });
+
+    // Number series: the names of the document kind and of the cloud-hub role.
+    tbSezionali.addCalcField(QStringLiteral("TIPODOCDESC"), FieldType::String, 30);
+    tbSezionali.addCalcField(QStringLiteral("TIPONIMBARADESC"), FieldType::String, 30);
+    dopo(tbSezionali.onCalcFields, [](DataSet& ds) {
+        static const QMap<QString, QString> tipi{
+            {QStringLiteral("R"), QStringLiteral("Ricevuta Fiscale")}, {QStringLiteral("F"), QStringLiteral("Fattura")},
+            {QStringLiteral("S"), QStringLiteral("Scontrino")},        {QStringLiteral("P"), QStringLiteral("Proforma")},
+            {QStringLiteral("D"), QStringLiteral("Ddt")},              {QStringLiteral("I"), QStringLiteral("Alloggiati e Istat")},
+            {QStringLiteral("C"), QStringLiteral("Scarico Magazzino")}};
+        static const QStringList ruoli{QStringLiteral("Nessuno"), QStringLiteral("NBR Primario"),
+                                       QStringLiteral("NBR Agg. Ristorazione"), QStringLiteral("NBR Agg. Dirodo"),
+                                       QStringLiteral("NBR Agg. Beach")};
+        const QString tipo = textOf(fld(ds, "TIPODOCUMENTO").value());
+        if (tipi.contains(tipo))
+            fld(ds, "TIPODOCDESC").setValue(Variant(tipi.value(tipo)));
+        const int ruolo = intOf(fld(ds, "TIPONIMBARA").value());
+        if (ruolo >= 0 && ruolo < ruoli.size())
+            fld(ds, "TIPONIMBARADESC").setValue(Variant(ruoli[ruolo]));
+    });
+    dopo(tbSezionali.onNewRecord, [this](DataSet& ds) {
+        fld(ds, "PROSSIMONUMERO").setValue(Variant(0));
+        fld(ds, "ULTIMADATA").setValue(Variant::fromDateTime(Date()));
+        fld(ds, "NUMERAZIONECENT").setValue(Variant(QStringLiteral(" ")));
+        // Role 1 when the cloud hub is on for this company at some workstation.
+        bool hub = false;
+        const TParametri* p = par();
+        if (m_dbConfig && p && p->Context().azienda)
+            hub = SQLValueDefConn(*m_dbConfig,
+                                  QStringLiteral("SELECT COUNT(*) FROM PARAMETRI WHERE ID_AZIENDA = :A AND "
+                                                 "ID_PARAMETRO = 'HR_Nimbara_Attivo' AND VAL_PARAMETRO = 'si'"),
+                                  {{QStringLiteral("A"), p->Context().azienda->p_Azienda}}, 0, true)
+                      .toInt() > 0;
+        fld(ds, "TIPONIMBARA").setValue(Variant(hub ? 1 : 0));
+    });
+
+    // Open bills: the due date of a deferred one, and a short note.
+    tbSospesi.addCalcField(QStringLiteral("SCADENZA"), FieldType::Date);
+    dopo(tbSospesi.onCalcFields, [this](DataSet& ds) {
+        const Variant progr = fld(ds, "PROGR").value();
+        if (progr.isNullOrUnassigned() || textOf(fld(ds, "TIPO").value()) != u"S")
+            return;
+        Variant scadenza;
+        try {
+            scadenza = SQLValueDefConn(*m_dbAzienda, QStringLiteral("SELECT SCADENZA FROM MOVPAG WHERE PROGRSOSPESI = :P"),
+                                       {{QStringLiteral("P"), progr}}, Variant(), true);
+        } catch (const Exception&) {
+            return; // no due date rather than no list
+        }
+        if (!scadenza.isNullOrUnassigned() && scadenza.toDateTime() != 0)
+            fld(ds, "SCADENZA").setValue(scadenza);
+    });
+    dopo(tbSospesi.afterOpen, [](DataSet& ds) {
+        fld(ds, "NOTE").onGetText = [](Field& f, QString& text, bool) { text = textOf(f.value()).left(50); };
     });
 }
 

@@ -844,4 +844,124 @@ TEST_F(DmHotelRegoleTest, PaymentTypesGuestKindsAndHeadingsAreCheckedAndLogged)
 
 }
 
+TEST_F(DmHotelRegoleTest, AllotmentsHoldRoomsOfATypeOrOneRoomOfIt)
+{
+    exec("INSERT INTO TIP (CODICE, DESCRIZIONE) VALUES (2, 'Doppia')");
+    exec("INSERT INTO TIP (CODICE, DESCRIZIONE) VALUES (3, 'Tripla')");
+    exec("INSERT INTO CAMERE (NUMERO, TIPO) VALUES (12, 2)");
+    TdmHotel dm;
+    dm.tbAllotment.open();
+    dm.tbAllotment.append();
+    Field& tipo = dm.tbAllotment[QStringLiteral("TIPOCAM")];
+    Field& camera = dm.tbAllotment[QStringLiteral("NCAM")];
+    Field& quant = dm.tbAllotment[QStringLiteral("QUANT")];
+    const auto message = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const Exception& e) {
+            return e.message();
+        }
+        return QString();
+    };
+    EXPECT_EQ(message([&] { dm.tbAllotment.post(); }), QStringLiteral("Non è stata specificata la tipologia della camera!"));
+    tipo.setValue(Variant(3));
+    EXPECT_EQ(message([&] { camera.setValue(Variant(12)); }), QStringLiteral("La camera non è associata alla tipologia selezionata!"));
+    EXPECT_EQ(camera.asInteger(), 0);
+    tipo.setValue(Variant(2));
+    camera.setValue(Variant(12));
+    EXPECT_EQ(quant.asInteger(), 1);
+    quant.setValue(Variant(1));
+    EXPECT_EQ(camera.asInteger(), 12) << "quantity 1 keeps the room";
+    EXPECT_EQ(message([&] { quant.setValue(Variant(3)); }),
+              QStringLiteral("Se viene specificata una quantità, non si può immettere un numero camera!"));
+    EXPECT_EQ(quant.asInteger(), 3);
+    EXPECT_EQ(camera.asInteger(), 0);
+    quant.setValue(Variant(1));
+    camera.setValue(Variant(12));
+    tipo.setValue(Variant(3));
+    EXPECT_EQ(camera.asInteger(), 0) << "another type clears the room";
+    dm.tbAllotment.post();
+}
+
+TEST_F(DmHotelRegoleTest, AutomaticChargesStayWithinTheReservation)
+{
+    prenotazione();
+    exec("INSERT INTO LSE (CODICE, VOCEADD, DESCRIZIONE, PREZZO, OBSOLETO) VALUES (20, 4, 'Parcheggio', 12.5, ' ')");
+    TdmHotel dm;
+    openReservation(dm);
+    dm.tbLse.open();
+    ASSERT_TRUE(dm.tbLse.locate(QStringLiteral("CODICE"), {Variant(20)}));
+    dm.tbAddAuto.open();
+    dm.tbAddAuto.append();
+    EXPECT_EQ(dm.tbAddAuto[QStringLiteral("CODPRE")].asInteger(), 100);
+    EXPECT_EQ(dm.tbAddAuto[QStringLiteral("AL")].value().toDateTime(), EncodeDate(2026, 3, 5));
+    dm.tbAddAuto[QStringLiteral("CODEXTRA")].setValue(Variant(20));
+    EXPECT_EQ(dm.tbAddAuto[QStringLiteral("PREZZO")].value().toCurrency(), Currency::fromDouble(12.5));
+    dm.tbAddAuto[QStringLiteral("AL")].setValue(Variant::fromDateTime(EncodeDate(2026, 3, 6)));
+    EXPECT_THROW(dm.tbAddAuto.post(), EAbort) << "a day after the departure";
+    dm.tbAddAuto[QStringLiteral("AL")].setValue(Variant::fromDateTime(EncodeDate(2026, 3, 5)));
+    dm.tbAddAuto.post();
+    EXPECT_EQ(rows("SELECT CODPRE, DAL, AL, CODEXTRA, QUANT, PREZZO FROM ADDAUTO"), QStringList{"100|01/03/2026|05/03/2026|20|1|12.5"});
+}
+
+TEST_F(DmHotelRegoleTest, OneMessagePerKindAndCountry)
+{
+    TdmHotel dm;
+    dm.tbMessaggiPredefiniti.open();
+    const auto add = [&](const QString& tipo, const QString& naz) {
+        dm.tbMessaggiPredefiniti.append();
+        dm.tbMessaggiPredefiniti[QStringLiteral("TIPOMESSAGGIO")].setValue(Variant(tipo));
+        dm.tbMessaggiPredefiniti[QStringLiteral("SIGLANAZ")].setValue(Variant(naz));
+        dm.tbMessaggiPredefiniti.post();
+    };
+    add(QStringLiteral("Conferma'"), QStringLiteral("I"));
+    add(QStringLiteral("Conferma'"), QStringLiteral("GB"));
+    EXPECT_THROW(add(QStringLiteral("Conferma'"), QStringLiteral("I")), EAbort);
+    EXPECT_EQ(newMessages(), QStringList{QStringLiteral("Messaggio già presente!")});
+    dm.tbMessaggiPredefiniti.cancel();
+    // Editing a message without changing its pair is allowed; taking another's pair is not.
+    ASSERT_TRUE(dm.tbMessaggiPredefiniti.locate(QStringLiteral("SIGLANAZ"), {Variant(QStringLiteral("GB"))}));
+    dm.tbMessaggiPredefiniti.edit();
+    dm.tbMessaggiPredefiniti[QStringLiteral("OGGETTOMESSAGGIO")].setValue(Variant(QStringLiteral("Booking")));
+    dm.tbMessaggiPredefiniti.post();
+    dm.tbMessaggiPredefiniti.edit();
+    dm.tbMessaggiPredefiniti[QStringLiteral("SIGLANAZ")].setValue(Variant(QStringLiteral("I")));
+    EXPECT_THROW(dm.tbMessaggiPredefiniti.post(), EAbort);
+    dm.tbMessaggiPredefiniti.cancel();
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM MESSAGGIPREDEFINITI WHERE TIPOMESSAGGIO STARTING WITH 'Conferma'"), QStringList{"2"});
+}
+
+TEST_F(DmHotelRegoleTest, NumberSeriesVouchersAndOpenBills)
+{
+    exec("INSERT INTO SEZIONALI (ID, CODICE, TIPODOCUMENTO, BLOCCATO, NUMERAZIONECENT, TIPONIMBARA) VALUES (50, 'X', 'I', ' ', ' ', 2)");
+    exec("INSERT INTO BUONI (ID, DESCRIZIONE, VALORE, QFATT, QTOT) VALUES (1, 'Pranzo', 12.5, 3, 10)");
+    exec("INSERT INTO BUONISOSP (ID, IDBUONO, QUANT) VALUES (1, 1, 4)");
+    exec("INSERT INTO SOSPESI (PROGR, TIPO, NOTE) VALUES (7, 'S', '" + QString(60, u'n') + "')");
+    exec("INSERT INTO SOSPESI (PROGR, TIPO) VALUES (8, 'S')");
+    exec("INSERT INTO MOVPAG (ID, IDTIPIPAGAMENTO, DATA, ORA, IMPORTO, PROGRSOSPESI, SCADENZA) "
+         "VALUES (1, 1, '2026-03-01', '10:00', 0, 7, '2026-04-30')");
+    TdmHotel dm;
+    dm.tbSezionali.open();
+    ASSERT_TRUE(dm.tbSezionali.locate(QStringLiteral("ID"), {Variant(50)}));
+    EXPECT_EQ(dm.tbSezionali[QStringLiteral("TIPODOCDESC")].asString(), QStringLiteral("Alloggiati e Istat"));
+    EXPECT_EQ(dm.tbSezionali[QStringLiteral("TIPONIMBARADESC")].asString(), QStringLiteral("NBR Agg. Ristorazione"));
+    dm.tbSezionali.append();
+    EXPECT_EQ(dm.tbSezionali[QStringLiteral("TIPONIMBARA")].asInteger(), 0);
+    EXPECT_EQ(dm.tbSezionali[QStringLiteral("ULTIMADATA")].value().toDateTime(), EncodeDate(2026, 3, 4));
+    dm.tbSezionali.cancel();
+
+    dm.tbBuoni.open();
+    EXPECT_EQ(dm.tbBuoni[QStringLiteral("VFATT")].value().toCurrency().toString(), QStringLiteral("37.5"));
+    EXPECT_EQ(dm.tbBuoni[QStringLiteral("VTOT")].value().toCurrency().toString(), QStringLiteral("125"));
+    dm.tbBuoni.close();
+    dm.tbBuoniSosp.open();
+    EXPECT_EQ(dm.tbBuoniSosp[QStringLiteral("TOTALE")].value().toCurrency().toString(), QStringLiteral("50"));
+
+    dm.tbSospesi.open();
+    EXPECT_EQ(dm.tbSospesi[QStringLiteral("SCADENZA")].value().toDateTime(), EncodeDate(2026, 4, 30));
+    EXPECT_EQ(dm.tbSospesi[QStringLiteral("NOTE")].displayText(), QString(50, u'n'));
+    dm.tbSospesi.next();
+    EXPECT_TRUE(dm.tbSospesi[QStringLiteral("SCADENZA")].isNull());
+}
+
 } // namespace

@@ -104,6 +104,22 @@ bool cloudLogAttivo()
     return p && ((p->cloud_Attivo && p->cloud_EspScontiStorni) || p->nimbaraSyncArchivi_NBRWebView);
 }
 
+// A change of a stay for the cloud log, when the cloud log is on (no waiter, no dish).
+void cloudLog(int tipo, int tavolo, Currency qta, Currency valore, const QString& motivo, int cliente, const QString& note)
+{
+    if (!cloudLogAttivo())
+        return;
+    TLogCloudRecord r;
+    r.tavoloNumero = tavolo;
+    r.qtaStorno = qta;
+    r.valoreStorno = valore;
+    r.motivazioneDescr = motivo;
+    r.clienteCodice = cliente;
+    r.note = note;
+    r.tipo = tipo;
+    WriteLogCloud(r);
+}
+
 QString utenteCorrente()
 {
     return par() ? par()->Context().utente : QString();
@@ -296,17 +312,8 @@ void TdmHotel::bindReservationRules()
                               QStringLiteral(". Modificato: ") + voci;
         const int codice = intOf(fld(ds, "CODICE").value());
         WriteLog(testo, false, codice);
-        if (cloudLogAttivo()) {
-            TLogCloudRecord r;
-            r.tavoloNumero = codice;
-            r.qtaStorno = Currency::fromUnits(-1);
-            r.valoreStorno = Currency::fromUnits(-1);
-            r.motivazioneDescr = QStringLiteral("Variazione prenotazione");
-            r.clienteCodice = codiceCliente();
-            r.note = testo;
-            r.tipo = 11;
-            WriteLogCloud(r);
-        }
+        cloudLog(11, codice, Currency::fromUnits(-1), Currency::fromUnits(-1), QStringLiteral("Variazione prenotazione"),
+                 codiceCliente(), testo);
     });
 
     // A room segment needs its dates and room; moving it to another room is logged.
@@ -324,17 +331,8 @@ void TdmHotel::bindReservationRules()
                                   .arg(intOf(camera.oldValue()))
                                   .arg(intOf(camera.value()));
         WriteLog(testo, false, intOf(fld(ds, "CODPRE").value()));
-        if (cloudLogAttivo()) {
-            TLogCloudRecord r;
-            r.tavoloNumero = intOf(codicePrenotazione());
-            r.qtaStorno = Currency::fromUnits(-1);
-            r.valoreStorno = Currency::fromUnits(-1);
-            r.motivazioneDescr = QStringLiteral("Variazione camera");
-            r.clienteCodice = codiceCliente();
-            r.note = testo;
-            r.tipo = 13;
-            WriteLogCloud(r);
-        }
+        cloudLog(13, intOf(codicePrenotazione()), Currency::fromUnits(-1), Currency::fromUnits(-1),
+                 QStringLiteral("Variazione camera"), codiceCliente(), testo);
     });
 
     tbCampre.addCalcField(QStringLiteral("DESCRCAMERA"), FieldType::String, 20);
@@ -393,17 +391,8 @@ void TdmHotel::bindReservationRules()
         const QString testo = QStringLiteral("Modificato dettaglio prenotazione %1 dal %2 al %3. Modificato valore retta da € %4 a € %5")
                                   .arg(cliente, dal, al, importoText(currOf(retta.oldValue())), importoText(currOf(retta.value())));
         WriteLog(testo, false, codpre);
-        if (cloudLogAttivo()) {
-            TLogCloudRecord r;
-            r.tavoloNumero = intOf(codicePrenotazione());
-            r.qtaStorno = Currency::fromUnits(1);
-            r.valoreStorno = currOf(retta.value()) - currOf(retta.oldValue());
-            r.motivazioneDescr = QStringLiteral("Variazione retta");
-            r.clienteCodice = codiceCliente();
-            r.note = testo;
-            r.tipo = 12;
-            WriteLogCloud(r);
-        }
+        cloudLog(12, intOf(codicePrenotazione()), Currency::fromUnits(1), currOf(retta.value()) - currOf(retta.oldValue()),
+                 QStringLiteral("Variazione retta"), codiceCliente(), testo);
     });
     dopo(tbDettpren.beforeDelete, [parteCliente](DataSet& ds) {
         WriteLog(QStringLiteral("Eliminato dettaglio prenotazione %1 dal %2 al %3.")
@@ -842,12 +831,21 @@ void TdmHotel::bindPoliceCardRules()
 
 namespace {
 
-// "Tabella X: Inserimento record ..." for a new row, else modifica followed by what changed; written
+// "Tabella <tabella>: Inserimento record <Chiave>: <key> <Nome>: <name>" (the columns named
+// like the labels, in capitals) for a new row, else
+// "... Modificato record <Chiave>: <key>. Elenco modifiche: " and what changed; written
 // whatever the user's profile, as the last step before the row is stored.
-void logTabella(DataSet& ds, const QString& inserimento, const QString& modifica)
+void logTabella(DataSet& ds, const char* tabella, const char* chiave, const char* nome)
 {
+    const QString campoChiave = QString::fromLatin1(chiave).toUpper();
+    const QString campoNome = QString::fromLatin1(nome).toUpper();
+    const int codice = intOf(ds[campoChiave].value());
     if (ds.state() == DataSet::State::Insert) {
-        WriteLog(inserimento, true);
+        WriteLog(QStringLiteral("Tabella %1: Inserimento record %2: %3 %4: %5")
+                     .arg(QLatin1String(tabella), QLatin1String(chiave))
+                     .arg(codice)
+                     .arg(QLatin1String(nome), textOf(ds[campoNome].value())),
+                 true);
         return;
     }
     std::vector<ModificaCampo> campi;
@@ -856,7 +854,11 @@ void logTabella(DataSet& ds, const QString& inserimento, const QString& modifica
         if (f.isData())
             campi.push_back(ModificaCampo{f.name(), f.oldValue(), f.value()});
     }
-    WriteLog(modifica + DescriviModificheCampi(campi), true);
+    WriteLog(QStringLiteral("Tabella %1: Modificato record %2: %3. Elenco modifiche: ")
+                     .arg(QLatin1String(tabella), QLatin1String(chiave))
+                     .arg(codice) +
+                 DescriviModificheCampi(campi),
+             true);
 }
 
 } // namespace
@@ -881,12 +883,7 @@ void TdmHotel::bindLookupTableRules()
             throw Exception(QStringLiteral("Carta di credito non specificata!"));
         if (intOf(fld(ds, "NATURA").value()) != 2)
             fld(ds, "SATISPAY").setValue(Variant(QStringLiteral(" ")));
-        const int id = intOf(fld(ds, "ID").value());
-        logTabella(ds,
-                   QStringLiteral("Tabella TipiPagamento: Inserimento record Id: %1 Descrizione: %2")
-                       .arg(id)
-                       .arg(textOf(fld(ds, "DESCRIZIONE").value())),
-                   QStringLiteral("Tabella TipiPagamento: Modificato record Id: %1. Elenco modifiche: ").arg(id));
+        logTabella(ds, "TipiPagamento", "Id", "Descrizione");
     });
 
     dopo(tbTipiPax.onNewRecord, [](DataSet& ds) {
@@ -897,23 +894,13 @@ void TdmHotel::bindLookupTableRules()
         const QString tipo = textOf(fld(ds, "TIPO").value());
         if (tipo != u"A" && tipo != u"B")
             throw Exception(QStringLiteral("Valore del campo Tipo non valido!"));
-        const int id = intOf(fld(ds, "ID").value());
-        logTabella(ds,
-                   QStringLiteral("Tabella TipiPax: Inserimento record Id: %1 Descrizione: %2")
-                       .arg(id)
-                       .arg(textOf(fld(ds, "DESCRIZIONE").value())),
-                   QStringLiteral("Tabella TipiPax: Modificato record Id: %1. Elenco modifiche: ").arg(id));
+        logTabella(ds, "TipiPax", "Id", "Descrizione");
     });
 
     dopo(tbVoc.beforePost, [](DataSet& ds) {
-        const int codice = intOf(fld(ds, "CODICE").value());
-        if (codice == 1)
+        if (intOf(fld(ds, "CODICE").value()) == 1)
             fld(ds, "LISTINO").setValue(Variant(QStringLiteral(" ")));
-        logTabella(ds,
-                   QStringLiteral("Tabella Voc: Inserimento record Codice: %1 Voce: %2")
-                       .arg(codice)
-                       .arg(textOf(fld(ds, "VOCE").value())),
-                   QStringLiteral("Tabella Voc: Modificato record Codice: %1. Elenco modifiche: ").arg(codice));
+        logTabella(ds, "Voc", "Codice", "Voce");
     });
 }
 

@@ -88,6 +88,7 @@ TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
     , tbStoAddebiti(QStringLiteral("tbStoAddebiti"), *m_dbAzienda)
     , tbTotGiorn(QStringLiteral("tbTotGiorn"), *m_dbAzienda)
     , tbTotVoc(QStringLiteral("tbTotVoc"), *m_dbAzienda)
+    , tbMovFisc(QStringLiteral("tbMovFisc"), *m_dbAzienda)
     , tbCamere(QStringLiteral("tbCamere"), *m_dbAzienda)
     , tbTip(QStringLiteral("tbTip"), *m_dbAzienda)
     , tbVoc(QStringLiteral("tbVoc"), *m_dbAzienda)
@@ -146,6 +147,7 @@ TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
         table(tbStoAddebiti, QStringLiteral("STOADDEB"), QStringLiteral("DATA;ORA"));
         table(tbTotGiorn, QStringLiteral("TOTGIORN"), QStringLiteral("DATA"));
         table(tbTotVoc, QStringLiteral("TOTVOC"), QStringLiteral("DATA;CODVOCE"));
+        table(tbMovFisc, QStringLiteral("MOVFISC"), QStringLiteral("CODICE"));
         table(tbCamere, QStringLiteral("CAMERE"));
         table(tbTip, QStringLiteral("TIP"));
         table(tbVoc, QStringLiteral("VOC"), QStringLiteral("CODICE"));
@@ -303,7 +305,7 @@ std::vector<DbDataSet*> TdmHotel::databaseDataSets()
 {
     return {&tbClienti,       &tbPrenotaz,     &tbCampre,          &tbDettpren,  &tbDettPaxRetta,
             &tbDettSupRetta,  &tbAddebiti,     &tbTipoCamPre,      &tbStoAddebiti, &tbTotGiorn,
-            &tbTotVoc,        &tbCamere,          &tbTip,       &tbVoc,
+            &tbTotVoc,        &tbMovFisc,      &tbCamere,          &tbTip,       &tbVoc,
             &qryLseSubVoc,    &tbLse,          &tbSubVoc,          &tbProdotti,  &tbSup,
             &tbAliquoteIVA,   &tbReparti,      &tbListini,         &tbListsupp,  &tbListrid,
             &tbListProdotti,  &tbListRiduzioni, &tbListTipoCam,    &tbPacchettiPrezzi,

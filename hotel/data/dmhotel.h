@@ -131,6 +131,8 @@ public:
     TableDataSet tbStoAddebiti;
     TableDataSet tbTotGiorn;
     TableDataSet tbTotVoc;
+    // Fiscal documents, with the name they are made out to and their totals.
+    TableDataSet tbMovFisc;
     TableDataSet tbCamere;
     TableDataSet tbTip;
     TableDataSet tbVoc;

@@ -526,6 +526,29 @@ void TdmHotel::bindChargeRules()
             .setValue(Variant(documenti - c("CASSAFATRIC") - c("SOSPCAPARRE") - c("COMMISSIONICCR") - c("CARDPREPAGATE")));
         fld(ds, "TOTALECASSA").setValue(Variant(c("CASSAFATRIC") + c("ALTREENTRATE")));
     });
+    // A document names its guest or agency as the module's lists hold them (which stay on
+    // that row); a guest or agency gone leaves the name empty and the list where it was.
+    tbMovFisc.addCalcField(QStringLiteral("INTESTAZ"), FieldType::String, 60);
+    tbMovFisc.addCalcField(QStringLiteral("IMPONIBILE"), FieldType::Currency);
+    tbMovFisc.addCalcField(QStringLiteral("IVA"), FieldType::Currency);
+    dopo(tbMovFisc.onCalcFields, [this](DataSet& ds) {
+        const QString tipo = textOf(fld(ds, "TIPOCLI").value());
+        const Variant codice = fld(ds, "CODCLI").value();
+        DataSet* elenco = tipo == u"P" ? static_cast<DataSet*>(&tbClienti) : tipo == u"A" ? &tbAgenzie : nullptr;
+        if (elenco && elenco->isOpen() && !codice.isNullOrUnassigned() &&
+            elenco->locate(QStringLiteral("CODICE"), {codice}))
+            fld(ds, "INTESTAZ").setValue(
+                Variant(textOf(fld(*elenco, tipo == u"P" ? "COGNOMENOME" : "RAGSOC").value()).left(60)));
+        const auto somma = [&](const char* base) {
+            Currency totale;
+            for (int i = 1; i <= 4; ++i)
+                totale += currOf(ds[QLatin1String(base) + QString::number(i)].value());
+            return totale;
+        };
+        fld(ds, "IMPONIBILE").setValue(Variant(somma("IMPO")));
+        fld(ds, "IVA").setValue(Variant(somma("IVA")));
+    });
+
     tbTotVoc.addCalcField(QStringLiteral("TOTALENETTO"), FieldType::Currency);
     dopo(tbTotVoc.onCalcFields, [](DataSet& ds) {
         const auto c = [&](const char* f) { return currOf(fld(ds, f).value()); };

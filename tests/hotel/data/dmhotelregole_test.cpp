@@ -479,6 +479,22 @@ TEST_F(ChargeRulesTest, HistoryRowsSubHeadingsAndTotals)
     EXPECT_EQ(c(dm.tbTotGiorn, "TOTALEDOCUMENTI") + u'|' + c(dm.tbTotGiorn, "TOTALESOSPESI") + u'|' + c(dm.tbTotGiorn, "TOTALECASSA"),
               QStringLiteral("160|30|150"));
     EXPECT_EQ(c(dm.tbTotVoc, "TOTALENETTO"), QStringLiteral("95.25"));
+
+    exec("INSERT INTO CLIENTI (CODICE, COGNOME, NOME, OBSOLETO) VALUES (2, 'Bianchi', 'Luca', ' ')");
+    exec("INSERT INTO MOVFISC (CODICE, TIPO, NUMERO, DATA, TIPOCLI, CODCLI, IMPO1, IVA1, IMPO3, IVA3) "
+         "VALUES (1, 'F', 1, '2026-03-01', 'P', 2, 100, 10, 50.5, 11.11)");
+    exec("INSERT INTO MOVFISC (CODICE, TIPO, NUMERO, DATA, TIPOCLI, CODCLI) VALUES (2, 'F', 2, '2026-03-01', 'P', 99)");
+    exec("INSERT INTO MOVFISC (CODICE, TIPO, NUMERO, DATA, TIPOCLI, CODCLI) VALUES (3, 'F', 3, '2026-03-01', 'A', 7)");
+    dm.tbClienti.open();
+    dm.tbAgenzie.open();
+    dm.tbMovFisc.open();
+    EXPECT_EQ(dm.tbMovFisc[QStringLiteral("INTESTAZ")].asString(), QStringLiteral("Bianchi Luca"));
+    EXPECT_EQ(c(dm.tbMovFisc, "IMPONIBILE") + u'|' + c(dm.tbMovFisc, "IVA"), QStringLiteral("150.5|21.11"));
+    dm.tbMovFisc.next();
+    EXPECT_TRUE(dm.tbMovFisc[QStringLiteral("INTESTAZ")].isNull()) << "a guest no longer there";
+    EXPECT_EQ(dm.tbClienti[QStringLiteral("CODICE")].asInteger(), 2) << "the guests stay where they were";
+    dm.tbMovFisc.next();
+    EXPECT_EQ(dm.tbMovFisc[QStringLiteral("INTESTAZ")].asString(), QStringLiteral("Viaggi Sole"));
 }
 
 class AgencyRulesTest : public DmHotelRegoleTest

@@ -980,4 +980,40 @@ TEST_F(DmHotelRegoleTest, NumberSeriesVouchersAndOpenBills)
     EXPECT_TRUE(dm.tbSospesi[QStringLiteral("SCADENZA")].isNull());
 }
 
+TEST_F(DmHotelRegoleTest, FieldsThatFollowAnotherField)
+{
+    exec("INSERT INTO TIP (CODICE, DESCRIZIONE, NLETTI) VALUES (2, 'Doppia', 2)");
+    exec("INSERT INTO TIP (CODICE, DESCRIZIONE, NLETTI) VALUES (3, 'Tripla', 3)");
+    exec("INSERT INTO CAMERE (NUMERO, TIPO, LETTI) VALUES (12, 2, 2)");
+    exec("INSERT INTO SUBVOC (ID, DESCRIZIONE, CODICEVOC) VALUES (1, 'Minibar', 4)");
+    exec("INSERT INTO LSE (CODICE, VOCEADD, DESCRIZIONE, IDSUBVOC, OBSOLETO) VALUES (30, 4, 'Acqua', 1, ' ')");
+    exec("INSERT INTO COMUNI (ID, COMUNE, CAP, PROVINCIA) VALUES (1, 'Roma', '00100', 'RM')");
+    exec("INSERT INTO AGENZIE (CODICE, RAGSOC, PARTIVA, PRIVACY, SPLITPAYMENT, OBSOLETO) VALUES (5, 'Gamma', '12345678903', ' ', ' ', ' ')");
+    TdmHotel dm;
+    // The beds follow the type the window stands on.
+    dm.tbTip.open();
+    dm.tbCamere.open();
+    ASSERT_TRUE(dm.tbTip.locate(QStringLiteral("CODICE"), {Variant(3)}));
+    dm.tbCamere.edit();
+    dm.tbCamere[QStringLiteral("TIPO")].setValue(Variant(3));
+    EXPECT_EQ(dm.tbCamere[QStringLiteral("LETTI")].asInteger(), 3);
+    dm.tbCamere.cancel();
+    // A sub-heading belongs to one heading.
+    dm.tbLse.open();
+    dm.tbLse.edit();
+    dm.tbLse[QStringLiteral("VOCEADD")].setValue(Variant(5));
+    EXPECT_TRUE(dm.tbLse[QStringLiteral("IDSUBVOC")].isNull());
+    dm.tbLse.cancel();
+    // A branch office's town typed in lower case takes the register's spelling and data.
+    dm.tbComuni.open();
+    dm.tbAgenzie.open();
+    ASSERT_TRUE(dm.tbAgenzie.locate(QStringLiteral("CODICE"), {Variant(5)}));
+    dm.tbSedi.append();
+    dm.tbSedi[QStringLiteral("CITTA")].setValue(Variant(QStringLiteral("roma")));
+    EXPECT_EQ(dm.tbSedi[QStringLiteral("CITTA")].asString() + u'|' + dm.tbSedi[QStringLiteral("CAP")].asString().trimmed() + u'|' +
+                  dm.tbSedi[QStringLiteral("PROVINCIA")].asString() + u'|' + dm.tbSedi[QStringLiteral("NAZIONE")].asString().trimmed(),
+              QStringLiteral("Roma|00100|RM|I"));
+    dm.tbSedi.cancel();
+}
+
 } // namespace

@@ -107,6 +107,8 @@ TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
     , tbListTipoCam(QStringLiteral("tbListTipoCam"), *m_dbAzienda)
     , tbPacchettiPrezzi(QStringLiteral("tbPacchettiPrezzi"), *m_dbAzienda)
     , tbAgenzie(QStringLiteral("tbAgenzie"), *m_dbAzienda)
+    , tbSale(QStringLiteral("tbSale"), *m_dbAzienda)
+    , tbPrzSale(QStringLiteral("tbPrzSale"), *m_dbAzienda)
     , tbAllotment(QStringLiteral("tbAllotment"), *m_dbAzienda)
     , tbAddAuto(QStringLiteral("tbAddAuto"), *m_dbAzienda)
     , tbBuoni(QStringLiteral("tbBuoni"), *m_dbAzienda)
@@ -201,6 +203,9 @@ TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
         };
         tbPacchettiPrezzi.setFiltered(true);
         table(tbAgenzie, QStringLiteral("AGENZIE"), QStringLiteral("RAGSOC"));
+        table(tbSale, QStringLiteral("SALE"), QStringLiteral("CODICE"));
+        table(tbPrzSale, QStringLiteral("PRZSALE"), QStringLiteral("CODSALA;ARRIVO"));
+        tbPrzSale.setMasterLink(&tbSale, QStringLiteral("CODICE"), QStringLiteral("CODSALA"));
         table(tbAllotment, QStringLiteral("ALLOTMENT"), QStringLiteral("ID"));
         table(tbAddAuto, QStringLiteral("ADDAUTO"), QStringLiteral("ID"));
         tbAddAuto.setMasterLink(&tbPrenotaz, QStringLiteral("CODICE"), QStringLiteral("CODPRE"));
@@ -245,6 +250,7 @@ TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
         bindPoliceCardRules();
         bindLookupTableRules();
         bindOtherRules();
+        bindHallBookingRules();
 
         m_idNazItalia = SQLValueDefConn(*m_dbAzienda, QStringLiteral("SELECT ID FROM NAZ WHERE (SIGLA = 'I')"), -1, true).toInt();
 
@@ -310,6 +316,7 @@ std::vector<DbDataSet*> TdmHotel::databaseDataSets()
             &tbAliquoteIVA,   &tbReparti,      &tbListini,         &tbListsupp,  &tbListrid,
             &tbListProdotti,  &tbListRiduzioni, &tbListTipoCam,    &tbPacchettiPrezzi,
             &tbCcr,           &tbTipiPagamento, &tbTipiPax,       &tbAllotment,  &tbAddAuto,
+            &tbSale,          &tbPrzSale,
             &tbBuoni,         &tbBuoniSosp,    &tbMessaggiPredefiniti, &tbSezionali, &tbSospesi,
             &tbAgenzie,       &tbSedi,         &tbPubsic,       &tbComponPS,        &tbVincoli,
             &tbNaz,           &tbComuni};

@@ -158,6 +158,9 @@ public:
     // Agencies; police guest cards of the current client and their members; stay constraints
     // (opening them opens the room types, counted).
     TableDataSet tbAgenzie;
+    // Halls and their bookings (each with a reservation of its own).
+    TableDataSet tbSale;
+    TableDataSet tbPrzSale;
     // Allotments of agencies, automatic charges of the current reservation, agency meal
     // vouchers and their suspended uses, predefined messages, number series, open bills.
     TableDataSet tbAllotment;
@@ -198,6 +201,7 @@ private:
     void bindPoliceCardRules();
     void bindLookupTableRules();
     void bindOtherRules();
+    void bindHallBookingRules();
     void copiaPartitaIvaSedi();
 };
 

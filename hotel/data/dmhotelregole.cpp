@@ -1100,4 +1100,88 @@ void TdmHotel::bindOtherRules()
     });
 }
 
+// ---------------------------------------------------------------- hall bookings
+
+void TdmHotel::bindHallBookingRules()
+{
+    static const char* const agenzia[][2] = {{"RAGSOC", "RAGSOC_AGENZIA"},       {"INDIRIZZO", "INDIRIZZO_AGENZIA"},
+                                             {"CITTA", "CITTA_AGENZIA"},         {"TELEFONO", "TELEFONO_AGENZIA"},
+                                             {"TELEFAX", "TELEFAX_AGENZIA"},     {"CODFISC", "CODFISC_AGENZIA"},
+                                             {"PARTIVA", "PARTIVA_AGENZIA"}};
+    static const int misure[] = {80, 60, 30, 15, 15, 16, 11};
+    for (size_t i = 0; i < std::size(misure); ++i)
+        tbPrzSale.addCalcField(QLatin1String(agenzia[i][1]), FieldType::String, misure[i]);
+    dopo(tbPrzSale.onCalcFields, [this](DataSet& ds) {
+        const Variant codag = fld(ds, "CODAG").value();
+        if (codag.isNullOrUnassigned())
+            return;
+        Cursor c(*m_dbAzienda, QStringLiteral("SELECT RAGSOC, INDIRIZZO, CITTA, TELEFONO, TELEFAX, CODFISC, PARTIVA "
+                                              "FROM AGENZIE WHERE CODICE = :C"));
+        c.setParam(QStringLiteral("C"), codag);
+        c.open();
+        if (c.eof())
+            return;
+        for (size_t i = 0; i < std::size(misure); ++i)
+            fld(ds, agenzia[i][1]).setValue(Variant(textOf(c.field(int(i))).left(misure[i])));
+    });
+    // Moving an existing booking to another agency is asked; a no leaves the agencies'
+    // list on the refused one.
+    dopo(tbPrzSale.afterOpen, [this](DataSet& ds) {
+        fld(ds, "CODAG").onValidate = [this](Field& f) {
+            if (f.dataSet().state() != DataSet::State::Edit)
+                return;
+            if (Conferma(QStringLiteral("Attenzione: si desidera veramente cambiare l'agenzia alla quale è associata la "
+                                        "prenotazione?")))
+                return;
+            if (tbAgenzie.isOpen() && !f.isNull())
+                tbAgenzie.locate(QStringLiteral("CODICE"), {f.value()});
+            throw EAbort(QString());
+        };
+    });
+    // A new booking gets a reservation of its own (same agency, group and dates); an edited
+    // one carries its agency and group to it. Both in the booking's transaction.
+    dopo(tbPrzSale.beforePost, [this](DataSet& ds) {
+        const Variant codag = fld(ds, "CODAG").value();
+        const Variant master = fld(ds, "IDMASTER").value();
+        OpenDataSet(tbPrenotaz);
+        struct Chiudi
+        {
+            TdmHotel* dm;
+            ~Chiudi() { CloseDataSet(dm->tbPrenotaz); }
+        } chiudi{this};
+        if (ds.state() == DataSet::State::Insert) {
+            tbPrenotaz.append();
+            if (fld(tbPrenotaz, "CODICE").isNull())
+                fld(tbPrenotaz, "CODICE").setValue(valoreIn(ds, QStringLiteral("SELECT GEN_ID(PRENOTAZ_CODICE_GEN, 1) FROM RDB$DATABASE"), {}));
+            fld(tbPrenotaz, "AGENZIA").setValue(codag);
+            if (!master.isNullOrUnassigned())
+                fld(tbPrenotaz, "IDMASTER").setValue(master);
+            fld(tbPrenotaz, "ARRIVO").setValue(fld(ds, "ARRIVO").value());
+            fld(tbPrenotaz, "PARTENZA").setValue(fld(ds, "PARTENZA").value());
+            tbPrenotaz.post();
+            fld(ds, "CODPRE").setValue(fld(tbPrenotaz, "CODICE").value());
+            return;
+        }
+        const Variant codpre = fld(ds, "CODPRE").value();
+        if (codpre.isNullOrUnassigned())
+            return;
+        if (!tbPrenotaz.locate(QStringLiteral("CODICE"), {codpre})) {
+            // Not among the reservations the module shows (they follow the current client).
+            Transaction& tr = ds.transaction();
+            Statement st(tr.connection(), QStringLiteral("UPDATE PRENOTAZ SET AGENZIA = :A, IDMASTER = :M WHERE CODICE = :C"), &tr);
+            st.setParam(QStringLiteral("A"), codag);
+            st.setParam(QStringLiteral("M"), master);
+            st.setParam(QStringLiteral("C"), codpre);
+            st.execute();
+            return;
+        }
+        tbPrenotaz.edit();
+        if (!uguali(fld(tbPrenotaz, "AGENZIA").value(), codag))
+            fld(tbPrenotaz, "AGENZIA").setValue(codag);
+        if (!uguali(fld(tbPrenotaz, "IDMASTER").value(), master))
+            fld(tbPrenotaz, "IDMASTER").setValue(master);
+        tbPrenotaz.post();
+    });
+}
+
 } // namespace variz

@@ -1016,4 +1016,49 @@ TEST_F(DmHotelRegoleTest, FieldsThatFollowAnotherField)
     dm.tbSedi.cancel();
 }
 
+TEST_F(DmHotelRegoleTest, AHallBookingKeepsAReservationOfItsOwn)
+{
+    prenotazione();
+    exec("INSERT INTO SALE (CODICE, DESCRIZIONE) VALUES (1, 'Sala Blu')");
+    exec("UPDATE AGENZIE SET CITTA = 'Roma', PARTIVA = '123456789012345' WHERE CODICE = 7");
+    TdmHotel dm;
+    dm.tbAgenzie.open();
+    dm.tbPrenotaz.setMasterLink(nullptr, QString(), QString());
+    dm.tbSale.open();
+    dm.tbPrzSale.open();
+    dm.tbPrzSale.append();
+    dm.tbPrzSale[QStringLiteral("ARRIVO")].setValue(Variant::fromDateTime(EncodeDate(2026, 5, 1)));
+    dm.tbPrzSale[QStringLiteral("PARTENZA")].setValue(Variant::fromDateTime(EncodeDate(2026, 5, 2)));
+    dm.tbPrzSale[QStringLiteral("CODAG")].setValue(Variant(8));
+    dm.tbPrzSale[QStringLiteral("CODAG")].setValue(Variant(7));
+    EXPECT_TRUE(prompts.asked().empty()) << "a new booking asks nothing";
+    dm.tbPrzSale.post();
+    EXPECT_EQ(rows("SELECT P.AGENZIA, P.IDMASTER, P.ARRIVO, P.PARTENZA FROM PRZSALE S JOIN PRENOTAZ P ON P.CODICE = S.CODPRE"),
+              QStringList{"7|-|01/05/2026|02/05/2026"});
+    EXPECT_EQ(dm.tbPrzSale[QStringLiteral("CITTA_AGENZIA")].asString(), QStringLiteral("Roma"));
+    EXPECT_EQ(dm.tbPrzSale[QStringLiteral("PARTIVA_AGENZIA")].asString(), QStringLiteral("12345678901"));
+
+    dm.tbPrzSale.edit();
+    prompts.answerConfirm(false);
+    EXPECT_THROW(dm.tbPrzSale[QStringLiteral("CODAG")].setValue(Variant(8)), EAbort);
+    EXPECT_EQ(dm.tbPrzSale[QStringLiteral("CODAG")].asInteger(), 7);
+    EXPECT_EQ(dm.tbAgenzie[QStringLiteral("CODICE")].asInteger(), 8) << "the list stands on the refused agency";
+    prompts.answerConfirm(true);
+    dm.tbPrzSale[QStringLiteral("CODAG")].setValue(Variant(8));
+    dm.tbPrzSale[QStringLiteral("IDMASTER")].setValue(Variant(33));
+    dm.tbPrzSale.post();
+    EXPECT_EQ(rows("SELECT P.AGENZIA, P.IDMASTER FROM PRZSALE S JOIN PRENOTAZ P ON P.CODICE = S.CODPRE"), QStringList{"8|33"});
+
+    // A module whose reservations follow a client (none here) still carries the change.
+    TdmHotel other;
+    other.tbSale.open();
+    other.tbPrzSale.open();
+    other.tbPrzSale.edit();
+    prompts.answerConfirm(true);
+    other.tbPrzSale[QStringLiteral("CODAG")].setValue(Variant(7));
+    other.tbPrzSale[QStringLiteral("IDMASTER")].clear();
+    other.tbPrzSale.post();
+    EXPECT_EQ(rows("SELECT P.AGENZIA, P.IDMASTER FROM PRZSALE S JOIN PRENOTAZ P ON P.CODICE = S.CODPRE"), QStringList{"7|-"});
+}
+
 } // namespace

@@ -116,6 +116,7 @@ TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
     , tbMessaggiPredefiniti(QStringLiteral("tbMessaggiPredefiniti"), *m_dbAzienda)
     , tbSezionali(QStringLiteral("tbSezionali"), *m_dbAzienda)
     , tbSospesi(QStringLiteral("tbSospesi"), *m_dbAzienda)
+    , tbTessere(QStringLiteral("tbTessere"), *m_dbAzienda)
     , tbTipiPagamento(QStringLiteral("tbTipiPagamento"), *m_dbAzienda)
     , tbCcr(QStringLiteral("tbCcr"), *m_dbAzienda)
     , tbTipiPax(QStringLiteral("tbTipiPax"), *m_dbAzienda)
@@ -214,6 +215,7 @@ TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
         table(tbMessaggiPredefiniti, QStringLiteral("MESSAGGIPREDEFINITI"), QStringLiteral("CODICE"));
         table(tbSezionali, QStringLiteral("SEZIONALI"), QStringLiteral("ID"));
         table(tbSospesi, QStringLiteral("SOSPESI"), QStringLiteral("PROGR"));
+        table(tbTessere, QStringLiteral("TESSERE"), QStringLiteral("TCODE"));
         table(tbTipiPagamento, QStringLiteral("TIPIPAGAMENTO"), QStringLiteral("ID"));
         table(tbCcr, QStringLiteral("CCR"), QStringLiteral("CODICE"));
         table(tbTipiPax, QStringLiteral("TIPIPAX"), QStringLiteral("ID"));
@@ -315,7 +317,7 @@ std::vector<DbDataSet*> TdmHotel::databaseDataSets()
             &qryLseSubVoc,    &tbLse,          &tbSubVoc,          &tbProdotti,  &tbSup,
             &tbAliquoteIVA,   &tbReparti,      &tbListini,         &tbListsupp,  &tbListrid,
             &tbListProdotti,  &tbListRiduzioni, &tbListTipoCam,    &tbPacchettiPrezzi,
-            &tbCcr,           &tbTipiPagamento, &tbTipiPax,       &tbAllotment,  &tbAddAuto,
+            &tbCcr,           &tbTipiPagamento, &tbTipiPax,       &tbTessere,       &tbAllotment,  &tbAddAuto,
             &tbSale,          &tbPrzSale,
             &tbBuoni,         &tbBuoniSosp,    &tbMessaggiPredefiniti, &tbSezionali, &tbSospesi,
             &tbAgenzie,       &tbSedi,         &tbPubsic,       &tbComponPS,        &tbVincoli,

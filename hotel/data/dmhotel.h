@@ -170,6 +170,8 @@ public:
     TableDataSet tbMessaggiPredefiniti;
     TableDataSet tbSezionali;
     TableDataSet tbSospesi;
+    // Discount and credit cards (opening them opens the agencies and VAT rates, counted).
+    TableDataSet tbTessere;
     // Payment types (with the credit cards they name) and guest kinds.
     TableDataSet tbTipiPagamento;
     TableDataSet tbCcr;

@@ -22,6 +22,7 @@
 #include "hotel/data/addebitirighe.h"
 #include "hotel/data/addresscompletion.h"
 #include "hotel/data/magazzino.h"
+#include "hotel/restaurant/cards/funzionicard.h"
 #include "hotel/settings/params/parametri.h"
 #include "hotel/settings/params/parametriazienda.h"
 #include "hotel/settings/params/postazione.h"
@@ -888,6 +889,36 @@ void logTabella(DataSet& ds, const char* tabella, const char* chiave, const char
 
 void TdmHotel::bindLookupTableRules()
 {
+    // Cards: their kind and days by name, the discount as a percentage.
+    tbTessere.beforeOpen = [this](DataSet&) {
+        OpenDataSet(tbAgenzie);
+        try {
+            OpenDataSet(tbAliquoteIVA);
+        } catch (...) {
+            CloseDataSet(tbAgenzie);
+            throw;
+        }
+    };
+    tbTessere.afterClose = [this](DataSet&) {
+        CloseDataSet(tbAliquoteIVA);
+        CloseDataSet(tbAgenzie);
+    };
+    tbTessere.addCalcField(QStringLiteral("TIPO_STR"), FieldType::String, 50);
+    tbTessere.addCalcField(QStringLiteral("GIORNIVALIDITA_STR"), FieldType::String, 30);
+    dopo(tbTessere.onCalcFields, [](DataSet& ds) {
+        fld(ds, "TIPO_STR").setValue(Variant(GetCardDesc(intOf(fld(ds, "TIPO").value()))));
+        fld(ds, "GIORNIVALIDITA_STR").setValue(Variant(GiorniValiditaToStr(intOf(fld(ds, "GIORNIVALIDITA").value()))));
+    });
+    dopo(tbTessere.afterOpen, [](DataSet& ds) {
+        fld(ds, "SCONTO").onGetText = [](Field& f, QString& text, bool displayText) {
+            if (displayText)
+                text = f.isNull() ? QString()
+                                  : FloatToStrF(f.asFloat(), FloatFormat::Fixed, 15, 2, fs()) + u'%';
+            else
+                text = f.isNull() ? QString() : FloatToStr(f.asFloat(), fs());
+        };
+    });
+
     tbTipiPagamento.beforeOpen = [this](DataSet&) { OpenDataSet(tbCcr); };
     tbTipiPagamento.afterClose = [this](DataSet&) { CloseDataSet(tbCcr); };
     dopo(tbTipiPagamento.afterOpen, [](DataSet& ds) {

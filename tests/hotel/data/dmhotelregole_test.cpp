@@ -1061,4 +1061,28 @@ TEST_F(DmHotelRegoleTest, AHallBookingKeepsAReservationOfItsOwn)
     EXPECT_EQ(rows("SELECT P.AGENZIA, P.IDMASTER FROM PRZSALE S JOIN PRENOTAZ P ON P.CODICE = S.CODPRE"), QStringList{"7|-"});
 }
 
+TEST_F(DmHotelRegoleTest, CardsShowTheirKindDaysAndDiscount)
+{
+    exec("INSERT INTO TESSERE (TCODE, TIPO, GIORNIVALIDITA, SCONTO) VALUES (1, 3, 69, 12.5)");
+    exec("INSERT INTO TESSERE (TCODE, TIPO, GIORNIVALIDITA) VALUES (2, 0, 127)");
+    exec("INSERT INTO TESSERE (TCODE, TIPO, GIORNIVALIDITA) VALUES (3, 6, 0)");
+    TdmHotel dm;
+    OpenDataSet(dm.tbAgenzie); // another user of the agencies
+    dm.tbTessere.open();
+    EXPECT_TRUE(dm.tbAliquoteIVA.isOpen());
+    QStringList shown;
+    for (dm.tbTessere.first(); !dm.tbTessere.eof(); dm.tbTessere.next())
+        shown << dm.tbTessere[QStringLiteral("TIPO_STR")].asString() + u'|' +
+                     dm.tbTessere[QStringLiteral("GIORNIVALIDITA_STR")].asString() + u'|' +
+                     dm.tbTessere[QStringLiteral("SCONTO")].displayText();
+    EXPECT_EQ(shown, (QStringList{"privata a credito|Lun Mer Dom|12,50%", "promozionale|Tutti|",
+                                  "privata prepagata ad accumulo sconto||"}));
+    dm.tbTessere.close();
+    EXPECT_TRUE(dm.tbAgenzie.isOpen()) << "closing the cards leaves the agencies of their other user";
+    EXPECT_TRUE(dm.tbAliquoteIVA.isOpen()) << "which use the VAT rates too";
+    CloseDataSet(dm.tbAgenzie);
+    EXPECT_FALSE(dm.tbAgenzie.isOpen());
+    EXPECT_FALSE(dm.tbAliquoteIVA.isOpen());
+}
+
 } // namespace

@@ -107,6 +107,10 @@ TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
     , tbListTipoCam(QStringLiteral("tbListTipoCam"), *m_dbAzienda)
     , tbPacchettiPrezzi(QStringLiteral("tbPacchettiPrezzi"), *m_dbAzienda)
     , tbAgenzie(QStringLiteral("tbAgenzie"), *m_dbAzienda)
+    , tbGroupMaster(QStringLiteral("tbGroupMaster"), *m_dbAzienda)
+    , tbGroupMaster_Sale(QStringLiteral("tbGroupMaster_Sale"), *m_dbAzienda)
+    , tbGroupMaster_Prenotaz(QStringLiteral("tbGroupMaster_Prenotaz"), *m_dbAzienda)
+    , tbGroupMaster_PrzTav(QStringLiteral("tbGroupMaster_PrzTav"), *m_dbAzienda)
     , tbSale(QStringLiteral("tbSale"), *m_dbAzienda)
     , tbPrzSale(QStringLiteral("tbPrzSale"), *m_dbAzienda)
     , tbAllotment(QStringLiteral("tbAllotment"), *m_dbAzienda)
@@ -204,6 +208,12 @@ TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
         };
         tbPacchettiPrezzi.setFiltered(true);
         table(tbAgenzie, QStringLiteral("AGENZIE"), QStringLiteral("RAGSOC"));
+        table(tbGroupMaster, QStringLiteral("GROUPMASTER"), QStringLiteral("ID"));
+        table(tbGroupMaster_Sale, QStringLiteral("PRZSALE"), QStringLiteral("ARRIVO;CODICE"));
+        table(tbGroupMaster_Prenotaz, QStringLiteral("PRENOTAZ"), QStringLiteral("ARRIVO;CODICE"));
+        table(tbGroupMaster_PrzTav, QStringLiteral("PRZTAV"), QStringLiteral("DATA;CODICE"));
+        for (TableDataSet* ds : {&tbGroupMaster_Sale, &tbGroupMaster_Prenotaz, &tbGroupMaster_PrzTav})
+            ds->setMasterLink(&tbGroupMaster, QStringLiteral("ID"), QStringLiteral("IDMASTER"));
         table(tbSale, QStringLiteral("SALE"), QStringLiteral("CODICE"));
         table(tbPrzSale, QStringLiteral("PRZSALE"), QStringLiteral("CODSALA;ARRIVO"));
         tbPrzSale.setMasterLink(&tbSale, QStringLiteral("CODICE"), QStringLiteral("CODSALA"));
@@ -253,6 +263,7 @@ TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
         bindLookupTableRules();
         bindOtherRules();
         bindHallBookingRules();
+        bindGroupMasterRules();
 
         m_idNazItalia = SQLValueDefConn(*m_dbAzienda, QStringLiteral("SELECT ID FROM NAZ WHERE (SIGLA = 'I')"), -1, true).toInt();
 
@@ -318,6 +329,7 @@ std::vector<DbDataSet*> TdmHotel::databaseDataSets()
             &tbAliquoteIVA,   &tbReparti,      &tbListini,         &tbListsupp,  &tbListrid,
             &tbListProdotti,  &tbListRiduzioni, &tbListTipoCam,    &tbPacchettiPrezzi,
             &tbCcr,           &tbTipiPagamento, &tbTipiPax,       &tbTessere,       &tbAllotment,  &tbAddAuto,
+            &tbGroupMaster,   &tbGroupMaster_Sale, &tbGroupMaster_Prenotaz, &tbGroupMaster_PrzTav,
             &tbSale,          &tbPrzSale,
             &tbBuoni,         &tbBuoniSosp,    &tbMessaggiPredefiniti, &tbSezionali, &tbSospesi,
             &tbAgenzie,       &tbSedi,         &tbPubsic,       &tbComponPS,        &tbVincoli,

@@ -87,6 +87,12 @@ public:
     bool AgenziaEsistente(int codice, const QString& partitaIva, const QString& codiceFiscale, bool checkPartitaIva,
                           QString& informazioni);
 
+    // Rooms a reservation asks by type (TIPOCAMPRE.QTACAM) over a period that overlaps
+    // dal..al, of type nTipo (all when not above 0), of reservation idPrz (all when not above 0).
+    int conta_camere_richieste(int nTipo, TDateTime dal, TDateTime al, int idPrz);
+    // Distinct rooms assigned to a reservation (CAMPRE), of type nTipo (all when below 0).
+    int conta_camere_prenotaz(int nIdPrenotaz, int nTipo);
+
     // The user written on new charge-history rows instead of the logged-in one, when set.
     QString utente_extra;
 
@@ -158,6 +164,11 @@ public:
     // Agencies; police guest cards of the current client and their members; stay constraints
     // (opening them opens the room types, counted).
     TableDataSet tbAgenzie;
+    // Group masters and what they gather: hall bookings, room reservations, table bookings.
+    TableDataSet tbGroupMaster;
+    TableDataSet tbGroupMaster_Sale;
+    TableDataSet tbGroupMaster_Prenotaz;
+    TableDataSet tbGroupMaster_PrzTav;
     // Halls and their bookings (each with a reservation of its own).
     TableDataSet tbSale;
     TableDataSet tbPrzSale;
@@ -204,6 +215,7 @@ private:
     void bindLookupTableRules();
     void bindOtherRules();
     void bindHallBookingRules();
+    void bindGroupMasterRules();
     void copiaPartitaIvaSedi();
 };
 

@@ -1215,4 +1215,106 @@ void TdmHotel::bindHallBookingRules()
     });
 }
 
+// ---------------------------------------------------------------- group masters
+
+int TdmHotel::conta_camere_richieste(int nTipo, TDateTime dal, TDateTime al, int idPrz)
+{
+    QString sql = QStringLiteral("SELECT SUM(QTACAM) FROM TIPOCAMPRE WHERE (((ARRIVO >= :DAL) AND (ARRIVO <= :AL)) OR "
+                                 "((PARTENZA > :DAL) AND (PARTENZA < :AL)) OR ((:DAL >= ARRIVO) AND (:AL < PARTENZA))) ");
+    SqlParamMap p{{QStringLiteral("DAL"), Variant::fromDateTime(DateOf(dal))}, {QStringLiteral("AL"), Variant::fromDateTime(DateOf(al))}};
+    if (nTipo > 0) {
+        sql += QStringLiteral("AND TIPOCAM = :TIPO ");
+        p.insert(QStringLiteral("TIPO"), nTipo);
+    }
+    if (idPrz > 0) {
+        sql += QStringLiteral("AND CODPRE = :PRE ");
+        p.insert(QStringLiteral("PRE"), idPrz);
+    }
+    return SQLValueDefConn(*m_dbAzienda, sql, p, Variant(0), true).toInt();
+}
+
+int TdmHotel::conta_camere_prenotaz(int nIdPrenotaz, int nTipo)
+{
+    QString sql = QStringLiteral("SELECT COUNT(DISTINCT CODCAM) FROM CAMPRE WHERE CODPRE = :PRE ");
+    SqlParamMap p{{QStringLiteral("PRE"), nIdPrenotaz}};
+    if (nTipo >= 0) {
+        sql += QStringLiteral("AND TIPOCAM = :TIPO ");
+        p.insert(QStringLiteral("TIPO"), nTipo);
+    }
+    return SQLValueDefConn(*m_dbAzienda, sql, p, Variant(0), true).toInt();
+}
+
+void TdmHotel::bindGroupMasterRules()
+{
+    const auto descrizione = [this](const char* tabella, const Variant& codice) {
+        return SQLValueDefConn(*m_dbAzienda, QStringLiteral("SELECT DESCRIZIONE FROM %1 WHERE CODICE = :C").arg(QLatin1String(tabella)),
+                               {{QStringLiteral("C"), codice}}, QString(), true);
+    };
+    const auto agenziaCliente = [this](DataSet& ds, const char* campoAgenzia) {
+        const Variant agenzia = fld(ds, campoAgenzia).value();
+        if (!agenzia.isNullOrUnassigned())
+            fld(ds, "AGENZIA_DESC").setValue(SQLValueDefConn(*m_dbAzienda, QStringLiteral("SELECT RAGSOC FROM AGENZIE WHERE CODICE = :C"),
+                                                             {{QStringLiteral("C"), agenzia}}, QString(), true));
+        const Variant cliente = fld(ds, "CODCLI").value();
+        if (cliente.isNullOrUnassigned())
+            return;
+        Cursor c(*m_dbAzienda, QStringLiteral("SELECT COGNOME, NOME FROM CLIENTI WHERE CODICE = :C"));
+        c.setParam(QStringLiteral("C"), cliente);
+        c.open();
+        fld(ds, "CLIENTE_DESC").setValue(Variant(c.eof() ? QStringLiteral(" ") : textOf(c.field(0)) + u' ' + textOf(c.field(1))));
+    };
+
+    tbGroupMaster_Sale.addCalcField(QStringLiteral("DESCSALA"), FieldType::String, 30);
+    tbGroupMaster_Sale.addCalcField(QStringLiteral("DESCSTATO"), FieldType::String, 32);
+    tbGroupMaster_Sale.addCalcField(QStringLiteral("NOTE_CUT"), FieldType::String, 255);
+    dopo(tbGroupMaster_Sale.onCalcFields, [descrizione](DataSet& ds) {
+        if (!fld(ds, "CODSALA").isNull())
+            fld(ds, "DESCSALA").setValue(descrizione("SALE", fld(ds, "CODSALA").value()));
+        if (!fld(ds, "CODSTATOPRZ").isNull())
+            fld(ds, "DESCSTATO").setValue(descrizione("STATOPRENOTAZ", fld(ds, "CODSTATOPRZ").value()));
+        const QString note = textOf(fld(ds, "NOTE").value());
+        fld(ds, "NOTE_CUT").setValue(Variant(note.size() <= 255 ? note : note.left(252) + QStringLiteral("...")));
+    });
+
+    for (const char* f : {"AGENZIA_DESC", "CLIENTE_DESC", "NUMCAMINFO", "DESCSTATO"})
+        tbGroupMaster_Prenotaz.addCalcField(QLatin1String(f), FieldType::String, 255);
+    for (const char* f : {"NUMCAMERE", "NUMCAMRIC", "NUMCAMTOT"})
+        tbGroupMaster_Prenotaz.addCalcField(QLatin1String(f), FieldType::Integer);
+    dopo(tbGroupMaster_Prenotaz.onCalcFields, [this, descrizione, agenziaCliente](DataSet& ds) {
+        agenziaCliente(ds, "AGENZIA");
+        const int codice = intOf(fld(ds, "CODICE").value());
+        const TDateTime arrivo = fld(ds, "ARRIVO").isNull() ? 0 : fld(ds, "ARRIVO").value().toDateTime();
+        const TDateTime partenza = fld(ds, "PARTENZA").isNull() ? 0 : fld(ds, "PARTENZA").value().toDateTime();
+        const int camere = conta_camere_prenotaz(codice, -1);
+        const int richieste = conta_camere_richieste(-1, arrivo, partenza, codice);
+        fld(ds, "NUMCAMERE").setValue(Variant(camere));
+        fld(ds, "NUMCAMRIC").setValue(Variant(richieste));
+        fld(ds, "NUMCAMTOT").setValue(Variant(camere + richieste));
+        // "SIGLA:count " for each room type the reservation asks or holds.
+        QString info;
+        Cursor tipi(*m_dbAzienda, QStringLiteral("SELECT CODICE, SIGLA FROM TIP ORDER BY CODICE"));
+        tipi.open();
+        for (; !tipi.eof(); tipi.next()) {
+            const int tipo = intOf(tipi.field(0));
+            const int n = conta_camere_richieste(tipo, arrivo, partenza, codice) + conta_camere_prenotaz(codice, tipo);
+            if (n > 0)
+                info += textOf(tipi.field(1)) + u':' + QString::number(n) + u' ';
+        }
+        fld(ds, "NUMCAMINFO").setValue(Variant(info));
+        if (!fld(ds, "STATO").isNull())
+            fld(ds, "DESCSTATO").setValue(descrizione("STATOPRENOTAZ", fld(ds, "STATO").value()));
+    });
+
+    for (const char* f : {"CLIENTE_DESC", "AGENZIA_DESC", "SALA_DESC"})
+        tbGroupMaster_PrzTav.addCalcField(QLatin1String(f), FieldType::String, 255);
+    dopo(tbGroupMaster_PrzTav.onCalcFields, [this, agenziaCliente](DataSet& ds) {
+        agenziaCliente(ds, "AGENZIA");
+        if (!fld(ds, "IDPRZSALA").isNull())
+            fld(ds, "SALA_DESC").setValue(SQLValueDefConn(*m_dbAzienda,
+                                                          QStringLiteral("SELECT S.DESCRIZIONE FROM PRZSALE P LEFT JOIN SALE S ON "
+                                                                         "S.CODICE = P.CODSALA WHERE P.CODICE = :C"),
+                                                          {{QStringLiteral("C"), fld(ds, "IDPRZSALA").value()}}, QString(), true));
+    });
+}
+
 } // namespace variz

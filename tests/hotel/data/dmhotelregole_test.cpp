@@ -1085,4 +1085,38 @@ TEST_F(DmHotelRegoleTest, CardsShowTheirKindDaysAndDiscount)
     EXPECT_FALSE(dm.tbAliquoteIVA.isOpen());
 }
 
+TEST_F(DmHotelRegoleTest, AGroupMasterShowsWhatItGathers)
+{
+    prenotazione();
+    exec("INSERT INTO TIP (CODICE, DESCRIZIONE, SIGLA) VALUES (1, 'Singola', 'SGL')");
+    exec("INSERT INTO TIP (CODICE, DESCRIZIONE, SIGLA) VALUES (2, 'Doppia', 'DBL')");
+    exec("INSERT INTO STATOPRENOTAZ (CODICE, DESCRIZIONE) VALUES (3, 'Confermata')");
+    exec("INSERT INTO SALE (CODICE, DESCRIZIONE) VALUES (1, 'Sala Blu')");
+    exec("INSERT INTO GROUPMASTER (ID, MANIFESTAZ) VALUES (9, 'Congresso')");
+    exec("UPDATE PRENOTAZ SET IDMASTER = 9, STATO = 3 WHERE CODICE = 100");
+    exec("INSERT INTO CAMPRE (CODPRE, ARRIVO, PARTENZA, CODCAM, TIPOCAM) VALUES (100, '2026-03-01', '2026-03-03', 101, 2)");
+    exec("INSERT INTO CAMPRE (CODPRE, ARRIVO, PARTENZA, CODCAM, TIPOCAM) VALUES (100, '2026-03-03', '2026-03-05', 101, 2)");
+    exec("INSERT INTO TIPOCAMPRE (CODPRE, ARRIVO, PARTENZA, TIPOCAM, QTACAM) VALUES (100, '2026-03-01', '2026-03-05', 1, 2)");
+    exec("INSERT INTO PRZSALE (CODICE, CODSALA, ARRIVO, PARTENZA, IDMASTER, CODSTATOPRZ, NOTE) "
+         "VALUES (4, 1, '2026-03-02', '2026-03-02', 9, 3, '" + QString(300, u'x') + "')");
+    exec("INSERT INTO PRZTAV (CODICE, CODCLI, AGENZIA, IDMASTER, IDPRZSALA) VALUES (6, 77, 8, 9, 4)");
+    TdmHotel dm;
+    dm.tbGroupMaster.open();
+    dm.tbGroupMaster_Prenotaz.open();
+    dm.tbGroupMaster_Sale.open();
+    dm.tbGroupMaster_PrzTav.open();
+    const auto v = [](DataSet& ds, const char* f) { return ds[QLatin1String(f)].asString(); };
+    DataSet& p = dm.tbGroupMaster_Prenotaz;
+    EXPECT_EQ(QStringList({v(p, "AGENZIA_DESC"), v(p, "CLIENTE_DESC"), v(p, "NUMCAMERE"), v(p, "NUMCAMRIC"), v(p, "NUMCAMTOT"),
+                           v(p, "NUMCAMINFO"), v(p, "DESCSTATO")})
+                  .join(u'|'),
+              QStringLiteral("Viaggi Sole|Rossi Mario|1|2|3|SGL:2 DBL:1 |Confermata"));
+    DataSet& s = dm.tbGroupMaster_Sale;
+    EXPECT_EQ(v(s, "DESCSALA") + u'|' + v(s, "DESCSTATO"), QStringLiteral("Sala Blu|Confermata"));
+    EXPECT_EQ(v(s, "NOTE_CUT"), QString(252, u'x') + QStringLiteral("..."));
+    DataSet& t = dm.tbGroupMaster_PrzTav;
+    EXPECT_EQ(v(t, "AGENZIA_DESC") + u'|' + v(t, "CLIENTE_DESC") + u'|' + v(t, "SALA_DESC"), QStringLiteral("Mare Blu| |Sala Blu"))
+        << "a client no longer there reads as one blank";
+}
+
 } // namespace

@@ -645,7 +645,12 @@ void TdmHotel::bindAgencyRules()
     dopo(tbAgenzie.afterOpen, [this](DataSet& ds) {
         bindFiscale(ds, "PARTIVA", true, false);
         bindFiscale(ds, "CODFISC", false, false);
-        fld(ds, "PARTIVA").onChange = [this](Field&) { copiaPartitaIvaSedi(); };
+        // The offices take the number as it is typed; when one refuses it, the agency keeps
+        // its previous number too.
+        fld(ds, "PARTIVA").onValidate = [this, controllo = std::move(fld(ds, "PARTIVA").onValidate)](Field& f) {
+            controllo(f);
+            copiaPartitaIvaSedi();
+        };
         // The exemption nature holds only for a zero rate.
         fld(ds, "IDALIQUOTAIVA").onChange = [](Field& f) {
             const Variant aliquota =

@@ -630,6 +630,7 @@ TEST_F(AgencyRulesTest, TheVatNumberGoesToEveryBranchOfficeOrToNone)
     EXPECT_EQ(rows("SELECT PARTIVA FROM SEDI ORDER BY ID"), (QStringList{"01234567897", "01234567897"}));
     dm.tbSedi.first();
     EXPECT_EQ(dm.tbSedi[QStringLiteral("PARTIVA")].asString(), QStringLiteral("01234567897"));
+    EXPECT_EQ(dm.tbAgenzie[QStringLiteral("PARTIVA")].asString(), QStringLiteral("01234567897"));
     dm.tbAgenzie.cancel();
 }
 

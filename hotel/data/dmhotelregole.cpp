@@ -956,6 +956,20 @@ void TdmHotel::bindLookupTableRules()
         logTabella(ds, "TipiPax", "Id", "Descrizione");
     });
 
+    // Headings show their VAT rate and department.
+    tbVoc.beforeOpen = [this](DataSet&) {
+        OpenDataSet(tbAliquoteIVA);
+        try {
+            OpenDataSet(tbReparti);
+        } catch (...) {
+            CloseDataSet(tbAliquoteIVA);
+            throw;
+        }
+    };
+    tbVoc.afterClose = [this](DataSet&) {
+        CloseDataSet(tbReparti);
+        CloseDataSet(tbAliquoteIVA);
+    };
     dopo(tbVoc.beforePost, [](DataSet& ds) {
         if (intOf(fld(ds, "CODICE").value()) == 1)
             fld(ds, "LISTINO").setValue(Variant(QStringLiteral(" ")));

@@ -853,6 +853,7 @@ TEST_F(DmHotelRegoleTest, PaymentTypesGuestKindsAndHeadingsAreCheckedAndLogged)
     log.clear();
     exec("INSERT INTO VOC (CODICE, VOCE, LISTINO) VALUES (1, 'Camera', 'S')");
     dm.tbVoc.open();
+    EXPECT_TRUE(dm.tbReparti.isOpen() && dm.tbAliquoteIVA.isOpen());
     dm.tbVoc.edit();
     dm.tbVoc[QStringLiteral("VOCE")].setValue(Variant(QStringLiteral("Stanza")));
     dm.tbVoc.post();

@@ -12,8 +12,11 @@ endfunction()
 # varizTests(<name> DEPS <targets...>)
 # One GoogleTest executable from every .cpp of the calling folder, discovered by CTest; its
 # tests require the fixture that starts each run with no template databases (tests/CMakeLists.txt).
+#
+# RESOURCE_LOCK <name>: the tests take a fixed outside resource (a well-known port) and run
+# one at a time against every other test naming the same lock.
 function(varizTests name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "RESOURCE_LOCK" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   if(NOT srcs)
     return()
@@ -24,5 +27,9 @@ function(varizTests name)
   target_compile_definitions(${name} PRIVATE
     VARIZ_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
     VARIZ_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 FIXTURES_REQUIRED templates)
+  set(lock)
+  if(ARG_RESOURCE_LOCK)
+    set(lock RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 FIXTURES_REQUIRED templates ${lock})
 endfunction()

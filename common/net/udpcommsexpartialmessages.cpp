@@ -1,4 +1,5 @@
 #include "common/net/udpcommsexpartialmessages.h"
+#include <QDeadlineTimer>
 #include <algorithm>
 
 namespace variz {
@@ -16,30 +17,42 @@ TUDPCommsExPartialMessages::AddPacket(std::unique_ptr<TUDPCommsExPacket> packet)
     if (packet->TotalPackets() == 1)
         return Completed{packet->MessageID(), packet->Payload()};
 
-    auto it = std::find_if(m_messages.begin(), m_messages.end(), [&](const auto& m) {
-        return m->MessageID() == packet->MessageID() && m->TotalPackets() == packet->TotalPackets();
+    const qint64 nowMs = now();
+    dropExpired(nowMs);
+    auto it = std::find_if(m_messages.begin(), m_messages.end(), [&](const Entry& e) {
+        return e.message->MessageID() == packet->MessageID() && e.message->TotalPackets() == packet->TotalPackets();
     });
     if (it == m_messages.end()) {
-        m_messages.push_back(std::make_unique<TUDPCommsExMessage>(std::move(packet)));
-        makeRoom(m_messages.back().get());
+        m_messages.push_back(Entry{std::make_unique<TUDPCommsExMessage>(std::move(packet)), nowMs});
+        makeRoom(m_messages.back().message.get());
         return std::nullopt;
     }
-    (*it)->AddPacket(std::move(packet));
-    if ((*it)->IsMessageComplete()) {
-        Completed done{(*it)->MessageID(), (*it)->MessageContent()};
+    it->message->AddPacket(std::move(packet));
+    if (it->message->IsMessageComplete()) {
+        Completed done{it->message->MessageID(), it->message->MessageContent()};
         m_messages.erase(it);
         return done;
     }
-    makeRoom(it->get());
+    makeRoom(it->message.get());
     return std::nullopt;
 }
 
 qsizetype TUDPCommsExPartialMessages::BufferedBytes() const
 {
     qsizetype total = 0;
-    for (const auto& m : m_messages)
-        total += m->BufferedBytes();
+    for (const auto& e : m_messages)
+        total += e.message->BufferedBytes();
     return total;
+}
+
+qint64 TUDPCommsExPartialMessages::now() const
+{
+    return m_clock ? m_clock() : QDeadlineTimer::current().deadline();
+}
+
+void TUDPCommsExPartialMessages::dropExpired(qint64 nowMs)
+{
+    std::erase_if(m_messages, [&](const Entry& e) { return nowMs - e.firstPacketMs > MaxAgeMs; });
 }
 
 void TUDPCommsExPartialMessages::makeRoom(const TUDPCommsExMessage* keep)
@@ -47,11 +60,11 @@ void TUDPCommsExPartialMessages::makeRoom(const TUDPCommsExMessage* keep)
     qsizetype total = BufferedBytes();
     for (auto it = m_messages.begin();
          it != m_messages.end() && (Count() > MaxMessages || total > MaxBufferedBytes);) {
-        if (it->get() == keep) {
+        if (it->message.get() == keep) {
             ++it;
             continue;
         }
-        total -= (*it)->BufferedBytes();
+        total -= it->message->BufferedBytes();
         it = m_messages.erase(it);
     }
 }

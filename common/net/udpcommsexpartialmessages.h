@@ -2,9 +2,11 @@
 // The messages a server endpoint is putting back together, in order of their first packet.
 // The peer decides how many packets a message claims and may never send the rest, so the
 // store is bounded: at most MaxMessages partial messages and MaxBufferedBytes of payload;
-// room for a new packet is made by dropping the oldest partial messages.
+// room for a new packet is made by dropping the oldest partial messages. A partial message
+// whose rest has not come within MaxAgeMs of its first packet is dropped as well.
 #include "common/net/udpcommsexmessage.h"
 #include <QByteArray>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -16,6 +18,10 @@ class TUDPCommsExPartialMessages
 public:
     static constexpr int MaxMessages = 256;
     static constexpr qsizetype MaxBufferedBytes = TUDPCommsExMessage::MaxContentSize;
+    static constexpr qint64 MaxAgeMs = 30000;
+
+    // Tests replace the monotonic clock (milliseconds); an empty function restores it.
+    void SetClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
 
     struct Completed
     {
@@ -35,9 +41,17 @@ public:
     qsizetype BufferedBytes() const;
 
 private:
+    struct Entry
+    {
+        std::unique_ptr<TUDPCommsExMessage> message;
+        qint64 firstPacketMs = 0;
+    };
     void makeRoom(const TUDPCommsExMessage* keep);
+    void dropExpired(qint64 nowMs);
+    qint64 now() const;
 
-    std::vector<std::unique_ptr<TUDPCommsExMessage>> m_messages;
+    std::vector<Entry> m_messages;
+    std::function<qint64()> m_clock;
 };
 
 } // namespace variz

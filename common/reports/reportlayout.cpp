@@ -36,6 +36,7 @@ ReportFont fontOf(const QJsonObject& o)
     f.size = o.value(QStringLiteral("size")).toDouble(f.size);
     f.bold = o.value(QStringLiteral("bold")).toBool(false);
     f.italic = o.value(QStringLiteral("italic")).toBool(false);
+    f.underline = o.value(QStringLiteral("underline")).toBool(false);
     return f;
 }
 
@@ -46,6 +47,8 @@ QJsonObject fontJson(const ReportFont& f)
         o.insert(QStringLiteral("bold"), true);
     if (f.italic)
         o.insert(QStringLiteral("italic"), true);
+    if (f.underline)
+        o.insert(QStringLiteral("underline"), true);
     return o;
 }
 
@@ -53,6 +56,9 @@ ReportItem itemOf(const QJsonObject& o)
 {
     ReportItem it;
     it.kind = enumOf(o.value(QStringLiteral("type")), KindNames, ReportItemKind::Text);
+    it.name = o.value(QStringLiteral("name")).toString();
+    it.visible = o.value(QStringLiteral("visible")).toBool(true);
+    it.inverse = o.value(QStringLiteral("inverse")).toBool(false);
     it.x = o.value(QStringLiteral("x")).toDouble();
     it.y = o.value(QStringLiteral("y")).toDouble();
     it.width = o.value(QStringLiteral("width")).toDouble();
@@ -77,6 +83,12 @@ QJsonObject itemJson(const ReportItem& it)
                   {QStringLiteral("y"), it.y},
                   {QStringLiteral("width"), it.width},
                   {QStringLiteral("height"), it.height}};
+    if (!it.name.isEmpty())
+        o.insert(QStringLiteral("name"), it.name);
+    if (!it.visible)
+        o.insert(QStringLiteral("visible"), false);
+    if (it.inverse)
+        o.insert(QStringLiteral("inverse"), true);
     if (!it.text.isEmpty())
         o.insert(QStringLiteral("text"), it.text);
     if (!it.format.isEmpty())
@@ -98,20 +110,31 @@ ReportBand bandOf(const QJsonValue& v)
 {
     ReportBand b;
     const QJsonObject o = v.toObject();
+    b.name = o.value(QStringLiteral("name")).toString();
     b.height = o.value(QStringLiteral("height")).toDouble();
+    b.visible = o.value(QStringLiteral("visible")).toBool(true);
     for (const QJsonValue& i : o.value(QStringLiteral("items")).toArray())
         b.items.push_back(itemOf(i.toObject()));
     return b;
 }
 
-void putBand(QJsonObject& o, const QString& key, const ReportBand& b)
+QJsonObject bandJson(const ReportBand& b)
 {
-    if (b.isEmpty())
-        return;
     QJsonArray items;
     for (const ReportItem& it : b.items)
         items.append(itemJson(it));
-    o.insert(key, QJsonObject{{QStringLiteral("height"), b.height}, {QStringLiteral("items"), items}});
+    QJsonObject o{{QStringLiteral("height"), b.height}, {QStringLiteral("items"), items}};
+    if (!b.name.isEmpty())
+        o.insert(QStringLiteral("name"), b.name);
+    if (!b.visible)
+        o.insert(QStringLiteral("visible"), false);
+    return o;
+}
+
+void putBand(QJsonObject& o, const QString& key, const ReportBand& b)
+{
+    if (!b.isEmpty())
+        o.insert(key, bandJson(b));
 }
 
 QStringList listOf(const QJsonValue& v)
@@ -123,6 +146,34 @@ QStringList listOf(const QJsonValue& v)
 }
 
 } // namespace
+
+ReportItem* ReportBand::item(const QString& itemName)
+{
+    for (ReportItem& it : items)
+        if (!it.name.isEmpty() && it.name.compare(itemName, Qt::CaseInsensitive) == 0)
+            return &it;
+    return nullptr;
+}
+
+ReportItem* ReportLayout::findItem(const QString& itemName)
+{
+    std::vector<ReportBand*> bands = {&title, &pageHeader, &pageFooter, &summary, &master};
+    for (ReportGroup& g : groups) {
+        bands.push_back(&g.header);
+        bands.push_back(&g.footer);
+    }
+    for (ReportBand& c : masterChildren)
+        bands.push_back(&c);
+    if (detail) {
+        bands.push_back(&detail->header);
+        bands.push_back(&detail->band);
+        bands.push_back(&detail->footer);
+    }
+    for (ReportBand* b : bands)
+        if (ReportItem* it = b->item(itemName))
+            return it;
+    return nullptr;
+}
 
 ReportLayout ReportLayout::fromJson(const QByteArray& json)
 {
@@ -170,6 +221,8 @@ ReportLayout ReportLayout::fromJson(const QByteArray& json)
         l.groups.push_back(group);
     }
     l.master = bandOf(o.value(QStringLiteral("master")));
+    for (const QJsonValue& c : o.value(QStringLiteral("masterChildren")).toArray())
+        l.masterChildren.push_back(bandOf(c));
     if (o.contains(QStringLiteral("detail"))) {
         const QJsonObject d = o.value(QStringLiteral("detail")).toObject();
         ReportDetail detail;
@@ -218,6 +271,12 @@ QByteArray ReportLayout::toJson() const
         o.insert(QStringLiteral("groups"), ga);
     }
     putBand(o, QStringLiteral("master"), master);
+    if (!masterChildren.empty()) {
+        QJsonArray ca;
+        for (const ReportBand& c : masterChildren)
+            ca.append(bandJson(c));
+        o.insert(QStringLiteral("masterChildren"), ca);
+    }
     if (detail) {
         QJsonObject d{{QStringLiteral("source"), detail->source},
                       {QStringLiteral("masterFields"), QJsonArray::fromStringList(detail->masterFields)},
@@ -228,6 +287,32 @@ QByteArray ReportLayout::toJson() const
         o.insert(QStringLiteral("detail"), d);
     }
     return QJsonDocument(o).toJson(QJsonDocument::Indented);
+}
+
+ReportItem ReportText(double x, double y, double width, double height, const QString& text, ReportAlign align,
+                      double points, bool bold)
+{
+    ReportItem it;
+    it.x = x;
+    it.y = y;
+    it.width = width;
+    it.height = height;
+    it.text = text;
+    it.align = align;
+    it.font.size = points;
+    it.font.bold = bold;
+    return it;
+}
+
+ReportItem ReportLine(double x, double y, double width, double height)
+{
+    ReportItem it;
+    it.kind = ReportItemKind::Line;
+    it.x = x;
+    it.y = y;
+    it.width = width;
+    it.height = height;
+    return it;
 }
 
 } // namespace variz

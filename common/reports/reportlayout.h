@@ -16,6 +16,7 @@ struct ReportFont
     double size = 10;
     bool bold = false;
     bool italic = false;
+    bool underline = false;
 };
 
 enum class ReportItemKind { Text, Picture, Barcode, QrCode, Line, Frame };
@@ -34,13 +35,20 @@ struct ReportItem
     ReportFont font;
     QByteArray picture;        // a picture's file bytes (PNG, JPEG, BMP)
     double lineWidth = 0.2;    // lines and frames
+    QString name;              // optional: the name a row hook looks the item up by
+    bool visible = true;
+    bool inverse = false;      // texts: white on a black box
 };
 
 struct ReportBand
 {
     double height = 0;
     std::vector<ReportItem> items;
+    QString name;              // optional: the name a row hook looks the band up by
+    bool visible = true;
     bool isEmpty() const { return height <= 0 && items.empty(); }
+    // The first item of that name (without regard to case); null when none.
+    ReportItem* item(const QString& itemName);
 };
 
 // A group over the master rows: a new group starts where the field's value changes.
@@ -83,12 +91,23 @@ struct ReportLayout
     QString masterSource;   // the source whose rows drive the report
     std::vector<ReportGroup> groups; // outermost first
     ReportBand master;
+    // Bands printed under the master band for every master row ("child" bands).
+    std::vector<ReportBand> masterChildren;
     std::optional<ReportDetail> detail;
+
+    // The first item of that name in any band; null when none.
+    ReportItem* findItem(const QString& itemName);
 
     // Raises Exception ("Layout di report non valido: ...") on a file that is not a layout
     // of ours or of a later version.
     static ReportLayout fromJson(const QByteArray& json);
     QByteArray toJson() const;
 };
+
+// A text item at (x, y) of the given size (millimetres), in a font of the given points.
+ReportItem ReportText(double x, double y, double width, double height, const QString& text,
+                      ReportAlign align = ReportAlign::Left, double points = 8, bool bold = false);
+// A line from (x, y) over width and height (a horizontal line has height 0).
+ReportItem ReportLine(double x, double y, double width, double height = 0);
 
 } // namespace variz

@@ -45,7 +45,7 @@ void ReportPage::paint(QPainter& painter, const QRectF& target) const
             painter.translate(e.rect.topLeft());
             painter.scale(1 / TextUnits, 1 / TextUnits);
             painter.setFont(e.font);
-            painter.setPen(Qt::black);
+            painter.setPen(e.color);
             painter.drawText(QRectF(0, 0, e.rect.width() * TextUnits, e.rect.height() * TextUnits), e.flags, e.text);
             painter.restore();
             break;

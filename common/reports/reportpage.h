@@ -2,6 +2,7 @@
 // ReportPage: one rendered page as a list of drawing elements in millimetres, so the same
 // page paints on a PDF writer, a printer or a preview at any scale. ReportDocument is the
 // page store that rendering fills and the outputs and the preview read.
+#include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QRectF>
@@ -21,6 +22,7 @@ struct ReportElement
     QString text;
     QFont font;           // pixel size in hundredths of a millimetre (TextFont)
     int flags = 0;        // Qt alignment and word-wrap flags
+    QColor color = Qt::black; // texts
     QImage image;
     double lineWidth = 0.2;
 };

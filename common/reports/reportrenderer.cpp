@@ -33,7 +33,10 @@ std::vector<int> Range(int first, int last)
 class Pass
 {
 public:
-    Pass(const ReportLayout& layout, ReportContext context) : L(layout), ctx(std::move(context)) {}
+    Pass(const ReportLayout& layout, ReportContext context, const ReportRenderer::RowHook& hook)
+        : L(layout), ctx(std::move(context)), rowHook(hook)
+    {
+    }
 
     ReportDocument run()
     {
@@ -61,7 +64,16 @@ public:
                 groupStart[size_t(k)] = i;
                 emitScoped(L.groups[size_t(k)].header, ReportScope{master, Range(i, groupEnd(*master, k, i, n))});
             }
-            emitScoped(L.master, allRows);
+            if (rowHook || !L.masterChildren.empty()) {
+                ReportRowBands bands{L.master, L.masterChildren};
+                if (rowHook)
+                    rowHook(i, bands);
+                emitScoped(bands.master, allRows);
+                for (const ReportBand& child : bands.children)
+                    emitScoped(child, allRows);
+            } else {
+                emitScoped(L.master, allRows);
+            }
             if (L.detail)
                 emitDetail(*master, i);
         }
@@ -137,6 +149,8 @@ private:
         std::vector<ReportElement> out;
         height = band.height;
         for (const ReportItem& it : band.items) {
+            if (!it.visible)
+                continue;
             const QRectF rect(it.x, it.y, it.width, it.height);
             switch (it.kind) {
             case ReportItemKind::Text: {
@@ -144,11 +158,19 @@ private:
                 e.kind = ReportElement::Kind::Text;
                 e.text = ExpandReportText(it.text, it.format, ctx);
                 e.font = TextFont(it.font.family, it.font.size, it.font.bold, it.font.italic);
+                e.font.setUnderline(it.font.underline);
                 e.flags = AlignFlags(it.align) | Qt::AlignTop | (it.wrap ? Qt::TextWordWrap : 0);
                 e.rect = rect;
                 if (it.wrap)
                     e.rect.setHeight(std::max(it.height, TextHeightMm(e.font, it.width, e.flags, e.text)));
                 height = std::max(height, e.rect.bottom());
+                if (it.inverse) {
+                    ReportElement box;
+                    box.kind = ReportElement::Kind::Fill;
+                    box.rect = e.rect;
+                    out.push_back(std::move(box));
+                    e.color = Qt::white;
+                }
                 out.push_back(std::move(e));
                 break;
             }
@@ -191,7 +213,7 @@ private:
 
     void emitBand(const ReportBand& band)
     {
-        if (band.isEmpty())
+        if (band.isEmpty() || !band.visible)
             return;
         double h = 0;
         auto elements = layoutBand(band, h);
@@ -235,6 +257,7 @@ private:
 
     const ReportLayout& L;
     ReportContext ctx;
+    const ReportRenderer::RowHook& rowHook;
     ReportScope allRows;
     ReportDocument pages;
     double y = 0;
@@ -242,6 +265,28 @@ private:
 };
 
 } // namespace
+
+ReportBand* ReportRowBands::band(const QString& name)
+{
+    if (name.isEmpty())
+        return nullptr;
+    if (master.name.compare(name, Qt::CaseInsensitive) == 0)
+        return &master;
+    for (ReportBand& c : children)
+        if (c.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &c;
+    return nullptr;
+}
+
+ReportItem* ReportRowBands::item(const QString& name)
+{
+    if (ReportItem* it = master.item(name))
+        return it;
+    for (ReportBand& c : children)
+        if (ReportItem* it = c.item(name))
+            return it;
+    return nullptr;
+}
 
 ReportRenderer::ReportRenderer(ReportLayout layout) : m_layout(std::move(layout)) {}
 
@@ -269,9 +314,9 @@ ReportDocument ReportRenderer::render() const
     ctx.sources = m_sources;
     ctx.variables = m_variables;
     ctx.printed = Now();
-    const int total = int(Pass(m_layout, ctx).run().size());
+    const int total = int(Pass(m_layout, ctx, m_rowHook).run().size());
     ctx.totalPages = total;
-    return Pass(m_layout, ctx).run();
+    return Pass(m_layout, ctx, m_rowHook).run();
 }
 
 } // namespace variz

@@ -16,10 +16,23 @@
 #include "common/reports/reportpage.h"
 #include <QMap>
 #include <QString>
+#include <functional>
 
 namespace variz {
 
 class IRowSource;
+
+// The bands of one master row: copies of the layout's master band and its children, which
+// a row hook may change for that row alone (hide a band or an item, resize, restyle).
+struct ReportRowBands
+{
+    ReportBand master;
+    std::vector<ReportBand> children;
+    // The band of that name (the master's or a child's); null when none.
+    ReportBand* band(const QString& name);
+    // The first item of that name in any of them; null when none.
+    ReportItem* item(const QString& name);
+};
 
 class ReportRenderer
 {
@@ -31,6 +44,10 @@ public:
     // The source must outlive render(); a name the layout does not use is harmless.
     void addSource(const QString& name, const IRowSource& source);
     void setVariable(const QString& name, const Variant& value);
+    // Called before each master row (0-based) is printed, in every rendering pass; it must
+    // decide from the row alone. Bands and items left invisible are not printed.
+    using RowHook = std::function<void(int row, ReportRowBands& bands)>;
+    void setRowHook(RowHook hook) { m_rowHook = std::move(hook); }
 
     // Raises Exception when the layout names a source that was not given, or for an
     // expression that cannot be evaluated.
@@ -40,6 +57,7 @@ private:
     ReportLayout m_layout;
     QMap<QString, const IRowSource*> m_sources;
     QMap<QString, Variant> m_variables;
+    RowHook m_rowHook;
 };
 
 } // namespace variz

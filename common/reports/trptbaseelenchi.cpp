@@ -6,21 +6,6 @@ namespace variz {
 
 namespace {
 
-ReportItem Label(double x, double y, double width, double height, const QString& text, ReportAlign align,
-                 double size, bool bold)
-{
-    ReportItem it;
-    it.x = x;
-    it.y = y;
-    it.width = width;
-    it.height = height;
-    it.text = text;
-    it.align = align;
-    it.font.size = size;
-    it.font.bold = bold;
-    return it;
-}
-
 // A literal text in a label: brackets would read as expressions.
 QString Literal(QString text)
 {
@@ -36,9 +21,9 @@ TrptBaseElenchi::TrptBaseElenchi()
     const QString hotel = settings.ragioneSociale ? Literal(*settings.ragioneSociale) : QString();
     rpt.pageHeader.height = 16;
     rpt.pageHeader.items = {
-        Label(0, 0, w, 6, hotel, ReportAlign::Left, 12, true), // lblHotel
-        Label(0, 8, w / 2, 5, QStringLiteral("Stampato il [Date] [Time]"), ReportAlign::Left, 8, false),
-        Label(w / 2, 8, w / 2, 5, QStringLiteral("Pagina [Page]"), ReportAlign::Right, 8, false),
+        ReportText(0, 0, w, 6, hotel, ReportAlign::Left, 12, true), // lblHotel
+        ReportText(0, 8, w / 2, 5, QStringLiteral("Stampato il [Date] [Time]"), ReportAlign::Left, 8, false),
+        ReportText(w / 2, 8, w / 2, 5, QStringLiteral("Pagina [Page]"), ReportAlign::Right, 8, false),
     };
     ReportItem rule;
     rule.kind = ReportItemKind::Line;
@@ -46,7 +31,7 @@ TrptBaseElenchi::TrptBaseElenchi()
     rule.width = w;
     rpt.pageHeader.items.push_back(rule);
     rpt.title.height = 10;
-    rpt.title.items = {Label(0, 1, w, 7, QStringLiteral("[Titolo]"), ReportAlign::Center, 12, true)};
+    rpt.title.items = {ReportText(0, 1, w, 7, QStringLiteral("[Titolo]"), ReportAlign::Center, 12, true)};
 }
 
 void TrptBaseElenchi::BindSources(ReportRenderer& renderer)

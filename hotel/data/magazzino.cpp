@@ -14,7 +14,7 @@ void RegistraMovimentoMagazzino(Connection& conn, Transaction* transaction, cons
                                  "  :DAMAGAZZINO, :AMAGAZZINO)"),
                   transaction);
     ins.setParam(QStringLiteral("CODART"), m.codArt);
-    ins.setParam(QStringLiteral("TIPO"), scarico ? 1 : 0);
+    ins.setParam(QStringLiteral("TIPO"), m.tipo >= 0 ? m.tipo : (scarico ? 1 : 0));
     ins.setParam(QStringLiteral("DATA"), Variant::fromDateTime(m.data));
     ins.setParam(QStringLiteral("NUMFATT"), m.numFatt);
     ins.setParam(QStringLiteral("DESCRIZ"), m.descriz.left(40));

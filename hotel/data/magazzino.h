@@ -24,6 +24,7 @@ struct TMovimentoMagazzino
     Currency totale;
     Variant codCF;
     int magazzino = 0;
+    int tipo = -1; // the movement kind; -1: by the sign (1 unload, 0 load)
 };
 
 // Writes the movement and moves the totals in transaction (nullptr: the connection's own).

@@ -12,6 +12,7 @@
 #include "hotel/restaurant/engine/opening_intestazione.h"
 #include "hotel/restaurant/kitchen/escposprinterslist.h"
 #include "hotel/restaurant/kitchen/oggetticomande.h"
+#include "hotel/restaurant/engine/kitchen_reportdati.h"
 #include "common/core/currency.h"
 #include "common/core/datetime.h"
 #include "common/db/memorydataset.h"
@@ -26,6 +27,7 @@
 namespace variz {
 
 class TGestoreComandeESCPOS;
+class ReportPage;
 
 class Connection;
 class TScontrinoComanda;
@@ -398,13 +400,13 @@ public:
     // refuses source and target that are one table.
     void sposta_tavolo(int nOrigTav, int nDestTav, bool bSpostaSuRifConto, const QString& sRifConto);
 
-    // Kitchen tickets for destinations printed on report printers (not ESC/POS, not a
-    // monitor). None: those destinations get nothing and the fact is logged.
+    // Replaces the report-printer print of kitchen tickets (destinations neither ESC/POS nor
+    // monitor); none: SendToPrinter draws the destination's layout.
     std::function<void(const TListaComande& linee, const comande::TDestinazioneComande& dest,
                        const TTestataOrdineCucina& testata)>
         FStampaComandeReport;
-    // The kitchen-monitor orders that withdraw a table's lines and announce them on another
-    // table (the table move). None: a moved table's orders are not sent to the monitors.
+    // Replaces the kitchen-monitor orders that withdraw a table's lines and announce them on
+    // another table (the table move); none: BuildKitchenMonitorOrders makes them.
     std::function<comande::TOrderList(int origine, int destinazione, const QString& posizioneDest,
                                       const QString& noteDest, const QString& sessionUniqueId)>
         FOrdiniKitchenMonitorSpostamento;
@@ -426,6 +428,71 @@ public:
     TableDataSet tbPrzRistMov;
     TableDataSet tbPiatti;
     TableDataSet tbCPiatti;
+
+    // ==== order engine, kitchen report printers and lists ====
+    // The kitchen tickets of every destination the lines use (slot order of the lines, each
+    // destination once): numbered per destination when "R_ProgrComande" and
+    // "R_ProgrComandePerDestinaz" are on (testata.ProgrComanda keeps the last number, as the
+    // kitchen-monitor orders carry it), sent to the destination's ESC/POS printers, skipped
+    // for kitchen monitors, printed on report printers by SendToPrinter. A counter that
+    // cannot be advanced raises; a ticket that fails to print is shown and the others print.
+    void SendToPrinters(const TListaComande& linee, TTestataOrdineCucina& testata,
+                        const TAltriDatiComandaReport& altri = {});
+    // One destination's report ticket (layout dest.Report of the report folder) on its
+    // printer, then the pickup slip when "R_ContoImmedStampaCedoliniRitiro" is on and a line
+    // of the destination is in a category that does not skip it. Errors are shown and logged,
+    // never raised.
+    void SendToPrinter(const TListaComande& linee, const comande::TDestinazioneComande& dest,
+                       const TTestataOrdineCucina& testata, const TAltriDatiComandaReport& altri = {});
+    // The pickup slip "<destination>: <number>" as non-fiscal text on the fiscal register, for
+    // immediate-bill tables only. Raises when the register's free text is not available.
+    void StampaCedolinoDiRitiro(const comande::TDestinazioneComande& destComande, const TTestataOrdineCucina& testata);
+    // Where report tickets go: the pages, the printer (installed, else empty for the current
+    // one) and the title. Default: the printer. Tests replace it.
+    std::function<void(const std::vector<ReportPage>& pagine, const QString& stampante, const QString& titolo)>
+        FStampaPagineComanda;
+    // The installed printers' names. Default: the system's. Tests replace it.
+    std::function<QStringList()> FStampantiInstallate;
+    // The printer of a destination named by its description (this workstation's bindings).
+    // Tests replace it.
+    std::function<QString(const QString& destinazione)> FStampanteDiDestinazione;
+
+    // The open table's dishes as plain text on the printer of the destination named by
+    // "R_Stampe_ListaPiatti", followed by "R_Stampe_SaltoRighe" empty lines. Printing errors
+    // raise.
+    void stampa_lista();
+    // The current dish line (tbPiatti's dish, tbMovTav's line when descr_mov) on the printer
+    // of each of the dish's destinations, one job each; a printer's first job of the call
+    // starts with a dashed line. Printing errors raise.
+    void stampa_piatto(double q, bool descr_mov);
+    // A message on a report printer: the destination's message layout with "Msg_ora",
+    // "Msg_from" and "Msg_text", or the drawing in "img" (hiding "txt") when fax. False
+    // without a destination name or a message layout; layout and printing errors raise.
+    bool StampaMessaggioReport(TDateTime d, const comande::TDestinazioneComande& dest, const QString& from,
+                               const QString& messaggio, bool fax);
+
+    // What BuildKitchenMonitorOrders rebuilds: all the lines of a table that moves (the
+    // quantities withdrawn, then the copies announced on the target), or the lines of the
+    // courses DaSeq..ASeq of a table sent again (IdDest above 0: only that destination).
+    struct TRicostruzioneKitchenMonitor
+    {
+        int Tavolo = 0;
+        bool Spostamento = false;
+        int DaSeq = 0, ASeq = 0, IdDest = 0;
+        int TavoloDestinazione = 0;
+        QString PosizioneDestinazione, NoteMappaDestinazione, SessionUniqueIdDestinazione;
+    };
+    // The kitchen-monitor orders of a table's MOVTAV lines, in the order they are to be sent:
+    // per destination and course (send mode 0) or per destination, variations joined to
+    // their dish, menus shown through their components, global monitors completed with the
+    // other destinations' lines, lines of destinations without a monitor shown on the global
+    // ones. Database and generator errors raise before anything is sent.
+    comande::TOrderList BuildKitchenMonitorOrders(const TRicostruzioneKitchenMonitor& p, TDateTime adesso);
+    // Sends the open table's orders of the courses daSeq..aSeq (idDest above 0: of that
+    // destination only) to the kitchen monitors again as new orders; a send that fails is
+    // shown and logged and the next order is sent.
+    void RistampaComandeKitchenMonitor(int daSeq, int aSeq, int idDest);
+    // ==== end of order engine, kitchen report printers and lists ====
 
 private:
     Connection* FDBAzienda;

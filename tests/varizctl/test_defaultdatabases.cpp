@@ -98,6 +98,13 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
         f.write(R"({"kind": 1, "series": 1, "lines": [{"description": "Bar", "amount": "12.20", "vat": 1}],
                     "payments": [{"type": 11, "amount": "12.20"}]})");
     }
+    const QString bookingFile = path(QStringLiteral("prenotazione.json"));
+    {
+        QFile f(bookingFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(R"({"ospite": {"codice": 1}, "arrivo": "2026-07-04", "partenza": "2026-07-07", "camere": [101],
+                    "occupanti": [{"tipo": 1, "numero": 2}], "prodotto": 4})");
+    }
     QProcess udpServer;
     const int udpPort = startUdpServer(udpServer, {QStringLiteral("--count"), QStringLiteral("1"),
                                                    QStringLiteral("--reply"), QStringLiteral("ok")});
@@ -165,6 +172,7 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
         {{QStringLiteral("table-free"), QStringLiteral("5")}, QStringLiteral("Tavolo 5 liberato.\n")},
         {{QStringLiteral("bookings-expire"), QStringLiteral("6")}, QStringLiteral("Prenotazioni scadute eliminate: 0\n")},
         {{QStringLiteral("restaurant-reset")}, QStringLiteral("Azzeramento giornaliero del ristorante eseguito.\n")},
+        {{QStringLiteral("stock-produce")}, QStringLiteral("Non è stato trovato alcun articolo producibile con esistenza negativa.\n")},
         // A reservation with its room: checked in, and the check-in taken back.
         {{QStringLiteral("sql"), QStringLiteral("INSERT INTO PRENOTAZ (CODICE, ARRIVO, PARTENZA, WEBCHECKOUT_PAYMENTAUTHORIZED) "
                                                 "VALUES (20, '2024-03-01', '2024-03-05', ' ')")},
@@ -176,6 +184,16 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
         {{QStringLiteral("sql"), QStringLiteral("SELECT PRES FROM PRENOTAZ WHERE CODICE = 20")}, QStringLiteral("S")},
         {{QStringLiteral("checkin-undo"), QStringLiteral("20"), QStringLiteral("--config"), config},
          QStringLiteral("Check in annullato: prenotazione 20\n")},
+        // The free rooms of the period, and a quote for two adults.
+        {{QStringLiteral("free-rooms"), QStringLiteral("--from"), QStringLiteral("2024-03-01"), QStringLiteral("--to"),
+          QStringLiteral("2024-03-05")},
+         QStringLiteral("Tutte")},
+        {{QStringLiteral("sql"), QStringLiteral("INSERT INTO TIPIPAX (ID, DESCRIZIONE, TIPO, PREDEFINITO) "
+                                                "VALUES (1, 'Adulto', 'A', 'S')")},
+         {}},
+        {{QStringLiteral("quote"), QStringLiteral("--from"), QStringLiteral("2024-03-01"), QStringLiteral("--to"),
+          QStringLiteral("2024-03-05"), QStringLiteral("--pax"), QStringLiteral("1=2")},
+         QStringLiteral("Riepilogo preventivo: Dal 01/03/2024 al 05/03/2024 (4 giorni) per N. 2 persone.")},
         // Not stored yet: the key's default, as the program would use it.
         {{QStringLiteral("setting-get"), QStringLiteral("HR_TentativiSQL")}, QStringLiteral("-1\n")},
         {{QStringLiteral("setting-get"), QStringLiteral("HR_Sfondo")}, QStringLiteral("si\n")},
@@ -205,6 +223,16 @@ TEST_F(DefaultDatabasesCtl, EveryCommandWorksWithoutDbOnTheDatabasesTheRunComman
          QStringLiteral("04/03/2026\tRetta  1 pax\t\t50\nTotale: 200\n")},
         {{QStringLiteral("posting-run"), QStringLiteral("--date"), QStringLiteral("2026-03-03")},
          QStringLiteral("Addebiti registrati: 3\n")},
+        // A new booking of client 1 in a double room, through the new booking's checks.
+        {{QStringLiteral("sql"), QStringLiteral("INSERT INTO TIP (CODICE, DESCRIZIONE) VALUES (1, 'Doppia')")}, {}},
+        {{QStringLiteral("sql"), QStringLiteral("INSERT INTO CAMERE (NUMERO, TIPO, STATO) VALUES (101, 1, 0)")}, {}},
+        {{QStringLiteral("booking-create"), bookingFile}, QStringLiteral("inserita (cliente 1)\n")},
+        // An agency with a commission of 10 %: its summary, with no document yet.
+        {{QStringLiteral("sql"), QStringLiteral("INSERT INTO AGENZIE (CODICE, RAGSOC, PROVVIGIONE) VALUES (5, 'Viaggi', 10)")},
+         {}},
+        {{QStringLiteral("agency-commissions"), QStringLiteral("5"), QStringLiteral("--from"), QStringLiteral("2026-03-01"),
+          QStringLiteral("--to"), QStringLiteral("2026-03-31")},
+         QStringLiteral("Riepilogo provvigioni di Viaggi\n")},
         // A dish made of two stock articles, and a credit card with a movement of 30.00.
         {{QStringLiteral("sql"), QStringLiteral("INSERT INTO PIATTI (CODICE, CATEGORIA, DESCRIZIONE) VALUES (10, 1, 'Pizza')")}, {}},
         {{QStringLiteral("sql"), QStringLiteral("INSERT INTO ARTICOLI (CODICE, DESCRIZIONE, UNMIS, PRACQUISTO) VALUES ('FAR', 'Farina', 'kg', 0.8)")},
@@ -393,7 +421,7 @@ TEST_F(DefaultDatabasesCtl, HelpNamesTheDatabaseEachCommandOpensByDefault)
         EXPECT_TRUE(cfg.contains(QLatin1String(name))) << name << "\n" << r;
     for (const char* name : {"series-list", "series-next", "locks-list", "locks-remove", "sql", "cards-reseal", "cards-align",
                              "ingredients", "table-free", "tables-unlock", "restaurant-reset", "bookings-expire",
-                             "checkin", "checkin-undo", "kitchen-import"})
+                             "checkin", "checkin-undo", "kitchen-import", "stock-produce"})
         EXPECT_TRUE(az.contains(QLatin1String(name))) << name << "\n" << r;
 }
 

@@ -11,27 +11,7 @@ constexpr double LarghezzaGiorno = 6;
 
 ReportItem testo(double x, double y, double w, double h, const QString& t, bool grassetto, ReportAlign align)
 {
-    ReportItem it;
-    it.x = x;
-    it.y = y;
-    it.width = w;
-    it.height = h;
-    it.text = t;
-    it.align = align;
-    it.font.size = 7;
-    it.font.bold = grassetto;
-    return it;
-}
-
-ReportItem linea(double x, double y, double w, double h)
-{
-    ReportItem it;
-    it.kind = ReportItemKind::Line;
-    it.x = x;
-    it.y = y;
-    it.width = w;
-    it.height = h;
-    return it;
+    return ReportText(x, y, w, h, t, align, 7, grassetto);
 }
 
 } // namespace
@@ -73,7 +53,7 @@ void TrptCamereDisponibili::impagina()
     if (m_giornoSettimana)
         rpt.master.items.push_back(
             testo(LarghezzaData, 0, LarghezzaGiorno, AltezzaRiga, QStringLiteral("[DataGiornoSettimana]"), false, ReportAlign::Left));
-    h.push_back(linea(0, 16 + 2 * AltezzaRiga + 0.5, w, 0));
+    h.push_back(ReportLine(0, 16 + 2 * AltezzaRiga + 0.5, w, 0));
 }
 
 void TrptCamereDisponibili::SetupGroup(int i, const QString& intestazione, const QString& prefisso, bool grassetto)
@@ -87,8 +67,8 @@ void TrptCamereDisponibili::SetupGroup(int i, const QString& intestazione, const
     QString titolo = intestazione;
     h.push_back(testo(x, 16, m_larghezzaGruppo, AltezzaRiga, titolo.replace(u'[', u'(').replace(u']', u')'), grassetto,
                       ReportAlign::Center));   // lbl i
-    h.push_back(linea(x, 16, 0, 2 * AltezzaRiga));   // ln i
-    rpt.master.items.push_back(linea(x, 0, 0, AltezzaRiga));   // tln i
+    h.push_back(ReportLine(x, 16, 0, 2 * AltezzaRiga));   // ln i
+    rpt.master.items.push_back(ReportLine(x, 0, 0, AltezzaRiga));   // tln i
     for (int s = 0; s < m_sotto.size(); ++s) {
         const QString& c = m_sotto[s];
         if (m_senzaD && c == QLatin1String("D"))

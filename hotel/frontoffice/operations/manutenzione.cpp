@@ -318,23 +318,31 @@ QString TManutenzionePrenotazioni::ControllaDatiObbligatori(int codcli)
              &m_tr);
     c.setParam(QStringLiteral("C"), codcli);
     c.open();
+    Variant valori[8];
+    for (int i = 0; i < 8; ++i)
+        valori[i] = c.eof() ? Variant::null() : c.field(i);
+    return DatiObbligatoriMancanti(m_imp, valori);
+}
+
+QString DatiObbligatoriMancanti(const TImpostazioniManutenzione& imp, const Variant (&valori)[8])
+{
     const struct
     {
         bool attivo;
         const char* messaggio;
-    } controlli[] = {{m_imp.obbNome, "Nome Obbligatorio."},
-                     {m_imp.obbDataNascita, "Data Nascita Obbligatoria."},
-                     {m_imp.obbCodFiscale, "Codice Fiscale Obbligatorio."},
-                     {m_imp.obbCellulare, "Cellulare Obbligatorio."},
-                     {m_imp.obbEmail, "Email Obbligatoria."},
-                     {m_imp.obbTelefono, "Telefono Obbligatorio."},
-                     {m_imp.obbCitta, "Città Obbligatoria."},
-                     {m_imp.obbIndirizzo, "Indirizzo Obbligatorio."}};
+    } controlli[] = {{imp.obbNome, "Nome Obbligatorio."},
+                     {imp.obbDataNascita, "Data Nascita Obbligatoria."},
+                     {imp.obbCodFiscale, "Codice Fiscale Obbligatorio."},
+                     {imp.obbCellulare, "Cellulare Obbligatorio."},
+                     {imp.obbEmail, "Email Obbligatoria."},
+                     {imp.obbTelefono, "Telefono Obbligatorio."},
+                     {imp.obbCitta, "Città Obbligatoria."},
+                     {imp.obbIndirizzo, "Indirizzo Obbligatorio."}};
     QString mancanti;
     for (int i = 0; i < 8; ++i) {
         if (!controlli[i].attivo)
             continue;
-        const Variant v = c.eof() ? Variant::null() : c.field(i);
+        const Variant& v = valori[i];
         // A date is empty only when null; a text also when it is only blanks.
         const bool vuoto = v.isNullOrUnassigned() || (i != 1 && v.toString().trimmed().isEmpty());
         if (vuoto)

@@ -7,6 +7,7 @@
 // caller, so a failed removal leaves nothing half done once the caller rolls back.
 #include "common/core/currency.h"
 #include "common/core/datetime.h"
+#include "common/core/variant.h"
 #include <QString>
 #include <optional>
 
@@ -31,6 +32,11 @@ struct TImpostazioniManutenzione
 
     static TImpostazioniManutenzione FromParametri(const TParametri& p);
 };
+
+// The mandatory guest data missing among the values of NOME, DATANASCITA, CODFISC, CELLULARE,
+// EMAIL, TELEFONO, CITTA and INDIRIZZO (in that order), one message and "\r\n" each: for a
+// guest being typed, not stored yet.
+QString DatiObbligatoriMancanti(const TImpostazioniManutenzione& imp, const Variant (&valori)[8]);
 
 class TManutenzionePrenotazioni
 {

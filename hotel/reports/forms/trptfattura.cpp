@@ -33,15 +33,7 @@ QString TitoloDocumento(const TFattura& d)
 void TrptFattura::Testo(ReportBand& banda, double x, double y, double w, double h, const QString& testo,
                         double punti, bool grassetto, bool destra, bool aCapo)
 {
-    ReportItem it;
-    it.x = x;
-    it.y = y;
-    it.width = w;
-    it.height = h;
-    it.text = testo;
-    it.font.size = punti;
-    it.font.bold = grassetto;
-    it.align = destra ? ReportAlign::Right : ReportAlign::Left;
+    ReportItem it = ReportText(x, y, w, h, testo, destra ? ReportAlign::Right : ReportAlign::Left, punti, grassetto);
     it.wrap = aCapo;
     banda.items.push_back(it);
 }

@@ -172,34 +172,9 @@ void TdmRist::inviaScontrinoComanda(const TTestataOrdineCucina& testata)
     FScontrinoComanda->Clear();
     if (linee.empty())
         return;
-    const bool perDestinazione = testata.ProgrComande && ParPostBool("R_ProgrComandePerDestinaz", false);
-    const int limite = ParPostInt("R_LimiteNumComande", 0);
-    DopoCommit([this, linee, testata, perDestinazione, limite] {
-        std::vector<int> destinazioni;
-        for (const TLineaComanda& l : linee)
-            for (int d : {l.FDestinazione1, l.FDestinazione2, l.FDestinazione3, l.FDestinazione4, l.FDestinazione5,
-                          l.FDestinazione6})
-                if (d > 0 && std::find(destinazioni.begin(), destinazioni.end(), d) == destinazioni.end())
-                    destinazioni.push_back(d);
-        for (int id : destinazioni) {
-            const TDestinazioneComande dest = DestinazioneComande(id);
-            if (dest.TipoDispositivo == kTipoKitchenMonitor)
-                continue; // the monitors take their orders below, all together
-            TTestataOrdineCucina t = testata;
-            if (perDestinazione) {
-                Connection* config = FDBConfig ? FDBConfig : &DBAzienda();
-                t.ProgrComanda = PrendiNumeroComandaDestinazione(*config, id, limite);
-            }
-            if (dest.TipoDispositivo == kTipoESCPOS)
-                StampaESCPOS(linee, dest, t);
-            else if (FStampaComandeReport)
-                FStampaComandeReport(linee, dest, t);
-            else
-                WriteLog(QStringLiteral("Comanda per la destinazione %1 (%2) non stampata: stampa su report non disponibile")
-                             .arg(id)
-                             .arg(dest.Descrizione),
-                         true);
-        }
+    DopoCommit([this, linee, testata] {
+        TTestataOrdineCucina t = testata;
+        SendToPrinters(linee, t);
         SendToKitchenMonitor(linee, testata);
     });
 }

@@ -25,6 +25,7 @@ TDestinazioneComande TdmRist::DestinazioneComande(int destinazione)
     d.Descrizione = par->Destinazioni().GetDescFromId(destinazione);
     d.Stampante = abbinamenti.GetPrintFromDest(d.Descrizione);
     d.Report = abbinamenti.GetReportParam(d.Descrizione, rComande, QString());
+    d.ReportMessaggi = abbinamenti.GetReportParam(d.Descrizione, rMessaggi, QString());
     d.Formato = abbinamenti.GetPaperParam(d.Descrizione, QString());
     d.Globale = abbinamenti.GetComandaGlobale(d.Descrizione);
     d.EscludiDaGlobale = abbinamenti.GetEscludiDaComGlob(d.Descrizione);
@@ -72,13 +73,7 @@ bool TdmRist::stampa_messaggio(TDateTime d, int destinaz, const QString& from, c
         }
         return consegnato;
     }
-    // Report printers: the message layouts of the band-report engine are not drawn here yet;
-    // the message stays queued for a workstation that can deliver it.
-    (void)fax;
-    WriteLog(QStringLiteral("Messaggio per la destinazione %1 (%2) non consegnato: stampa su report non disponibile")
-                 .arg(destinaz).arg(dest.Descrizione),
-             true);
-    return false;
+    return StampaMessaggioReport(d, dest, from, messaggio, fax);
 }
 
 } // namespace variz

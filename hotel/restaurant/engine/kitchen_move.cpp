@@ -353,8 +353,19 @@ void TdmRist::spostaTavoloInTransazione(int origine, int destinazione, bool bSpo
         }
 
     const QString sessione = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    if (FKitchenMonitorManager && FOrdiniKitchenMonitorSpostamento) {
-        inviaOrdiniDopoCommit(FOrdiniKitchenMonitorSpostamento(origine, destinazione, tPos, tNote, sessione));
+    if (FKitchenMonitorManager) {
+        if (FOrdiniKitchenMonitorSpostamento) {
+            inviaOrdiniDopoCommit(FOrdiniKitchenMonitorSpostamento(origine, destinazione, tPos, tNote, sessione));
+        } else {
+            TRicostruzioneKitchenMonitor r;
+            r.Tavolo = origine;
+            r.Spostamento = true;
+            r.TavoloDestinazione = destinazione;
+            r.PosizioneDestinazione = tPos;
+            r.NoteMappaDestinazione = tNote;
+            r.SessionUniqueIdDestinazione = sessione;
+            inviaOrdiniDopoCommit(BuildKitchenMonitorOrders(r, Now()));
+        }
     }
 
     if (bSpostaSuRifConto)

@@ -123,6 +123,7 @@ struct TDestinazioneComande
     QString Descrizione;
     QString Stampante;        // printer of the report path
     QString Report;           // kitchen-ticket layout
+    QString ReportMessaggi;   // message layout of the report path
     QString Formato;
     bool Globale = false;
     bool EscludiDaGlobale = false;

@@ -83,6 +83,8 @@ public:
     QString NomePostazione() const { return m_postazione; }
     QString NomeAzienda() const { return m_azienda; }
     QString NomeUtente() const;
+    // The logged-in user (a change of user reloads it in place).
+    TUtente* Utente() const { return m_utente.get(); }
     uint32_t SessionID() const { return m_sessionId; }
     // "%s - %s": the title and today in the long date format.
     QString Caption() const;
@@ -94,6 +96,8 @@ public:
     Connection* Config() const { return m_config.get(); }
     Connection* Azienda() const { return m_company.get(); }
     TParametriAzienda* Parametri() const { return m_parametriAzienda.get(); }
+    // The cloud change log (a change of user relabels it).
+    TLogsCloud* LogsCloud() const { return m_logsCloud.get(); }
 
 private:
     bool passiPrimaDelLogin(bool& sceltaAutomatica);

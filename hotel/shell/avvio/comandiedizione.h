@@ -33,6 +33,8 @@ public:
 
     // Actions, items, toolbars and tabs: false when hidden. Unknown names are visible.
     bool Visibile(const QString& nome) const { return m_visibile.value(nome, true); }
+    // Whether the rules say anything about the element's visibility.
+    bool Impostato(const QString& nome) const { return m_visibile.contains(nome); }
     // Gallery items deleted from their group for the session.
     bool Eliminato(const QString& nome) const { return m_eliminati.contains(nome); }
     bool Abilitato(const QString& nome) const { return m_abilitato.value(nome, true); }

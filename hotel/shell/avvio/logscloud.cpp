@@ -19,9 +19,22 @@ TLogsCloud::~TLogsCloud()
     SetWriteLogCloudHook({});
 }
 
+void TLogsCloud::SetUtente(const QString& utente)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_utente = utente;
+}
+
+QString TLogsCloud::utente() const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_utente;
+}
+
 bool TLogsCloud::AddRecordToLog(const TLogCloudRecord& r)
 {
-    if (m_utente.isEmpty())
+    const QString nomeUtente = utente();
+    if (nomeUtente.isEmpty())
         return false;
     const bool attivo = m_parametri && (m_parametri->cloud_Attivo || m_parametri->nimbaraSyncArchivi_NBRWebView);
     if (!attivo && !r.force)
@@ -53,7 +66,7 @@ bool TLogsCloud::AddRecordToLog(const TLogCloudRecord& r)
             "VALORESTORNO, FLAGPRECONTO, MOTIVAZIONE_DESCR, MOTIVAZIONE_ID, CLIENTE_CODICE, NOTE, CAMERIERE_ID) VALUES "
             "(:UTENTE, :DATAORA, :TIPO, :TAVOLO, :APERTURA, :PIATTO, :QTA, :VALORE, :PRECONTO, :MOTIVO, :MOTIVOID, "
             ":CLIENTE, :NOTE, :CAMERIERE)"), &tr);
-        ins.setParam(QStringLiteral("UTENTE"), m_utente);
+        ins.setParam(QStringLiteral("UTENTE"), nomeUtente);
         ins.setParam(QStringLiteral("DATAORA"), Variant::fromDateTime(Now()));
         ins.setParam(QStringLiteral("TIPO"), r.tipo);
         ins.setParam(QStringLiteral("TAVOLO"), intero(r.tavoloNumero, r.tavoloNumero == -1));

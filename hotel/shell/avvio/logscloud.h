@@ -7,6 +7,7 @@
 // company connection; a failure is written to the user log and the caller goes on.
 #include "common/log/logcloud.h"
 #include <QString>
+#include <mutex>
 
 namespace variz {
 
@@ -23,8 +24,13 @@ public:
 
     // The rules above; true when the record was written.
     bool AddRecordToLog(const TLogCloudRecord& record);
+    // The user written with the records from now on (a change of user).
+    void SetUtente(const QString& utente);
 
 private:
+    QString utente() const;
+
+    mutable std::mutex m_lock; // the user may change while another thread writes a record
     QString m_utente;
     const TParametri* m_parametri;
 };

@@ -6,6 +6,15 @@
 #include "hotel/settings/params/parametriazienda.h"
 #include "hotel/shell/avvio/avviovariz.h"
 #include "hotel/shell/avvio/comandiedizione.h"
+#include "hotel/shell/comandi/esecutorecomandi.h"
+#include "hotel/shell/ui/tcomandifinestra.h"
+#include "hotel/shell/jobs/jobsmain.h"
+#include "hotel/shell/jobs/produzionenegativi.h"
+#include "hotel/settings/company/utentecomandi.h"
+#include "common/core/clock.h"
+#include "common/core/errors.h"
+#include "common/core/prompt.h"
+#include <QCloseEvent>
 #include "hotel/shell/ui/tribbon.h"
 #include <QAction>
 #include <QApplication>
@@ -42,6 +51,7 @@ const Comando kComandi[] = {
     {"Back office", "actClientiStampeVarie", "Stampe varie"},
     {"Back office", "actClientiTabelle", "Tabelle"},
     {"Back office", "actClientiScorporiManuali", "Scorpori manuali"},
+    {"Back office", "actMagazzinoScarico", "Scarico automatico componenti"},
     {"Ristorante", "actMenuGestioneTavoli", "Gestione tavoli"},
     {"Ristorante", "actMenuPrenotaz", "Prenotazioni tavoli"},
     {"Ristorante", "actMenuCassaRist", "Cassa"},
@@ -74,7 +84,7 @@ TfrmMain::TfrmMain(const TAvvioVariz& avvio, QWidget* parent) : QMainWindow(pare
     layout->setSpacing(0);
     m_ribbon = new TRibbon(centro);
     layout->addWidget(m_ribbon);
-    auto* area = new QMdiArea(centro);
+    auto* area = m_area = new QMdiArea(centro);
     area->setObjectName(QStringLiteral("mdiArea"));
     layout->addWidget(area, 1);
     setCentralWidget(centro);
@@ -96,6 +106,17 @@ TfrmMain::TfrmMain(const TAvvioVariz& avvio, QWidget* parent) : QMainWindow(pare
             m_avvio.Parametri()->Postazione().SetValues(QStringLiteral("HR_ZNH_PriceListTimeSlotsEditDateTime"),
                                                         FloatToStr(Now(), TFormatSettings::Italian()));
     });
+    QAction* scarico = m_ribbon->Comando(QStringLiteral("actMagazzinoScarico"));
+    scarico->setEnabled(avvio.Azienda() != nullptr);
+    connect(scarico, &QAction::triggered, this, [this] {
+        if (!CheckUser(m_avvio.Utente(), QStringLiteral("itmMagazzinoScarico"), QStringLiteral("Scarico automatico componenti")))
+            return;
+        try {
+            ScaricoAutomaticoComponenti(*m_avvio.Azienda(), Date());
+        } catch (const Exception& e) {
+            MessageDlgBeep(e.message(), MsgDlgType::Error, mbOK);
+        }
+    });
     QAction* esci = m_ribbon->Comando(QStringLiteral("actEsci"));
     esci->setEnabled(true);
     connect(esci, &QAction::triggered, this, &QWidget::close);
@@ -107,9 +128,29 @@ TfrmMain::TfrmMain(const TAvvioVariz& avvio, QWidget* parent) : QMainWindow(pare
     }
     m_pannelli[1]->setText(QStringLiteral("Azienda: ") + avvio.NomeAzienda());
     m_pannelli[2]->setText(QStringLiteral("Utente: ") + avvio.NomeUtente());
+    m_comandi = std::make_unique<TComandiFinestra>(*this, avvio, *m_ribbon, *area, *m_pannelli[2]);
+    m_ribbon->Aggiorna();
     setWindowTitle(avvio.Caption());
     resize(1024, 700);
+
+    if (avvio.AvvioCompletato() && avvio.Parametri() && avvio.Azienda() && variz::Parametri()) {
+        m_jobs = new TJobsMain(*variz::Parametri(), *avvio.Parametri(), *avvio.Azienda(), OrologioProgramma(), this);
+        connect(m_jobs, &TJobsMain::UscitaAutomatica, this, &QWidget::close);
+        m_jobs->AbilitaTimers(true);
+        // Dialogs that change shared data pause the jobs while they are open.
+        m_comandi->Esecutore().SetAbilitaTimers([jobs = m_jobs](bool abilita) { jobs->AbilitaTimers(abilita); });
+        m_jobs->ApriEndpoint();
+    }
 }
+
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    if (m_jobs)
+        m_jobs->AbilitaTimers(false);
+    QMainWindow::closeEvent(event);
+}
+
+TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::changeEvent(QEvent* event)
 {

@@ -19,6 +19,8 @@
 #include "hotel/shell/startup/programservices.h"
 #include "hotel/shell/ui/tavviofinestre.h"
 #include "hotel/shell/ui/tfrmmain.h"
+#include "hotel/frontoffice/dialogs/ui/quotefrmstoricopresenze.h"
+#include "hotel/frontoffice/operations/storico.h"
 #include <QApplication>
 #include <QFileInfo>
 #include <cstdio>
@@ -74,8 +76,12 @@ int avvia(QApplication& app, const QStringList& argomenti, const TRigaComando& r
             rc = 0;
         } else {
             shell::TfrmMain main(avvio);
+            // The stay history that the check-in and reservation windows open.
+            const TServiziStoricoPresenze storicoPrima = ServiziStoricoPresenze();
+            InstallaFinestraStoricoPresenze(*avvio.Azienda(), &main);
             main.showMaximized();
             rc = app.exec();
+            SetServiziStoricoPresenze(storicoPrima);
         }
     }
     SetReportProgramSettingsHook({});

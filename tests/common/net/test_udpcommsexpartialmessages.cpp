@@ -82,3 +82,18 @@ TEST(UDPCommsExPartialMessages, BufferedBytesAreBounded)
     EXPECT_FALSE(store.AddPacket(packet("OLD", 2, 1, "b")));
     EXPECT_EQ(store.Count(), 2);
 }
+
+TEST(UDPCommsExPartialMessages, APartialMessageExpiresWhenItsRestComesTooLate)
+{
+    qint64 now = 1000;
+    TUDPCommsExPartialMessages store;
+    store.SetClock([&] { return now; });
+    store.AddPacket(packet("LATE", 2, 0, "one"));
+    store.AddPacket(packet("SOON", 2, 0, "uno"));
+    now += TUDPCommsExPartialMessages::MaxAgeMs;
+    EXPECT_EQ(store.AddPacket(packet("SOON", 2, 1, "due"))->Content, "unodue") << "still within its time";
+    now += 1;
+    EXPECT_FALSE(store.AddPacket(packet("LATE", 2, 1, "two"))) << "the first half was dropped: this starts anew";
+    EXPECT_EQ(store.Count(), 1);
+    EXPECT_EQ(store.BufferedBytes(), 3);
+}

@@ -271,4 +271,54 @@ TEST_F(ReportEngineTest, RefusesBadLayoutsAndUnknownNames)
     }
 }
 
+TEST_F(ReportEngineTest, RowHookShowsHidesAndRestylesNamedBandsAndItemsPerRow)
+{
+    const ReportLayout saved = ReportLayout::fromJson(R"J({"format": "variz-report", "version": 1,
+      "page": {"width": 80, "height": 100, "margins": {"left": 0, "top": 0, "right": 0, "bottom": 0}},
+      "masterSource": "Righe",
+      "master": {"name": "testa", "height": 5, "items": [{"type": "text", "name": "t", "width": 80, "height": 5, "text": "<[N]>"}]},
+      "masterChildren": [{"name": "figlio", "height": 4, "items": [
+        {"type": "text", "name": "a", "width": 40, "height": 4, "text": "a[N]", "inverse": true, "font": {"underline": true}},
+        {"type": "text", "name": "b", "x": 40, "width": 40, "height": 4, "text": "b[N]", "visible": false}]}]})J");
+    // The new fields survive a save and a load.
+    const ReportLayout l = ReportLayout::fromJson(saved.toJson());
+    ASSERT_EQ(l.masterChildren.size(), 1u);
+    EXPECT_EQ(l.masterChildren[0].name, QStringLiteral("figlio"));
+    ReportLayout copy = l;
+    ASSERT_NE(copy.findItem(QStringLiteral("B")), nullptr);
+    EXPECT_FALSE(copy.findItem(QStringLiteral("b"))->visible);
+    EXPECT_TRUE(copy.findItem(QStringLiteral("a"))->inverse);
+    EXPECT_TRUE(copy.findItem(QStringLiteral("a"))->font.underline);
+
+    TableRowSource rows({QStringLiteral("N")});
+    for (int i = 1; i <= 3; ++i)
+        rows.appendRow({Variant(i)});
+    ReportRenderer r(l);
+    r.addSource(QStringLiteral("Righe"), rows);
+    const ReportDocument plain = r.render();
+    ASSERT_EQ(plain.size(), 1u);
+    EXPECT_EQ(plain[0].texts(), (QStringList{"<1>", "a1", "<2>", "a2", "<3>", "a3"}));
+    // An inverse text sits on a black box and is drawn white.
+    const auto& el = plain[0].elements();
+    ASSERT_GE(el.size(), 3u);
+    EXPECT_EQ(el[1].kind, ReportElement::Kind::Fill);
+    EXPECT_EQ(el[2].color, QColor(Qt::white));
+    EXPECT_TRUE(el[2].font.underline());
+
+    r.setRowHook([](int row, ReportRowBands& b) {
+        b.band(QStringLiteral("TESTA"))->visible = row != 1;
+        b.item(QStringLiteral("a"))->visible = row != 2;
+        b.item(QStringLiteral("b"))->visible = row == 2;
+        EXPECT_EQ(b.band(QString()), nullptr);
+    });
+    const ReportDocument hooked = r.render();
+    EXPECT_EQ(hooked[0].texts(), (QStringList{"<1>", "a1", "a2", "<3>", "b3"}));
+    // The hidden master band takes no room: the second row's child follows the first's.
+    double y2 = -1;
+    for (const ReportElement& e : hooked[0].elements())
+        if (e.kind == ReportElement::Kind::Text && e.text == u"a2")
+            y2 = e.rect.top();
+    EXPECT_DOUBLE_EQ(y2, 9);
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "hotel/reports/documents/ui/tfrmcercacap.h"
 #include "common/core/prompt.h"
+#include "common/ui/grigliatesti.h"
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,17 +17,6 @@
 namespace variz {
 
 namespace {
-QTableWidget* griglia(QWidget* parent, const QStringList& titoli)
-{
-    auto* t = new QTableWidget(0, int(titoli.size()), parent);
-    t->setHorizontalHeaderLabels(titoli);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->verticalHeader()->setVisible(false);
-    t->horizontalHeader()->setStretchLastSection(true);
-    return t;
-}
 void riga(QTableWidget* t, int r, const QStringList& celle)
 {
     for (int c = 0; c < celle.size(); ++c)
@@ -38,12 +28,12 @@ TfrmCercaCAP::TfrmCercaCAP(Connection& conn, QWidget* parent) : QDialog(parent),
 {
     setWindowTitle(QStringLiteral("Ricerca CAP"));
     txtComune = new QLineEdit(this);
-    lstComuni = griglia(this, {QStringLiteral("Comune"), QStringLiteral("CAP"), QStringLiteral("Pr."), QStringLiteral("Pref."),
+    lstComuni = NuovaGrigliaTesti(this, {QStringLiteral("Comune"), QStringLiteral("CAP"), QStringLiteral("Pr."), QStringLiteral("Pref."),
                                QStringLiteral("Naz.")});
     lstComuni->setColumnWidth(0, 220);
     pnlVie = new QWidget(this);
     txtVia = new QLineEdit(pnlVie);
-    lstVie = griglia(pnlVie, {QStringLiteral("Via"), QStringLiteral("CAP")});
+    lstVie = NuovaGrigliaTesti(pnlVie, {QStringLiteral("Via"), QStringLiteral("CAP")});
     lstVie->setColumnWidth(0, 300);
     txtNote = new QPlainTextEdit(pnlVie);
     txtNote->setReadOnly(true);

@@ -86,7 +86,7 @@ TEST_F(KitchenMessagesTest, UndeliverableMessagesStayQueued)
     EXPECT_FALSE(rist->stampa_messaggio(mezzogiorno, 1, QStringLiteral("Sala"), QStringLiteral("x"), false))
         << "no kitchen-monitor client";
     EXPECT_FALSE(rist->stampa_messaggio(mezzogiorno, 3, QStringLiteral("Sala"), QStringLiteral("x"), false))
-        << "report printers are not served here";
+        << "a report printer without a message layout";
 }
 
 } // namespace

@@ -2,33 +2,14 @@
 // and cancelled lines, take-away names, variations, and the global monitor's copy.
 #include "hotel/restaurant/engine_tables/tablesfixture.h"
 #include "common/core/prompt.h"
-#include "hotel/restaurant/engine/kitchenmonitormanager.h"
+#include "fakekitchenmonitors.h"
 
 namespace variz::test {
 namespace {
 
 using namespace variz::comande;
 
-// Monitors "Bar" (device 1) and "Pass" (device 2); records what is sent.
-class Monitors : public IKitchenMonitorManager
-{
-public:
-    int FindByDesc(const QString& nome) const override
-    {
-        return nome == u"Bar" ? 1 : nome == u"Pass" ? 2 : 0;
-    }
-    void SendEditLineSequence(int, int, int, int, const QString&, TDateTime) override {}
-    QString SendNewOrder(const TOrder& order) override
-    {
-        if (fail)
-            throw Exception(QStringLiteral("Centrale Kitchen Monitor non trovata"));
-        sent.push_back(order);
-        return QStringLiteral("ok");
-    }
-    QString LastReply() const override { return QString(); }
-    std::vector<TOrder> sent;
-    bool fail = false;
-};
+using Monitors = FakeKitchenMonitors;
 
 class MonitorOrdersTest : public TablesFixture
 {
@@ -38,19 +19,7 @@ protected:
         TablesFixture::SetUp();
         sql("INSERT INTO PIATTI (CODICE, CATEGORIA, DESCRIZIONE, COPERTO) VALUES (50, 1, 'Coperto', 'S')");
         rist = std::make_unique<TdmRist>(&conn(), nullptr);
-        rist->SetKitchenMonitorManager(&monitors);
-        // 1 Bar (monitor), 2 Pass (global monitor), 3 Cucina (ESC/POS), 4 Pizzeria (excluded ESC/POS)
-        rist->FDestinazioneComande = [this](int id) {
-            TDestinazioneComande d;
-            d.Id = id;
-            d.Descrizione = QStringLiteral("Dest %1").arg(id);
-            d.TipoDispositivo = id <= 2 ? kTipoKitchenMonitor : kTipoESCPOS;
-            d.KitchenMonitor = id == 1 ? QStringLiteral("Bar") : QStringLiteral("Pass");
-            d.Globale = id == 2 && globalPass;
-            d.EscludiDaGlobale = id == 4;
-            return d;
-        };
-        rist->FCodiciDestinazioni = [] { return std::vector<int>{1, 2, 3, 4}; };
+        DestinazioniConMonitor(*rist, monitors, &globalPass);
         testata.IdTavolo = QStringLiteral("5");
         testata.DescrizioneTavolo = QStringLiteral("T5");
         testata.ProgrComanda = 12;

@@ -165,6 +165,17 @@ TEST_F(KitchenMovesTest, FailureMidMoveLeavesBothTablesAsTheyWere)
     EXPECT_EQ(monitorServer.requests().size(), prima + 1) << "the committed move is announced";
 }
 
+TEST_F(KitchenMovesTest, TableMoveTellsTheMonitorsFromTheTablesLines)
+{
+    apri(*rist, 5);
+    riga(*rist, 20, 1);
+    rist->chiudi_tavolo(false);
+    const size_t prima = monitorServer.requests().size();
+    rist->sposta_tavolo(5, 12, false, {});
+    ASSERT_GT(monitorServer.requests().size(), prima) << "the moved beer is withdrawn and announced on table 12";
+    EXPECT_EQ(intero("SELECT COUNT(*) FROM MOVTAV WHERE TAVOLO = 12"), 1);
+}
+
 TEST_F(KitchenMovesTest, CancellingSkipsTheCoursesAlreadyCalled)
 {
     QStringList queued;

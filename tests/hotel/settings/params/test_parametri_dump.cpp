@@ -109,6 +109,25 @@ TEST_F(ParametriDbTest, CompanyPositionAndFileCloudDefault)
     EXPECT_TRUE(load()->zentroCloud_IPAddress.isEmpty());
 }
 
+TEST_F(ParametriDbTest, TheCommandEndpointsSettings)
+{
+    // The company's place by name gives the cloud-hub command port: AZIENDA is third here.
+    conn().executeImmediate(QStringLiteral("INSERT INTO AZIENDE (NOME) VALUES ('AAA')"));
+    conn().executeImmediate(QStringLiteral("INSERT INTO AZIENDE (NOME) VALUES ('AAB')"));
+    QTemporaryDir keys;
+    auto codec = AesGcmSecretCodec::FromKeyFile(keys.path() + QStringLiteral("/installation.key"));
+    SetProgramSecretCodec(codec);
+    putWorkstation(QStringLiteral("HR_UDPComandi_Segreto"),
+                   codec->Seal(QStringLiteral("segreto"), QStringLiteral("HR_UDPComandi_Segreto")));
+    auto p = load();
+    SetProgramSecretCodec(nullptr);
+    EXPECT_EQ(p->zentroCloud_NrAzienda, 3);
+    EXPECT_EQ(p->udpComandi_Segreto, QStringLiteral("segreto"));
+    EXPECT_FALSE(DumpParametriJson(*p).contains(QStringLiteral("\"segreto\"")));
+    EXPECT_EQ(p->signalRHost_Indirizzo, QStringLiteral("127.0.0.1"));
+    EXPECT_TRUE(p->udpComandi_IndirizziAmmessi.isEmpty());
+}
+
 TEST_F(ParametriDbTest, ArchiveSynchronisationOnAnotherWorkstation)
 {
     struct Hook : TTokenManager {};

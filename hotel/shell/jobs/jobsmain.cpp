@@ -1,0 +1,105 @@
+#include "hotel/shell/jobs/jobsmain.h"
+#include "common/db/programcontext.h"
+#include "hotel/settings/params/parametri.h"
+#include "hotel/settings/params/parametriazienda.h"
+#include "hotel/shell/jobs/endpointcomandi.h"
+#include "hotel/shell/jobs/pollmessaggi.h"
+#include "hotel/shell/jobs/relaysignalr.h"
+#include "hotel/shell/jobs/tabellatimer.h"
+
+namespace variz {
+
+namespace {
+
+// The deliveries belong to windows and clients not part of this build: nothing is taken,
+// so a message stays for a workstation that can deliver it, or expires.
+class TConsegnaNonDisponibile : public IConsegnaMessaggi
+{
+public:
+    QString NomeMittente(int, int) override { return {}; }
+    bool StampaCucina(const TMessaggio&) override { return false; }
+    bool Palmari(const TMessaggio&) override { return false; }
+    bool Postazione(const TMessaggio&) override { return false; }
+    int DestinazioneTastierino(int) override { return 0; }
+};
+
+} // namespace
+
+TJobsMain::TJobsMain(const TParametri& parametri, TParametriAzienda& azienda, Connection& company, TOrologio orologio,
+                     QObject* parent)
+    : QObject(parent)
+    , m_parametri(parametri)
+    , m_azienda(azienda)
+    , m_company(company)
+    , m_orologio(std::move(orologio))
+    , m_jobs(this)
+    , m_comandi(m_jobs, [this] { return StatoComandiCloud(m_parametri); })
+    , m_consegna(std::make_unique<TConsegnaNonDisponibile>())
+{
+    for (const TRegolaTimer& r : TabellaTimer())
+        m_jobs.RegistraAssente(QString::fromLatin1(r.nome));
+    registra(QStringLiteral("tmrMessaggi"), [this] {
+        TPollMessaggi(m_company, m_parametri.id_postaz, *m_consegna).Esegui();
+    });
+    // The exit timer fires once and stays off.
+    m_jobs.Registra(QStringLiteral("tmrChiusuraApp"), [this] {
+        m_jobs.Abilita(QStringLiteral("tmrChiusuraApp"), false);
+        WriteLog(QStringLiteral("Chiusura automatica applicazione"), true);
+        emit UscitaAutomatica();
+    });
+}
+
+TJobsMain::~TJobsMain()
+{
+    // Endpoints first: their threads hand work to this object.
+    m_tablora.reset();
+    m_nimbara.reset();
+    m_relay.reset();
+}
+
+void TJobsMain::registra(const QString& nome, std::function<void()> lavoro)
+{
+    m_jobs.Registra(nome, [this, nome, lavoro = std::move(lavoro)] {
+        const bool acceso = m_jobs.Abilitato(nome);
+        m_jobs.Abilita(nome, false);
+        struct Riarmo
+        {
+            TJobsMain& j;
+            const QString& nome;
+            bool acceso;
+            ~Riarmo()
+            {
+                const TRegolaTimer* r = RegolaTimer(nome);
+                if (acceso && r)
+                    j.m_jobs.Abilita(nome, true,
+                                     int(IntervalloDopoEsecuzione(*r, TImpostazioniTimer::Da(j.m_azienda), j.m_orologio())));
+            }
+        } riarmo{*this, nome, acceso};
+        lavoro();
+    });
+}
+
+void TJobsMain::AbilitaTimers(bool abilita)
+{
+    variz::AbilitaTimers(m_jobs, TImpostazioniTimer::Da(m_azienda), abilita, m_orologio());
+}
+
+void TJobsMain::ApriEndpoint()
+{
+    const QList<QHostAddress> ammessi = IndirizziAmmessi(m_parametri.udpComandi_IndirizziAmmessi);
+    const QByteArray segreto = m_parametri.udpComandi_Segreto.toUtf8();
+    m_nimbara = m_comandi.ApriNimbara(m_parametri.zentroCloud_NrAzienda, ammessi, segreto, this);
+    m_tablora = m_comandi.ApriTablora(ammessi, segreto, this);
+    const TParametri& p = m_parametri;
+    if ((p.tablora_Attivo && p.tablora_ImpPrenotazTheForkAggOrdine) || (p.qodeUp_Attivo && p.qodeUp_SignalRAttivo)
+        || p.ZNH_SignalRAttivo || p.centralinoAsporto_Attivo) {
+        TImpostazioniRelay imp;
+        imp.indirizzoRelay = p.signalRHost_Indirizzo;
+        imp.tentativiSQL = m_azienda.TentativiSQL();
+        m_relay = std::make_unique<TRelaySignalR>(imp, [this]() -> Connection& { return m_company; }, nullptr, this);
+        if (!m_relay->Apri())
+            m_relay.reset();
+    }
+}
+
+} // namespace variz

@@ -1,0 +1,61 @@
+#pragma once
+// TJobsMain: the main window's background work put together once the start has loaded the
+// settings: the job registry with every timer of the table (those whose subsystem this
+// build lacks registered as absent), the internal message poll, the UDP command endpoints
+// and the relay, the automatic exit. The main window creates it, switches the timers with
+// AbilitaTimers and connects UscitaAutomatica to its close.
+#include "hotel/shell/jobs/comandicloud.h"
+#include "hotel/shell/jobs/registrojob.h"
+#include "hotel/shell/jobs/timerorologio.h"
+#include <QObject>
+#include <memory>
+
+namespace variz {
+
+class Connection;
+class IConsegnaMessaggi;
+class TEndpointComandi;
+class TParametri;
+class TParametriAzienda;
+class TRelaySignalR;
+
+class TJobsMain : public QObject
+{
+    Q_OBJECT
+public:
+    TJobsMain(const TParametri& parametri, TParametriAzienda& azienda, Connection& company,
+              TOrologio orologio = OrologioProgramma(), QObject* parent = nullptr);
+    ~TJobsMain() override;
+
+    TRegistroJob& Jobs() { return m_jobs; }
+    TComandiCloud& Comandi() { return m_comandi; }
+
+    // All background work on or off, by the settings read now.
+    void AbilitaTimers(bool abilita);
+    // The endpoints the settings ask for; failures are logged and the start goes on.
+    void ApriEndpoint();
+
+    TEndpointComandi* EndpointNimbara() const { return m_nimbara.get(); }
+    TEndpointComandi* EndpointTablora() const { return m_tablora.get(); }
+    TRelaySignalR* Relay() const { return m_relay.get(); }
+
+signals:
+    void UscitaAutomatica();
+
+private:
+    // A job with the usual guard: its timer is off while it runs and re-armed after, also
+    // after an error, with the interval its rule gives.
+    void registra(const QString& nome, std::function<void()> lavoro);
+
+    const TParametri& m_parametri;
+    TParametriAzienda& m_azienda;
+    Connection& m_company;
+    TOrologio m_orologio;
+    TRegistroJob m_jobs;
+    TComandiCloud m_comandi;
+    std::unique_ptr<IConsegnaMessaggi> m_consegna;
+    std::unique_ptr<TEndpointComandi> m_nimbara, m_tablora;
+    std::unique_ptr<TRelaySignalR> m_relay;
+};
+
+} // namespace variz

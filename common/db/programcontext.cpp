@@ -170,9 +170,28 @@ void ReleaseThreadDbAzienda()
     ProgramContext::releaseThreadCompanyConnection();
 }
 
+namespace {
+thread_local int t_logPrenotazione = 0;
+}
+
 void WriteLog(const QString& text, bool force)
 {
     ProgramContext::writeLog(text, force);
+}
+
+void WriteLog(const QString& text, bool force, int prenotazione)
+{
+    struct Scope
+    {
+        int previous;
+        ~Scope() { t_logPrenotazione = previous; }
+    } scope{std::exchange(t_logPrenotazione, prenotazione > 0 ? prenotazione : 0)};
+    ProgramContext::writeLog(text, force);
+}
+
+int CurrentLogPrenotazione()
+{
+    return t_logPrenotazione;
 }
 
 std::uint64_t SetWriteLogHook(ProgramContext::WriteLogHook hook)

@@ -61,6 +61,12 @@ void ReleaseThreadDbAzienda();
 // Appends a line to the user-activity log when the user's logging is on or force is set
 // (the installed hook decides); does nothing when no hook is installed.
 void WriteLog(const QString& text, bool force = false);
+// The same line bound to a reservation (its code above 0): the log manager files it under
+// that reservation, which the hook reads with CurrentLogPrenotazione() while it runs.
+void WriteLog(const QString& text, bool force, int prenotazione);
+// The reservation of the line being written on this thread; 0 outside WriteLog or for a
+// line bound to none.
+int CurrentLogPrenotazione();
 std::uint64_t SetWriteLogHook(ProgramContext::WriteLogHook hook);
 bool RemoveWriteLogHook(std::uint64_t token);
 

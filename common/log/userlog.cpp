@@ -282,8 +282,12 @@ void TLogs::installWriteLogHook(std::function<bool()> userLogging)
             HookGate& gate;
             ~Leave() { gate.leave(); }
         } leave{*gate};
-        if (force || (userLogging && userLogging()))
-            logs->AddRecordToLog(Now(), text, Utenti);
+        if (force || (userLogging && userLogging())) {
+            if (const int prenotazione = CurrentLogPrenotazione(); prenotazione > 0)
+                logs->AddRecordToLog(Now(), text, Utenti, prenotazione);
+            else
+                logs->AddRecordToLog(Now(), text, Utenti);
+        }
     });
 }
 

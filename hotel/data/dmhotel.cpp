@@ -84,6 +84,11 @@ TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
     , tbDettPaxRetta(QStringLiteral("tbDettPaxRetta"), *m_dbAzienda)
     , tbDettSupRetta(QStringLiteral("tbDettSupRetta"), *m_dbAzienda)
     , tbAddebiti(QStringLiteral("tbAddebiti"), *m_dbAzienda)
+    , tbTipoCamPre(QStringLiteral("tbTipoCamPre"), *m_dbAzienda)
+    , tbStoAddebiti(QStringLiteral("tbStoAddebiti"), *m_dbAzienda)
+    , tbTotGiorn(QStringLiteral("tbTotGiorn"), *m_dbAzienda)
+    , tbTotVoc(QStringLiteral("tbTotVoc"), *m_dbAzienda)
+    , tbMovFisc(QStringLiteral("tbMovFisc"), *m_dbAzienda)
     , tbCamere(QStringLiteral("tbCamere"), *m_dbAzienda)
     , tbTip(QStringLiteral("tbTip"), *m_dbAzienda)
     , tbVoc(QStringLiteral("tbVoc"), *m_dbAzienda)
@@ -102,6 +107,24 @@ TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
     , tbListTipoCam(QStringLiteral("tbListTipoCam"), *m_dbAzienda)
     , tbPacchettiPrezzi(QStringLiteral("tbPacchettiPrezzi"), *m_dbAzienda)
     , tbAgenzie(QStringLiteral("tbAgenzie"), *m_dbAzienda)
+    , tbGroupMaster(QStringLiteral("tbGroupMaster"), *m_dbAzienda)
+    , tbGroupMaster_Sale(QStringLiteral("tbGroupMaster_Sale"), *m_dbAzienda)
+    , tbGroupMaster_Prenotaz(QStringLiteral("tbGroupMaster_Prenotaz"), *m_dbAzienda)
+    , tbGroupMaster_PrzTav(QStringLiteral("tbGroupMaster_PrzTav"), *m_dbAzienda)
+    , tbSale(QStringLiteral("tbSale"), *m_dbAzienda)
+    , tbPrzSale(QStringLiteral("tbPrzSale"), *m_dbAzienda)
+    , tbAllotment(QStringLiteral("tbAllotment"), *m_dbAzienda)
+    , tbAddAuto(QStringLiteral("tbAddAuto"), *m_dbAzienda)
+    , tbBuoni(QStringLiteral("tbBuoni"), *m_dbAzienda)
+    , tbBuoniSosp(QStringLiteral("tbBuoniSosp"), *m_dbAzienda)
+    , tbMessaggiPredefiniti(QStringLiteral("tbMessaggiPredefiniti"), *m_dbAzienda)
+    , tbSezionali(QStringLiteral("tbSezionali"), *m_dbAzienda)
+    , tbSospesi(QStringLiteral("tbSospesi"), *m_dbAzienda)
+    , tbTessere(QStringLiteral("tbTessere"), *m_dbAzienda)
+    , tbTipiPagamento(QStringLiteral("tbTipiPagamento"), *m_dbAzienda)
+    , tbCcr(QStringLiteral("tbCcr"), *m_dbAzienda)
+    , tbTipiPax(QStringLiteral("tbTipiPax"), *m_dbAzienda)
+    , tbSedi(QStringLiteral("tbSedi"), *m_dbAzienda)
     , tbPubsic(QStringLiteral("tbPubsic"), *m_dbAzienda)
     , tbComponPS(QStringLiteral("tbComponPS"), *m_dbAzienda)
     , tbVincoli(QStringLiteral("tbVincoli"), *m_dbAzienda)
@@ -126,6 +149,12 @@ TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
         tbDettSupRetta.setMasterLink(&tbDettpren, QStringLiteral("ID"), QStringLiteral("IDDETTPREN"));
         table(tbAddebiti, QStringLiteral("ADDEBITI"), QStringLiteral("CODPRE;DATA;TRATT;ORA"));
         tbAddebiti.setMasterLink(&tbPrenotaz, QStringLiteral("CODICE"), QStringLiteral("CODPRE"));
+        table(tbTipoCamPre, QStringLiteral("TIPOCAMPRE"), QStringLiteral("CODPRE;ARRIVO;TIPOCAM"));
+        tbTipoCamPre.setMasterLink(&tbPrenotaz, QStringLiteral("CODICE"), QStringLiteral("CODPRE"));
+        table(tbStoAddebiti, QStringLiteral("STOADDEB"), QStringLiteral("DATA;ORA"));
+        table(tbTotGiorn, QStringLiteral("TOTGIORN"), QStringLiteral("DATA"));
+        table(tbTotVoc, QStringLiteral("TOTVOC"), QStringLiteral("DATA;CODVOCE"));
+        table(tbMovFisc, QStringLiteral("MOVFISC"), QStringLiteral("CODICE"));
         table(tbCamere, QStringLiteral("CAMERE"));
         table(tbTip, QStringLiteral("TIP"));
         table(tbVoc, QStringLiteral("VOC"), QStringLiteral("CODICE"));
@@ -179,6 +208,29 @@ TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
         };
         tbPacchettiPrezzi.setFiltered(true);
         table(tbAgenzie, QStringLiteral("AGENZIE"), QStringLiteral("RAGSOC"));
+        table(tbGroupMaster, QStringLiteral("GROUPMASTER"), QStringLiteral("ID"));
+        table(tbGroupMaster_Sale, QStringLiteral("PRZSALE"), QStringLiteral("ARRIVO;CODICE"));
+        table(tbGroupMaster_Prenotaz, QStringLiteral("PRENOTAZ"), QStringLiteral("ARRIVO;CODICE"));
+        table(tbGroupMaster_PrzTav, QStringLiteral("PRZTAV"), QStringLiteral("DATA;CODICE"));
+        for (TableDataSet* ds : {&tbGroupMaster_Sale, &tbGroupMaster_Prenotaz, &tbGroupMaster_PrzTav})
+            ds->setMasterLink(&tbGroupMaster, QStringLiteral("ID"), QStringLiteral("IDMASTER"));
+        table(tbSale, QStringLiteral("SALE"), QStringLiteral("CODICE"));
+        table(tbPrzSale, QStringLiteral("PRZSALE"), QStringLiteral("CODSALA;ARRIVO"));
+        tbPrzSale.setMasterLink(&tbSale, QStringLiteral("CODICE"), QStringLiteral("CODSALA"));
+        table(tbAllotment, QStringLiteral("ALLOTMENT"), QStringLiteral("ID"));
+        table(tbAddAuto, QStringLiteral("ADDAUTO"), QStringLiteral("ID"));
+        tbAddAuto.setMasterLink(&tbPrenotaz, QStringLiteral("CODICE"), QStringLiteral("CODPRE"));
+        table(tbBuoni, QStringLiteral("BUONI"), QStringLiteral("ID"));
+        table(tbBuoniSosp, QStringLiteral("BUONISOSP"), QStringLiteral("ID"));
+        table(tbMessaggiPredefiniti, QStringLiteral("MESSAGGIPREDEFINITI"), QStringLiteral("CODICE"));
+        table(tbSezionali, QStringLiteral("SEZIONALI"), QStringLiteral("ID"));
+        table(tbSospesi, QStringLiteral("SOSPESI"), QStringLiteral("PROGR"));
+        table(tbTessere, QStringLiteral("TESSERE"), QStringLiteral("TCODE"));
+        table(tbTipiPagamento, QStringLiteral("TIPIPAGAMENTO"), QStringLiteral("ID"));
+        table(tbCcr, QStringLiteral("CCR"), QStringLiteral("CODICE"));
+        table(tbTipiPax, QStringLiteral("TIPIPAX"), QStringLiteral("ID"));
+        table(tbSedi, QStringLiteral("SEDI"), QStringLiteral("CODICEAGENZIA;ID"));
+        tbSedi.setMasterLink(&tbAgenzie, QStringLiteral("CODICE"), QStringLiteral("CODICEAGENZIA"));
         table(tbPubsic, QStringLiteral("PUBSIC"), QStringLiteral("CODCLI"));
         tbPubsic.setMasterLink(&tbClienti, QStringLiteral("CODICE"), QStringLiteral("CODCLI"));
         table(tbComponPS, QStringLiteral("COMPONPS"), QStringLiteral("CODPS"));
@@ -204,6 +256,14 @@ TdmHotel::TdmHotel(Connection* dbSourceAzienda, Connection* dbSourceConfig)
         for (DbDataSet* ds : databaseDataSets())
             ds->setTransaction(&m_transaction);
         bindFieldRules();
+        bindReservationRules();
+        bindChargeRules();
+        bindAgencyRules();
+        bindPoliceCardRules();
+        bindLookupTableRules();
+        bindOtherRules();
+        bindHallBookingRules();
+        bindGroupMasterRules();
 
         m_idNazItalia = SQLValueDefConn(*m_dbAzienda, QStringLiteral("SELECT ID FROM NAZ WHERE (SIGLA = 'I')"), -1, true).toInt();
 
@@ -263,11 +323,16 @@ void TdmHotel::readTassaSoggiornoExtra()
 std::vector<DbDataSet*> TdmHotel::databaseDataSets()
 {
     return {&tbClienti,       &tbPrenotaz,     &tbCampre,          &tbDettpren,  &tbDettPaxRetta,
-            &tbDettSupRetta,  &tbAddebiti,     &tbCamere,          &tbTip,       &tbVoc,
+            &tbDettSupRetta,  &tbAddebiti,     &tbTipoCamPre,      &tbStoAddebiti, &tbTotGiorn,
+            &tbTotVoc,        &tbMovFisc,      &tbCamere,          &tbTip,       &tbVoc,
             &qryLseSubVoc,    &tbLse,          &tbSubVoc,          &tbProdotti,  &tbSup,
             &tbAliquoteIVA,   &tbReparti,      &tbListini,         &tbListsupp,  &tbListrid,
             &tbListProdotti,  &tbListRiduzioni, &tbListTipoCam,    &tbPacchettiPrezzi,
-            &tbAgenzie,       &tbPubsic,       &tbComponPS,        &tbVincoli,
+            &tbCcr,           &tbTipiPagamento, &tbTipiPax,       &tbTessere,       &tbAllotment,  &tbAddAuto,
+            &tbGroupMaster,   &tbGroupMaster_Sale, &tbGroupMaster_Prenotaz, &tbGroupMaster_PrzTav,
+            &tbSale,          &tbPrzSale,
+            &tbBuoni,         &tbBuoniSosp,    &tbMessaggiPredefiniti, &tbSezionali, &tbSospesi,
+            &tbAgenzie,       &tbSedi,         &tbPubsic,       &tbComponPS,        &tbVincoli,
             &tbNaz,           &tbComuni};
 }
 

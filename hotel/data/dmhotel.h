@@ -13,6 +13,7 @@
 #include "common/db/memorydataset.h"
 #include "common/db/querydataset.h"
 #include "common/db/tabledataset.h"
+#include "common/core/datetime.h"
 #include "common/db/transaction.h"
 #include "hotel/settings/seasons/pricelistsource.h"
 #include <QString>
@@ -71,6 +72,30 @@ public:
     static QString crypt(const QString& key, const QString& value);
     static QString decrypt(const QString& key, const QString& value);
 
+    // The guests a stay-rate charge's history row covers: the guest lines of reservation
+    // codpre's rate lines for the night of data go into STOADDEBPAX for history row
+    // idStoAddeb, in the module's current transaction. Raises on failure (the caller's post
+    // or transaction rolls back with it), so a history row never keeps part of its guests.
+    void InsertStoAddebPax(int codpre, int idStoAddeb, TDateTime data);
+
+    // True when another agency in use (not obsolete) already has the VAT number or, failing
+    // that, the tax code; informazioni then holds the text to show. codice is the agency being
+    // edited (excluded from the search), 0 or less for a new one. Raises "Partita iva non
+    // inserita!" when the VAT number is compulsory and empty. With checkPartitaIva a VAT
+    // number that is not a whole number is reported ("Formato partita Iva non valido!") and
+    // answers false. Advisory: windows call it before saving an agency.
+    bool AgenziaEsistente(int codice, const QString& partitaIva, const QString& codiceFiscale, bool checkPartitaIva,
+                          QString& informazioni);
+
+    // Rooms a reservation asks by type (TIPOCAMPRE.QTACAM) over a period that overlaps
+    // dal..al, of type nTipo (all when not above 0), of reservation idPrz (all when not above 0).
+    int conta_camere_richieste(int nTipo, TDateTime dal, TDateTime al, int idPrz);
+    // Distinct rooms assigned to a reservation (CAMPRE), of type nTipo (all when below 0).
+    int conta_camere_prenotaz(int nIdPrenotaz, int nTipo);
+
+    // The user written on new charge-history rows instead of the logged-in one, when set.
+    QString utente_extra;
+
     // ISeasonSource, over the module's tables.
     QList<ListinoRow> Listini() override;
     QList<SupplementoRow> Supplementi() override;
@@ -106,6 +131,14 @@ public:
     TableDataSet tbDettPaxRetta;
     TableDataSet tbDettSupRetta;
     TableDataSet tbAddebiti;
+    // Requested room types of the current reservation; the charge history; daily totals and
+    // totals per heading.
+    TableDataSet tbTipoCamPre;
+    TableDataSet tbStoAddebiti;
+    TableDataSet tbTotGiorn;
+    TableDataSet tbTotVoc;
+    // Fiscal documents, with the name they are made out to and their totals.
+    TableDataSet tbMovFisc;
     TableDataSet tbCamere;
     TableDataSet tbTip;
     TableDataSet tbVoc;
@@ -131,6 +164,31 @@ public:
     // Agencies; police guest cards of the current client and their members; stay constraints
     // (opening them opens the room types, counted).
     TableDataSet tbAgenzie;
+    // Group masters and what they gather: hall bookings, room reservations, table bookings.
+    TableDataSet tbGroupMaster;
+    TableDataSet tbGroupMaster_Sale;
+    TableDataSet tbGroupMaster_Prenotaz;
+    TableDataSet tbGroupMaster_PrzTav;
+    // Halls and their bookings (each with a reservation of its own).
+    TableDataSet tbSale;
+    TableDataSet tbPrzSale;
+    // Allotments of agencies, automatic charges of the current reservation, agency meal
+    // vouchers and their suspended uses, predefined messages, number series, open bills.
+    TableDataSet tbAllotment;
+    TableDataSet tbAddAuto;
+    TableDataSet tbBuoni;
+    TableDataSet tbBuoniSosp;
+    TableDataSet tbMessaggiPredefiniti;
+    TableDataSet tbSezionali;
+    TableDataSet tbSospesi;
+    // Discount and credit cards (opening them opens the agencies and VAT rates, counted).
+    TableDataSet tbTessere;
+    // Payment types (with the credit cards they name) and guest kinds.
+    TableDataSet tbTipiPagamento;
+    TableDataSet tbCcr;
+    TableDataSet tbTipiPax;
+    // Branch offices of the current agency.
+    TableDataSet tbSedi;
     TableDataSet tbPubsic;
     TableDataSet tbComponPS;
     TableDataSet tbVincoli;
@@ -148,6 +206,17 @@ private:
     // Flags, integer dates, required names and percentages of the fields users type in.
     void bindFieldRules();
     void readTassaSoggiornoExtra();
+    // Rules of reservations, rooms and rate lines; of charges, their history and totals; of
+    // agencies, branch offices and clients (dmhotelregole.cpp).
+    void bindReservationRules();
+    void bindChargeRules();
+    void bindAgencyRules();
+    void bindPoliceCardRules();
+    void bindLookupTableRules();
+    void bindOtherRules();
+    void bindHallBookingRules();
+    void bindGroupMasterRules();
+    void copiaPartitaIvaSedi();
 };
 
 } // namespace variz

@@ -1,4 +1,5 @@
 #include "hotel/frontoffice/operations/manutenzione.h"
+#include "hotel/data/addebitirighe.h"
 #include "common/core/clock.h"
 #include "common/core/errors.h"
 #include "common/db/cursor.h"
@@ -280,23 +281,7 @@ void TManutenzionePrenotazioni::cambia_trattamento(int idAddebito, const QString
 
 void TManutenzionePrenotazioni::posiziona_totgiorn(TDateTime d)
 {
-    static const char* const importi[] = {
-        "RICEVUTE",   "FATTURE",    "CASSAFATRIC", "SOSPCAPARRE", "SCONTI",     "CAPARREDETRATTE", "COMMISSIONICCR",
-        "ALTREENTRATE", "TOTALEAP", "TOTALEPC",    "TOTALEMP",    "TOTALEBB",   "TOTALEPN",        "SCONTOAP",
-        "SCONTOPC",   "SCONTOMP",   "SCONTOBB",    "SCONTOPN",    "PRESENZEAP", "PRESENZEPC",      "PRESENZEMP",
-        "PRESENZEBB", "PRESENZEPN", "ARRIVI",      "PARTENZE",    "CAMEREOCC",  "COLAZIONI",       "PASTI",
-        "RICEMESSE",  "FATTEMESSE", "EXSOSP",      "TESSERE",     "CAUZIONI",   "SCONTRINI",       "CARDPREPAGATE",
-        "SOSPESICARD"};
-    QStringList colonne, zeri;
-    for (const char* c : importi) {
-        colonne << QLatin1String(c);
-        zeri << QStringLiteral("0");
-    }
-    Esegui(m_tr,
-           QStringLiteral("INSERT INTO TOTGIORN (DATA, DEFINITIVA, %1) SELECT CAST(:D AS DATE), ' ', %2 FROM RDB$DATABASE "
-                          "WHERE NOT EXISTS (SELECT 1 FROM TOTGIORN WHERE DATA = :D)")
-               .arg(colonne.join(QStringLiteral(", ")), zeri.join(QStringLiteral(", "))),
-           {{QStringLiteral("D"), giorno(d)}});
+    PosizionaTotGiorn(m_tr.connection(), &m_tr, giorno(d));
 }
 
 void TManutenzionePrenotazioni::add_totvoc(TDateTime d, int voce, Currency totale, Currency sconto, Currency diversi)

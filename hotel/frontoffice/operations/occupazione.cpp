@@ -66,18 +66,7 @@ int TOccupazione::camera_occupata(int camera, TDateTime dal, TDateTime al, TDate
 
 int TOccupazione::conta_camere_richieste(int nTipo, TDateTime dal, TDateTime al, int idPrz)
 {
-    QString sql = QStringLiteral("SELECT SUM(QTACAM) FROM TIPOCAMPRE WHERE (((ARRIVO >= :DAL) AND (ARRIVO <= :AL)) OR "
-                                 "((PARTENZA > :DAL) AND (PARTENZA < :AL)) OR ((:DAL >= ARRIVO) AND (:AL < PARTENZA))) ");
-    SqlParamMap p{{QStringLiteral("DAL"), giorno(dal)}, {QStringLiteral("AL"), giorno(al)}};
-    if (nTipo > 0) {
-        sql += QStringLiteral("AND TIPOCAM = :TIPO ");
-        p.insert(QStringLiteral("TIPO"), nTipo);
-    }
-    if (idPrz > 0) {
-        sql += QStringLiteral("AND CODPRE = :PRE ");
-        p.insert(QStringLiteral("PRE"), idPrz);
-    }
-    return SQLValueDefConn(m_dm.DBAzienda(), sql, p, Variant(0), true).toInt();
+    return m_dm.conta_camere_richieste(nTipo, dal, al, idPrz);
 }
 
 int TOccupazione::conta_camere_fittizie()
@@ -91,13 +80,7 @@ int TOccupazione::conta_camere_fittizie()
 
 int TOccupazione::conta_camere_prenotaz(int nIdPrenotaz, int nTipo)
 {
-    QString sql = QStringLiteral("SELECT COUNT(DISTINCT CODCAM) FROM CAMPRE WHERE CODPRE = :PRE ");
-    SqlParamMap p{{QStringLiteral("PRE"), nIdPrenotaz}};
-    if (nTipo >= 0) {
-        sql += QStringLiteral("AND TIPOCAM = :TIPO ");
-        p.insert(QStringLiteral("TIPO"), nTipo);
-    }
-    return SQLValueDefConn(m_dm.DBAzienda(), sql, p, Variant(0), true).toInt();
+    return m_dm.conta_camere_prenotaz(nIdPrenotaz, nTipo);
 }
 
 } // namespace variz

@@ -1,4 +1,5 @@
 #include "hotel/frontoffice/operations/postingaddebito.h"
+#include "hotel/data/addebitirighe.h"
 #include "hotel/data/magazzino.h"
 #include "hotel/frontoffice/operations/postingvalori.h"
 #include "common/core/clock.h"
@@ -13,18 +14,6 @@
 
 namespace variz {
 
-namespace {
-
-// The stored columns of a daily-totals row besides its date and closing flag: a new day
-// starts with all of them at 0.
-const char* const kTotGiornZero[] = {
-    "RICEVUTE", "FATTURE", "CASSAFATRIC", "SOSPCAPARRE", "SCONTI", "CAPARREDETRATTE", "COMMISSIONICCR",
-    "ALTREENTRATE", "TOTALEAP", "TOTALEPC", "TOTALEMP", "TOTALEBB", "TOTALEPN", "SCONTOAP", "SCONTOPC",
-    "SCONTOMP", "SCONTOBB", "SCONTOPN", "PRESENZEAP", "PRESENZEPC", "PRESENZEMP", "PRESENZEBB",
-    "PRESENZEPN", "ARRIVI", "PARTENZE", "CAMEREOCC", "COLAZIONI", "PASTI", "RICEMESSE", "FATTEMESSE",
-    "EXSOSP", "TESSERE", "CAUZIONI", "SCONTRINI", "CARDPREPAGATE", "SOSPESICARD"};
-
-} // namespace
 
 void TPostingAddebito::set(const QString& colonna, const Variant& valore)
 {
@@ -103,7 +92,7 @@ int TPostingScrittura::scrivi(const TPostingAddebito& addebito)
     ++m_scritti;
 
     const Variant data = riga.value(QStringLiteral("DATA"));
-    posizionaTotGiorn(data);
+    PosizionaTotGiorn(*m_conn, m_transaction, data);
     if (intOrZero(riga.value(QStringLiteral("CODVOCE"))) == 1)
         insertStoAddebPax(id, riga.value(QStringLiteral("CODPRE")), data);
     // A charged extra takes its stock article out of the workstation's unload warehouse.
@@ -117,29 +106,6 @@ int TPostingScrittura::scrivi(const TPostingAddebito& addebito)
     return id;
 }
 
-void TPostingScrittura::posizionaTotGiorn(const Variant& data)
-{
-    QStringList colonne{QStringLiteral("DATA"), QStringLiteral("DEFINITIVA")};
-    QStringList valori{QStringLiteral("CAST(:DATA AS DATE)"), QStringLiteral("' '")};
-    for (const char* c : kTotGiornZero) {
-        colonne << QString::fromLatin1(c);
-        valori << QStringLiteral("0");
-    }
-    Statement st(*m_conn,
-                 QStringLiteral("INSERT INTO TOTGIORN (%1)\nSELECT %2 FROM RDB$DATABASE\n"
-                                "WHERE NOT EXISTS (SELECT 1 FROM TOTGIORN WHERE DATA = :DATA)")
-                     .arg(colonne.join(QStringLiteral(", ")), valori.join(QStringLiteral(", "))),
-                 m_transaction);
-    st.setParam(QStringLiteral("DATA"), data);
-    try {
-        st.execute();
-    } catch (const EDatabaseError& e) {
-        // Another charge writer created the day meanwhile: the row is there, as wanted.
-        if (!e.isUniqueViolation())
-            throw;
-    }
-}
-
 void TPostingScrittura::insertStoAddebPax(int idAddebito, const Variant& codPre, const Variant& data)
 {
     Cursor sto(*m_conn, QStringLiteral("SELECT CODICE FROM STOADDEB WHERE CODICE_ADDEBITO = :ID"), m_transaction);
@@ -147,20 +113,9 @@ void TPostingScrittura::insertStoAddebPax(int idAddebito, const Variant& codPre,
     sto.open();
     if (sto.eof())
         return; // no history kept for this charge
-    const Variant idSto = sto.field(0);
+    const int idSto = sto.field(0).toInt();
     sto.close();
-    // A day that ends one rate line and starts the next takes the occupants of both.
-    Statement st(*m_conn, QStringLiteral(
-        "INSERT INTO STOADDEBPAX (IDSTOADDEB, NUMPAX, SCONTOPERC, IDTIPOPAX)\n"
-        "SELECT :IDSTO, DPR.QUANTITA, COALESCE(DPR.SCONTOPERC, 0), DPR.IDTIPOPAX\n"
-        "FROM DETTPREN DP JOIN DETTPAXRETTA DPR ON DPR.IDDETTPREN = DP.ID\n"
-        "WHERE DP.CODPRE = :CODPRE AND CAST(:DATA AS DATE) BETWEEN DP.DAL AND DP.AL\n"
-        "  AND DPR.IDTIPOPAX IS NOT NULL AND DPR.QUANTITA IS NOT NULL\n"
-        "ORDER BY DP.DAL, DP.ID, DPR.ID"), m_transaction);
-    st.setParam(QStringLiteral("IDSTO"), idSto);
-    st.setParam(QStringLiteral("CODPRE"), codPre);
-    st.setParam(QStringLiteral("DATA"), data);
-    st.execute();
+    InsertStoAddebPax(*m_conn, m_transaction, codPre.toInt(), idSto, data);
 }
 
 } // namespace variz

@@ -52,7 +52,6 @@ public:
     int scritti() const { return m_scritti; }
 
 private:
-    void posizionaTotGiorn(const Variant& data);
     void insertStoAddebPax(int idAddebito, const Variant& codPre, const Variant& data);
 
     Connection* m_conn = nullptr;

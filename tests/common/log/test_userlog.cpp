@@ -96,6 +96,20 @@ TEST_F(UserLogTest, WriteLogHookStampsTheProgramClockAndHonoursTheUsersFlag)
     EXPECT_EQ(rows()[1].dataOra, QStringLiteral("2026-12-16 06:30:05.1200"));
 }
 
+TEST_F(UserLogTest, ALineBoundToAReservationIsFiledUnderIt)
+{
+    auto logs = makeLogs(conn());
+    logs->installWriteLogHook([] { return true; });
+    WriteLog(QStringLiteral("Modificata prenot. 100"), false, 100);
+    WriteLog(QStringLiteral("Nessuna prenotazione"), false);
+    EXPECT_EQ(CurrentLogPrenotazione(), 0) << "the binding lasts for its own line only";
+    logs->SaveAll();
+    QStringList lines;
+    logs->GetLog(TLogs::Utenti, lines, 100);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("Modificata prenot. 100")));
+}
+
 TEST_F(UserLogTest, AManagerGoingAwayLeavesAHookInstalledAfterIt)
 {
     auto first = makeLogs(conn(), QStringLiteral("Primo"));

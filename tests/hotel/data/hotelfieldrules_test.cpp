@@ -209,7 +209,7 @@ TEST_F(HotelFieldRulesDb, AgenciesGuestCardsAndConstraints)
 {
     ExecSQLConn(conn(), QStringLiteral("INSERT INTO CLIENTI (CODICE, COGNOME) VALUES (1, 'Rossi')"), -1);
     ExecSQLConn(conn(), QStringLiteral("INSERT INTO PUBSIC (CODICE, CODCLI, ARRIVO, PARTENZA, PERSONE) VALUES (7, 1, '2024-07-01', '2024-07-05', 1)"), -1);
-    ExecSQLConn(conn(), QStringLiteral("INSERT INTO COMPONPS (PROGR, CODPS, COGNOME, NOME, PARTENZA, NAZIONE) VALUES (3, 7, 'Rossi', 'Anna', '2024-07-05', 'I')"), -1);
+    ExecSQLConn(conn(), QStringLiteral("INSERT INTO COMPONPS (PROGR, CODPS, COGNOME, NOME, PARTENZA, NAZIONE, PROVINCIA) VALUES (3, 7, 'Rossi', 'Anna', '2024-07-05', 'I', 'RM')"), -1);
     TdmHotel dm;
     for (DataSet* ds : std::initializer_list<DataSet*>{&dm.tbAgenzie, &dm.tbClienti, &dm.tbPubsic, &dm.tbComponPS, &dm.tbVincoli})
         ds->open();
@@ -220,6 +220,7 @@ TEST_F(HotelFieldRulesDb, AgenciesGuestCardsAndConstraints)
     dm.tbAgenzie[QStringLiteral("RAGSOC")].setValue(Variant(QStringLiteral("Viaggi Sole")));
     dm.tbAgenzie[QStringLiteral("RICFISC")].setText(QStringLiteral("Ric. fisc."));
     dm.tbAgenzie[QStringLiteral("TIPO")].setText(QStringLiteral("sì"));
+    dm.tbAgenzie[QStringLiteral("PARTIVA")].setValue(Variant(QStringLiteral("12345678903")));
     dm.tbAgenzie.post();
     EXPECT_EQ(dm.tbAgenzie[QStringLiteral("RICFISC")].displayText(), QStringLiteral("Ric. fisc."));
 

@@ -1,11 +1,14 @@
 #include "hotel/shell/jobs/jobsmain.h"
 #include "common/db/programcontext.h"
+#include "hotel/settings/company/azienda.h"
+#include "hotel/settings/company/clients.h"
 #include "hotel/settings/params/parametri.h"
 #include "hotel/settings/params/parametriazienda.h"
 #include "hotel/shell/jobs/endpointcomandi.h"
 #include "hotel/shell/jobs/pollmessaggi.h"
 #include "hotel/shell/jobs/relaysignalr.h"
 #include "hotel/shell/jobs/tabellatimer.h"
+#include <QCoreApplication>
 
 namespace variz {
 
@@ -81,7 +84,35 @@ void TJobsMain::registra(const QString& nome, std::function<void()> lavoro)
 
 void TJobsMain::AbilitaTimers(bool abilita)
 {
-    variz::AbilitaTimers(m_jobs, TImpostazioniTimer::Da(m_azienda), abilita, m_orologio());
+    const TImpostazioniTimer imp = TImpostazioniTimer::Da(m_azienda);
+    if (abilita && !m_senzaCompagni) {
+        const QString cartella = m_cartella.isEmpty() ? QCoreApplication::applicationDirPath() : m_cartella;
+        for (const TProgrammaCompagno& p : ProgrammiCompagniAvvio(imp, cartella)) {
+            if (m_compagni.Avvia(p) && ESatellite(p.nome))
+                m_satellite = p.nome;
+        }
+    }
+    variz::AbilitaTimers(m_jobs, imp, abilita, m_orologio());
+}
+
+TEsitoChiusuraClienti TJobsMain::ChiudiApplicazioniOLE(IClientiAutomazione& clienti, bool soloPuntiVendita,
+                                                       ProgressReporter* progresso)
+{
+    TChiusuraApplicazioni chiusura(clienti, m_compagni);
+    if (attesaChiusura)
+        chiusura.attendi = attesaChiusura;
+    chiusura.avvisaChiusuraSatellite = [this](const QString& satellite) {
+        TAzienda* azienda = Azienda();
+        if (!azienda)
+            return;
+        const std::unique_ptr<TClients> clienti = azienda->Clients();
+        if (clienti)
+            AvvisaChiusuraSatellite(m_company, *clienti, m_parametri.id_postaz, satellite);
+    };
+    TEsitoChiusuraClienti esito = chiusura.Chiudi(soloPuntiVendita, m_satellite, progresso);
+    if (!soloPuntiVendita)
+        m_satellite.clear();
+    return esito;
 }
 
 void TJobsMain::ApriEndpoint()

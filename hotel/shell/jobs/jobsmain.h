@@ -4,7 +4,9 @@
 // build lacks registered as absent), the internal message poll, the UDP command endpoints
 // and the relay, the automatic exit. The main window creates it, switches the timers with
 // AbilitaTimers and connects UscitaAutomatica to its close.
+#include "hotel/shell/jobs/chiusuramain.h"
 #include "hotel/shell/jobs/comandicloud.h"
+#include "hotel/shell/jobs/programmicompagni.h"
 #include "hotel/shell/jobs/registrojob.h"
 #include "hotel/shell/jobs/timerorologio.h"
 #include <QObject>
@@ -30,8 +32,25 @@ public:
     TRegistroJob& Jobs() { return m_jobs; }
     TComandiCloud& Comandi() { return m_comandi; }
 
-    // All background work on or off, by the settings read now.
+    // All background work on or off, by the settings read now. Switching on also starts the
+    // companion programs the settings name whose process (started by us) is gone, unless
+    // the program runs without them ("/nohost", SenzaProgrammiCompagni).
     void AbilitaTimers(bool abilita);
+    void SenzaProgrammiCompagni(bool senza) { m_senzaCompagni = senza; }
+    // Where the companion programs are (the program's folder by default).
+    void CartellaProgrammi(const QString& cartella) { m_cartella = cartella; }
+    TProgrammiCompagni& Compagni() { return m_compagni; }
+    // The handheld host started by the timers ("" when none).
+    QString Satellite() const { return m_satellite; }
+
+    // Closes the automation clients (all, or the touch points of sale) and ends the companion
+    // programs this program started; with all clients, the other workstations are told that
+    // the handheld host is gone. ApriApplicazioniOLE switches the work on again.
+    TEsitoChiusuraClienti ChiudiApplicazioniOLE(IClientiAutomazione& clienti, bool soloPuntiVendita,
+                                                ProgressReporter* progresso = nullptr);
+    void ApriApplicazioniOLE() { AbilitaTimers(true); }
+    // How the close waits (tests shorten it).
+    std::function<void(int ms)> attesaChiusura;
     // The endpoints the settings ask for; failures are logged and the start goes on.
     void ApriEndpoint();
 
@@ -56,6 +75,10 @@ private:
     std::unique_ptr<IConsegnaMessaggi> m_consegna;
     std::unique_ptr<TEndpointComandi> m_nimbara, m_tablora;
     std::unique_ptr<TRelaySignalR> m_relay;
+    TProgrammiCompagni m_compagni;
+    QString m_satellite;
+    QString m_cartella;
+    bool m_senzaCompagni = false;
 };
 
 } // namespace variz

@@ -131,3 +131,27 @@ TEST_F(ProgramTest, KillProcessEndsEveryProcessOfTheProgram)
     EXPECT_FALSE(IsProcessAlive(second));
     EXPECT_FALSE(IsProcessRunning(name));
 }
+
+TEST_F(ProgramTest, EndProcessEndsOnlyTheTrackedProcess)
+{
+    const QString sleep = QStandardPaths::findExecutable("sleep");
+    ASSERT_FALSE(sleep.isEmpty());
+    const QString name = QStringLiteral("vzEnd%1").arg(QRandomGenerator::global()->bounded(100000));
+    const QString copy = tmp.path() + "/" + name;
+    ASSERT_TRUE(QFile::copy(sleep, copy));
+    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+
+    const ProcessHandle ours = StartProgram(copy, "30");
+    const ProcessHandle other = StartProgram(copy, "30");
+    ASSERT_TRUE(ours.isValid());
+    ASSERT_TRUE(other.isValid());
+    // A handle of the same pid with another start time is someone else's process.
+    EndProcess(ProcessHandle{other.pid, other.startTicks + 1}, 100);
+    EXPECT_TRUE(IsProcessAlive(other));
+
+    EXPECT_TRUE(EndProcess(ours, 2000));
+    EXPECT_FALSE(IsProcessAlive(ours));
+    EXPECT_TRUE(IsProcessAlive(other)); // same program, not ours to end
+    EXPECT_TRUE(EndProcess(ours, 100)); // already gone
+    KillProcess(name, 2000);
+}

@@ -4,7 +4,9 @@
 #include "hotel/settings/company/clients.h"
 #include "hotel/settings/params/parametri.h"
 #include "hotel/settings/params/parametriazienda.h"
+#include "common/net/networkaddress.h"
 #include "hotel/shell/jobs/endpointcomandi.h"
+#include "hotel/shell/jobs/lavoriavvio.h"
 #include "hotel/shell/jobs/pollmessaggi.h"
 #include "hotel/shell/jobs/relaysignalr.h"
 #include "hotel/shell/jobs/tabellatimer.h"
@@ -50,6 +52,22 @@ TJobsMain::TJobsMain(const TParametri& parametri, TParametriAzienda& azienda, Co
         WriteLog(QStringLiteral("Chiusura automatica applicazione"), true);
         emit UscitaAutomatica();
     });
+    m_jobs.Registra(QStringLiteral("AvviaApplicazioniAvvio"), [this] { AvviaApplicazioniAvvio(m_company, m_compagni); });
+    m_jobs.Registra(QStringLiteral("VerificaSincronizzazioneImportSQL"), [this] {
+        VerificaSincronizzazioneImportSQL(TImpostazioniTimer::Da(m_azienda), m_orologio(), {}, ComputerName());
+    });
+    // Their windows and clients are not part of this build.
+    for (const char* nome : {"ImportaDatiClient", "ImportaPulsantiereWeb", "GeneraMenuGiorno"})
+        m_jobs.RegistraAssente(QString::fromLatin1(nome));
+}
+
+void TJobsMain::LavoriAvvio()
+{
+    const TImpostazioniTimer imp = TImpostazioniTimer::Da(m_azienda);
+    if (!m_senzaCompagni)
+        m_jobs.Avvia(QStringLiteral("AvviaApplicazioniAvvio"));
+    if (!imp.Si("HR_CITRINE_ImpAttivo") && imp.Si("HR_CITRINE_CheckSyncImport"))
+        m_jobs.Avvia(QStringLiteral("VerificaSincronizzazioneImportSQL"));
 }
 
 TJobsMain::~TJobsMain()

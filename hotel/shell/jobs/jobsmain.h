@@ -49,6 +49,10 @@ public:
     TEsitoChiusuraClienti ChiudiApplicazioniOLE(IClientiAutomazione& clienti, bool soloPuntiVendita,
                                                 ProgressReporter* progresso = nullptr);
     void ApriApplicazioniOLE() { AbilitaTimers(true); }
+    // The start-up jobs, after the timers: the programs of APPLICAZIONI (not with "/nohost")
+    // and the SQL Server import check. An error of a job reaches the caller.
+    void LavoriAvvio();
+
     // How the close waits (tests shorten it).
     std::function<void(int ms)> attesaChiusura;
     // The endpoints the settings ask for; failures are logged and the start goes on.

@@ -14,6 +14,7 @@
 #include "common/core/clock.h"
 #include "common/core/errors.h"
 #include "common/core/prompt.h"
+#include "common/db/programcontext.h"
 #include <QCloseEvent>
 #include "hotel/shell/ui/tribbon.h"
 #include <QAction>
@@ -135,16 +136,31 @@ TfrmMain::TfrmMain(const TAvvioVariz& avvio, QWidget* parent) : QMainWindow(pare
 
     if (avvio.AvvioCompletato() && avvio.Parametri() && avvio.Azienda() && variz::Parametri()) {
         m_jobs = new TJobsMain(*variz::Parametri(), *avvio.Parametri(), *avvio.Azienda(), OrologioProgramma(), this);
-        connect(m_jobs, &TJobsMain::UscitaAutomatica, this, &QWidget::close);
+        connect(m_jobs, &TJobsMain::UscitaAutomatica, this, [this] {
+            m_chiusuraAppAuto = true;
+            close();
+        });
+        m_jobs->SenzaProgrammiCompagni(avvio.Riga().noHost);
         m_jobs->AbilitaTimers(true);
         // Dialogs that change shared data pause the jobs while they are open.
         m_comandi->Esecutore().SetAbilitaTimers([jobs = m_jobs](bool abilita) { jobs->AbilitaTimers(abilita); });
         m_jobs->ApriEndpoint();
+        try {
+            m_jobs->LavoriAvvio();
+        } catch (const std::exception& e) {
+            WriteLog(QStringLiteral("Avvio: %1").arg(QString::fromUtf8(e.what())), true);
+        }
     }
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event)
 {
+    TStatoChiusura stato;
+    stato.chiusuraAppAuto = m_chiusuraAppAuto;
+    if (!PuoChiudere(stato)) {
+        event->ignore();
+        return;
+    }
     if (m_jobs)
         m_jobs->AbilitaTimers(false);
     QMainWindow::closeEvent(event);

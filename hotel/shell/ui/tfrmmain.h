@@ -65,6 +65,7 @@ private:
     std::unique_ptr<TComandiFinestra> m_comandi;
     TJobsMain* m_jobs = nullptr;
     QLabel* m_pannelli[3] = {};
+    bool m_chiusuraAppAuto = false; // the automatic exit closes without asking
 };
 
 } // namespace shell

@@ -348,7 +348,12 @@ TEST_F(TfrmMainTest, WithInternalMessagesOnThePollRunsOnItsTimerAndClosingStopsI
     EXPECT_EQ(SQLValueConn(conn(), QStringLiteral("SELECT COUNT(*) FROM MESSAGGI")).toInt(), 0);
     EXPECT_TRUE(jobs.Abilitato(QStringLiteral("tmrMessaggi"))) << "re-armed after its run";
 
-    w.close();
+    prompts.answerConfirm(false);
+    EXPECT_FALSE(w.close()) << "the user answered no";
+    EXPECT_TRUE(jobs.Abilitato(QStringLiteral("tmrMessaggi")));
+    prompts.answerConfirm(true);
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(prompts.asked().back().text, QStringLiteral("Attenzione! Si vuole veramente uscire dal programma?"));
     EXPECT_FALSE(jobs.Abilitato(QStringLiteral("tmrMessaggi")));
 }
 

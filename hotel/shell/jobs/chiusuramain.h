@@ -35,6 +35,15 @@ public:
     virtual void ChiediUscita(bool soloPuntiVendita) = 0;
 };
 
+// Until the automation servers are part of the build: nobody is connected.
+class TNessunClienteAutomazione : public IClientiAutomazione
+{
+public:
+    TConteggioClienti Conteggio() const override { return {}; }
+    QStringList Connessi(bool) const override { return {}; }
+    void ChiediUscita(bool) override {}
+};
+
 // The number the other windows test before exclusive work: with soloPuntiVendita the remote
 // touch points of sale plus 1 when any in-process object is one, else every client.
 int ApplicazioniOLEAttive(const TConteggioClienti& c, bool soloPuntiVendita);

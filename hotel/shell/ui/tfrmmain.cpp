@@ -161,8 +161,12 @@ void TfrmMain::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    if (m_jobs)
+    if (m_jobs) {
         m_jobs->AbilitaTimers(false);
+        // The companion programs this program started end with it.
+        TNessunClienteAutomazione clienti;
+        m_jobs->ChiudiApplicazioniOLE(clienti, false);
+    }
     QMainWindow::closeEvent(event);
 }
 

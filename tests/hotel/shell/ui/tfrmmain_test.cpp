@@ -27,7 +27,10 @@
 #include <QDir>
 #include <QLabel>
 #include <QSysInfo>
+#include <QTemporaryDir>
 #include <QThread>
+#include <QFile>
+#include <QFileInfo>
 #include <atomic>
 #include <thread>
 #include <gtest/gtest.h>
@@ -355,6 +358,48 @@ TEST_F(TfrmMainTest, WithInternalMessagesOnThePollRunsOnItsTimerAndClosingStopsI
     EXPECT_TRUE(w.close());
     EXPECT_EQ(prompts.asked().back().text, QStringLiteral("Attenzione! Si vuole veramente uscire dal programma?"));
     EXPECT_FALSE(jobs.Abilitato(QStringLiteral("tmrMessaggi")));
+}
+
+TEST_F(TfrmMainTest, ACompanionProgramStartsOnceAndEndsWithTheWindow)
+{
+    ExecSQLConn(config(), QStringLiteral("INSERT INTO PARAMETRI (ID_AZIENDA, ID_PARAMETRO, VAL_PARAMETRO) "
+                                         "VALUES ('AZIENDA', 'R_MB_Abilita', 'si')"), -1);
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Menuvox")));
+    const QString programma = dir.path() + QStringLiteral("/Menuvox/Menuvox");
+    {
+        QFile f(programma);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\necho $$ >> avvii.txt\nexec sleep 30\n");
+    }
+    QFile::setPermissions(programma, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const auto avvii = [&] {
+        QFile f(dir.path() + QStringLiteral("/Menuvox/avvii.txt"));
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).split(u'\n', Qt::SkipEmptyParts) : QStringList{};
+    };
+
+    shell::TfrmMain w(start(QStringLiteral("Variz")));
+    ASSERT_NE(w.Jobs(), nullptr);
+    TJobsMain& jobs = *w.Jobs();
+    jobs.CartellaProgrammi(dir.path());
+    jobs.AbilitaTimers(true);
+    for (int i = 0; i < 200 && avvii().isEmpty(); ++i)
+        QThread::msleep(10);
+    jobs.AbilitaTimers(false);
+    jobs.AbilitaTimers(true);
+    QThread::msleep(200);
+    const QStringList pid = avvii();
+    ASSERT_EQ(pid.size(), 1) << "still running: not started again";
+    EXPECT_TRUE(jobs.Compagni().InEsecuzione(QStringLiteral("Menuvox")));
+
+    prompts.answerConfirm(true);
+    EXPECT_TRUE(w.close());
+    bool finito = false;
+    for (int i = 0; i < 200 && !finito; ++i) {
+        finito = !QFileInfo::exists(QStringLiteral("/proc/") + pid[0].trimmed());
+        QThread::msleep(10);
+    }
+    EXPECT_TRUE(finito) << "the program this window started ends with it";
 }
 
 // Forwards to the progress window and takes its picture half-way (the update reports percent).

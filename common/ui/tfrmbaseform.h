@@ -38,8 +38,10 @@ protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // The key rule of the window for a key delivered to its focused control; true consumes it.
+    virtual bool GestisciTasto(QWidget* focus, class QKeyEvent* key);
+
 private:
-    bool GestisciTasto(QWidget* focus, class QKeyEvent* key);
     bool m_creata = false;
 };
 

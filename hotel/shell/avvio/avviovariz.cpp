@@ -1,4 +1,7 @@
 #include "hotel/shell/avvio/avviovariz.h"
+#include "common/sys/version.h"
+#include "hotel/shell/look/aggiornamento.h"
+#include <QProcess>
 #include "common/core/clock.h"
 #include "common/core/errors.h"
 #include "common/core/formatsettings.h"
@@ -243,9 +246,21 @@ bool TAvvioVariz::passiPrimaDelLogin(bool& sceltaAutomatica)
         }
     }
     avanza(17);
-    if (SQLExistsConn(*m_config, QStringLiteral("PARAMETRI"),
-                      QStringLiteral("UPPER(ID_PARAMETRO) = 'H_CARTELLAAGGIORNAMENTO' AND VAL_PARAMETRO <> ''")))
-        assente(QStringLiteral("aggiornamento del programma"));
+    {
+        // A newer installer left in the shared update folder, signed under the pinned key,
+        // is started and ends this start.
+        const QString cartella = SQLValueConn(*m_config, QStringLiteral(
+            "SELECT FIRST 1 VAL_PARAMETRO FROM PARAMETRI WHERE ID_PARAMETRO = 'H_CartellaAggiornamento' "
+            "AND VAL_PARAMETRO IS NOT NULL AND VAL_PARAMETRO <> ''")).toString();
+        auto lancia = m_opzioni.lanciaInstaller;
+        if (!lancia)
+            lancia = [](const QString& p, const QStringList& a, const QString& wd) { return QProcess::startDetached(p, a, wd); };
+        if (!cartella.isEmpty()
+            && VerificaAggiornamentoLocale(cartella, m_prgVersion, ProgramVersionText(), ChiaveAggiornamenti(), lancia)) {
+            m_aggiornamentoAvviato = true;
+            return false;
+        }
+    }
     // 18: the configuration schema.
     avanza(18);
     {

@@ -54,6 +54,8 @@ struct TAvvioOpzioni
     std::optional<QString> nomeComputer; // unset: this computer's name
     bool creaDatabase = true;     // create the embedded databases when missing
     QString urlServizioPagamenti; // empty: the payment service's address by the settings
+    // Starts an update's installer (path, arguments, working folder); unset: a detached process.
+    std::function<bool(const QString&, const QStringList&, const QString&)> lanciaInstaller;
 };
 
 class TAvvioVariz
@@ -76,6 +78,8 @@ public:
     void Chiudi();
 
     bool AvvioCompletato() const { return m_completato; }
+    // The start ended because a newer signed installer of the update folder was started.
+    bool AggiornamentoAvviato() const { return m_aggiornamentoAvviato; }
     const TRigaComando& Riga() const { return m_riga; }
     int PrgVersion() const { return m_prgVersion; }
     QString NomeEdizione() const { return m_nomeEdizione; }
@@ -117,6 +121,7 @@ private:
     IAvvioInterfaccia& m_ui;
     TRigaComando m_riga;
     int m_prgVersion = 0;
+    bool m_aggiornamentoAvviato = false;
     QString m_nomeEdizione, m_titolo, m_postazione, m_azienda;
     uint32_t m_sessionId = 0;
     bool m_completato = false;

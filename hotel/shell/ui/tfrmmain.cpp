@@ -6,6 +6,8 @@
 #include "hotel/settings/params/parametriazienda.h"
 #include "hotel/shell/avvio/avviovariz.h"
 #include "hotel/shell/avvio/comandiedizione.h"
+#include "hotel/shell/ui/aspettomain.h"
+#include "hotel/shell/ui/startscreenmain.h"
 #include "hotel/shell/comandi/esecutorecomandi.h"
 #include "hotel/shell/ui/tcomandifinestra.h"
 #include "hotel/shell/jobs/jobsmain.h"
@@ -69,6 +71,7 @@ const Comando kComandi[] = {
     {"Sistema", "actSistemaMagazzinoNBR", "Magazzino cloud"},
     {"Sistema", "actSistemaNumerazioneProgressivi", "Numerazione progressivi"},
     {"Sistema", "actSistemaListiniTempo", "Listini a tempo"},
+    {"Sistema", "actSistemaAvviaStartScreen", "Avvia Start Screen"},
     {"Sistema", "actEsci", "Esci"},
     {"Aiuto", "actHelpTeleassistenza", "Teleassistenza"},
     {"Aiuto", "actHelpContatti", "Contatti"},
@@ -121,6 +124,11 @@ TfrmMain::TfrmMain(const TAvvioVariz& avvio, QWidget* parent) : QMainWindow(pare
     QAction* esci = m_ribbon->Comando(QStringLiteral("actEsci"));
     esci->setEnabled(true);
     connect(esci, &QAction::triggered, this, &QWidget::close);
+    QAction* startScreen = m_ribbon->Comando(QStringLiteral("actSistemaAvviaStartScreen"));
+    startScreen->setEnabled(true);
+    connect(startScreen, &QAction::triggered, this, [this] {
+        ApriStartScreen(*m_area, *m_ribbon, m_avvio, m_avvio.Parametri() ? m_avvio.Parametri()->p_AppStyle : QString());
+    });
     m_ribbon->Aggiorna();
 
     for (int i = 0; i < 3; ++i) {
@@ -131,6 +139,7 @@ TfrmMain::TfrmMain(const TAvvioVariz& avvio, QWidget* parent) : QMainWindow(pare
     m_pannelli[2]->setText(QStringLiteral("Utente: ") + avvio.NomeUtente());
     m_comandi = std::make_unique<TComandiFinestra>(*this, avvio, *m_ribbon, *area, *m_pannelli[2]);
     m_ribbon->Aggiorna();
+    m_aspetto = new TAspettoMain(*this, *m_ribbon, *m_pannelli[0], avvio);
     setWindowTitle(avvio.Caption());
     resize(1024, 700);
 

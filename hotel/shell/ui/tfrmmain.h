@@ -20,6 +20,7 @@ class TRibbon;
 
 namespace shell {
 
+class TAspettoMain;
 class TComandiFinestra;
 
 class TfrmMain : public QMainWindow
@@ -33,6 +34,9 @@ public:
     // The background work; none when the start did not load the settings.
     TJobsMain* Jobs() const { return m_jobs; }
     QLabel* Pannello(int i) const { return m_pannelli[i]; }
+    // Look, language, tray notices.
+    TAspettoMain* Aspetto() const { return m_aspetto; }
+    QMdiArea* AreaMdi() const { return m_area; }
     // The commands: rights, runner, change of user (tcomandifinestra.h).
     TComandiFinestra& Comandi() const { return *m_comandi; }
 
@@ -65,6 +69,7 @@ private:
     std::unique_ptr<TComandiFinestra> m_comandi;
     TJobsMain* m_jobs = nullptr;
     QLabel* m_pannelli[3] = {};
+    TAspettoMain* m_aspetto = nullptr;
     bool m_chiusuraAppAuto = false; // the automatic exit closes without asking
 };
 

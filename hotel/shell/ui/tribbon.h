@@ -4,6 +4,7 @@
 // are all hidden is left out.
 #include <QTabWidget>
 #include <QHash>
+#include <QStringList>
 
 class QAction;
 
@@ -21,7 +22,28 @@ public:
     // Rebuilds the tabs from the actions' visibility.
     void Aggiorna();
 
+    // The user's layout: the tab order and the commands the user hid (on top of those the
+    // edition hides). Applying rebuilds the tabs.
+    QStringList OrdineSchede() const;
+    QStringList Nascosti() const { return m_nascosti; }
+    void ApplicaLayout(const QStringList& ordine, const QStringList& nascosti);
+    // A page of its own after the command tabs (the look and language page).
+    void ImpostaPaginaFissa(const QString& titolo, QWidget* pagina);
+    // Larger buttons in touch mode.
+    void ImpostaTouch(bool touch);
+    // The customisation menu (right click on the tabs): one check per visible command.
+    void MostraPersonalizzazione(const QPoint& dove);
+
+signals:
+    // The user closed the customisation menu after changing the layout.
+    void layoutModificato();
+
 private:
+    QStringList m_nascosti;
+    QString m_titoloFisso;
+    QWidget* m_paginaFissa = nullptr;
+    bool m_touch = false;
+
     struct Scheda
     {
         QString titolo;

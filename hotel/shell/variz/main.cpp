@@ -70,7 +70,8 @@ int avvia(QApplication& app, const QStringList& argomenti, const TRigaComando& r
     const bool ok = avvio.Esegui();
     server.SetServerReady();
     server.AvvioCompletato(ok);
-    int rc = 1;
+    // A start that handed over to the update's installer ends without error.
+    int rc = avvio.AggiornamentoAvviato() ? 0 : 1;
     if (ok) {
         if (riga.exitAfterStart) {
             rc = 0;

@@ -8,8 +8,16 @@
 #include "common/db/cursor.h"
 #include "common/db/dbhelpers.h"
 #include "hotel/settings/company/companyfixture.h"
+#include "common/db/dbaccess.h"
 #include "hotel/shell/avvio/avviovariz.h"
+#include "hotel/shell/look/aggiornamento.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
+#include <QTemporaryDir>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
 #include <gtest/gtest.h>
 
 using namespace variz;
@@ -297,6 +305,80 @@ TEST_F(AvvioVarizTest, WithoutAHostNameNoRowIsUpdatedAndTheStartGoesOn)
     TAvvioVariz& a = start({QStringLiteral("/u:ADMIN"), QStringLiteral("/a:AZIENDA")}, QStringLiteral("variz"), QString());
     EXPECT_TRUE(a.Esegui()) << prompts.messages().join(u'\n').toStdString();
     EXPECT_FALSE(SQLExistsConn(config(), QStringLiteral("POSTAZIONI"), QStringLiteral("IPADDRESS IS NOT NULL")));
+}
+
+} // namespace
+
+namespace {
+
+// The update folder's signed installer: started with "/SILENT" and the start ends; unsigned,
+// the start goes on.
+TEST_F(AvvioVarizTest, ANewerSignedInstallerOfTheUpdateFolderEndsTheStart)
+{
+    QTemporaryDir conf;
+    TDBAccess::SetConfigDir(conf.path());
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> chiave(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    {
+        QFile pem(conf.filePath(QStringLiteral("aggiornamenti.pem")));
+        ASSERT_TRUE(pem.open(QIODevice::WriteOnly));
+        BIO* b = BIO_new(BIO_s_mem());
+        PEM_write_bio_PUBKEY(b, chiave.get());
+        char* dati = nullptr;
+        pem.write(dati, BIO_get_mem_data(b, &dati));
+        BIO_free(b);
+    }
+    const QString cartella = conf.filePath(QStringLiteral("AGGIORNAMENTI"));
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    const QString installer = QDir(cartella).filePath(QStringLiteral("setup.run"));
+    const QByteArray contenuto = "#!/bin/sh\n";
+    {
+        QFile f(installer);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenuto);
+        QFile inf(QDir(cartella).filePath(QStringLiteral("updatehotel.inf")));
+        ASSERT_TRUE(inf.open(QIODevice::WriteOnly));
+        inf.write(TestoFileControllo(cartella, 1, QStringLiteral("9999.0"), {{QStringLiteral("setup.run")}}));
+    }
+    companySetting(QStringLiteral("H_CartellaAggiornamento"), cartella);
+
+    QStringList lanciati;
+    auto avviaCon = [&] {
+        TAvvioOpzioni o;
+        o.argomenti = {QStringLiteral("/u:ADMIN"), QStringLiteral("/a:AZIENDA"), QStringLiteral("/p:Variz")};
+        o.configPath = configPath();
+        o.companyPath = dbPath();
+        o.nomeComputer = QSysInfo::machineHostName();
+        o.creaDatabase = false;
+        o.lanciaInstaller = [&lanciati](const QString& p, const QStringList& a, const QString& wd) {
+            lanciati << QFileInfo(p).fileName() + u' ' + a.join(u' ') + u' ' + wd;
+            QDir(QFileInfo(p).absolutePath()).removeRecursively();
+            return true;
+        };
+        avvio = std::make_unique<TAvvioVariz>(o, ui);
+        return avvio->Esegui();
+    };
+    EXPECT_TRUE(avviaCon()) << "not signed: the start goes on";
+    EXPECT_TRUE(lanciati.isEmpty());
+    avvio.reset();
+
+    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+    size_t n = 0;
+    EVP_DigestSignInit(ctx, nullptr, EVP_sha256(), nullptr, chiave.get());
+    EVP_DigestSignUpdate(ctx, contenuto.constData(), size_t(contenuto.size()));
+    EVP_DigestSignFinal(ctx, nullptr, &n);
+    QByteArray firma(int(n), 0);
+    EVP_DigestSignFinal(ctx, reinterpret_cast<unsigned char*>(firma.data()), &n);
+    firma.resize(int(n));
+    EVP_MD_CTX_free(ctx);
+    {
+        QFile sig(installer + QStringLiteral(".sig"));
+        ASSERT_TRUE(sig.open(QIODevice::WriteOnly));
+        sig.write(firma);
+    }
+    EXPECT_FALSE(avviaCon());
+    EXPECT_TRUE(avvio->AggiornamentoAvviato());
+    EXPECT_EQ(lanciati, QStringList{QStringLiteral("setup.run /SILENT ") + cartella});
+    TDBAccess::SetConfigDir({});
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "common/printing/ireportgenerico.h"
 #include "common/ui/modaldriver.h"
 #include "common/ui/tfrmprogress.h"
-#include "hotel/settings/company/companyfixture.h"
+#include "mainwindowfixture.h"
 #include "hotel/settings/schema/newdatabase.h"
 #include "hotel/shell/avvio/avviovariz.h"
 #include "hotel/settings/params/lockowner.h"
@@ -39,55 +39,6 @@ using namespace variz;
 using namespace variz::test;
 
 namespace {
-
-QString screenshotFolder()
-{
-    const QString folder = QStringLiteral(VARIZ_BIN_DIR "/../screenshots");
-    QDir().mkpath(folder);
-    return folder;
-}
-
-class NoWindows : public IAvvioInterfaccia
-{
-public:
-    class Nothing : public ProgressReporter
-    {
-        void start(const QString&, int) override {}
-        void step(int, const QString&) override {}
-        void finish() override {}
-    } nothing;
-    ProgressReporter& Splash() override { return nothing; }
-    bool Login(Connection&, QString&, QString&, TDateTime&) override { return false; }
-};
-
-class TfrmMainTest : public CompanyFixture
-{
-protected:
-    void SetUp() override
-    {
-        ensureApplication();
-        CompanyFixture::SetUp();
-    }
-    void TearDown() override
-    {
-        avvio.reset();
-        CompanyFixture::TearDown();
-    }
-    TAvvioVariz& start(const QString& edizione)
-    {
-        TAvvioOpzioni o;
-        o.argomenti = {QStringLiteral("/u:ADMIN"), QStringLiteral("/a:AZIENDA"), QStringLiteral("/p:") + edizione};
-        o.configPath = configPath();
-        o.companyPath = dbPath();
-        o.nomeComputer = QSysInfo::machineHostName();
-        o.creaDatabase = false;
-        avvio = std::make_unique<TAvvioVariz>(o, ui);
-        EXPECT_TRUE(avvio->Esegui()) << prompts.messages().join(u'\n').toStdString();
-        return *avvio;
-    }
-    NoWindows ui;
-    std::unique_ptr<TAvvioVariz> avvio;
-};
 
 TEST_F(TfrmMainTest, HotelMainWindowShowsTheEditionsCommandsCompanyAndUser)
 {

@@ -6,7 +6,10 @@
 #include "hotel/settings/params/parametriazienda.h"
 #include "common/net/networkaddress.h"
 #include "hotel/shell/jobs/endpointcomandi.h"
+#include "hotel/restaurant/kitchen/escposexception.h"
+#include "hotel/restaurant/kitchen/gestorecomandeescpos.h"
 #include "hotel/shell/jobs/lavoriavvio.h"
+#include "hotel/shell/jobs/stampeescposmain.h"
 #include "hotel/shell/jobs/pollmessaggi.h"
 #include "hotel/shell/jobs/relaysignalr.h"
 #include "hotel/shell/jobs/tabellatimer.h"
@@ -61,6 +64,38 @@ TJobsMain::TJobsMain(const TParametri& parametri, TParametriAzienda& azienda, Co
         m_jobs.RegistraAssente(QString::fromLatin1(nome));
 }
 
+void TJobsMain::InizializzaStampeESCPOS(Connection& config)
+{
+    if (!m_stampe)
+        m_stampe = std::make_unique<TStampeESCPOSMain>();
+    if (!m_avvisiESCPOS)
+        m_avvisiESCPOS = std::make_unique<TAvvisiErroriESCPOS>(
+            config, TAvvisiErroriESCPOS::SuMessaggi(m_company, m_parametri.id_postaz), nullptr);
+    m_stampe->Inizializza(config);
+    m_avvisiESCPOS->Riparti(m_orologio());
+    TGestoreComandeESCPOS* gestore = m_stampe->Gestore();
+    if (!gestore)
+        return;
+    gestore->SetOnError([this](TESCPOSPrintManager*, const ESCPOSException& e) {
+        const TAvvisiErroriESCPOS::Errore errore{e.ErrorType, e.PrinterIP, e.PrinterPort, e.PrinterDescription};
+        // Raised on the printing thread; the database and the clients belong to this one.
+        QMetaObject::invokeMethod(
+            this,
+            [this, errore] {
+                TAzienda* azienda = Azienda();
+                if (!azienda || !m_avvisiESCPOS)
+                    return;
+                try {
+                    if (const std::unique_ptr<TClients> clienti = azienda->Clients())
+                        m_avvisiESCPOS->Avvisa(errore, *clienti, m_orologio());
+                } catch (const std::exception& ex) {
+                    WriteLog(QStringLiteral("Avviso errore stampante ESC/POS: %1").arg(QString::fromUtf8(ex.what())), true);
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
 void TJobsMain::LavoriAvvio()
 {
     const TImpostazioniTimer imp = TImpostazioniTimer::Da(m_azienda);
@@ -72,6 +107,8 @@ void TJobsMain::LavoriAvvio()
 
 TJobsMain::~TJobsMain()
 {
+    // The printing thread first: its errors are queued to this object.
+    m_stampe.reset();
     // Endpoints first: their threads hand work to this object.
     m_tablora.reset();
     m_nimbara.reset();

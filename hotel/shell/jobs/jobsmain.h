@@ -20,6 +20,8 @@ class TEndpointComandi;
 class TParametri;
 class TParametriAzienda;
 class TRelaySignalR;
+class TStampeESCPOSMain;
+class TAvvisiErroriESCPOS;
 
 class TJobsMain : public QObject
 {
@@ -53,6 +55,12 @@ public:
     // and the SQL Server import check. An error of a job reaches the caller.
     void LavoriAvvio();
 
+    // The ESC/POS spooler and its printers (unreachable ones are warned about through the
+    // prompts); its printer errors become notices to the workstations, on the main thread.
+    // Called again when printers are switched on or off.
+    void InizializzaStampeESCPOS(Connection& config);
+    TStampeESCPOSMain* StampeESCPOS() const { return m_stampe.get(); }
+
     // How the close waits (tests shorten it).
     std::function<void(int ms)> attesaChiusura;
     // The endpoints the settings ask for; failures are logged and the start goes on.
@@ -83,6 +91,8 @@ private:
     QString m_satellite;
     QString m_cartella;
     bool m_senzaCompagni = false;
+    std::unique_ptr<TAvvisiErroriESCPOS> m_avvisiESCPOS;
+    std::unique_ptr<TStampeESCPOSMain> m_stampe;
 };
 
 } // namespace variz

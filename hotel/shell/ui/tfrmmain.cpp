@@ -11,6 +11,7 @@
 #include "hotel/shell/comandi/esecutorecomandi.h"
 #include "hotel/shell/ui/tcomandifinestra.h"
 #include "hotel/shell/jobs/jobsmain.h"
+#include "hotel/shell/jobs/stampeescposmain.h"
 #include "hotel/shell/jobs/produzionenegativi.h"
 #include "hotel/settings/company/utentecomandi.h"
 #include "common/core/clock.h"
@@ -155,6 +156,8 @@ TfrmMain::TfrmMain(const TAvvioVariz& avvio, QWidget* parent) : QMainWindow(pare
         m_comandi->Esecutore().SetAbilitaTimers([jobs = m_jobs](bool abilita) { jobs->AbilitaTimers(abilita); });
         m_jobs->ApriEndpoint();
         try {
+            if (avvio.Config())
+                m_jobs->InizializzaStampeESCPOS(*avvio.Config());
             m_jobs->LavoriAvvio();
         } catch (const std::exception& e) {
             WriteLog(QStringLiteral("Avvio: %1").arg(QString::fromUtf8(e.what())), true);
@@ -166,6 +169,7 @@ void TfrmMain::closeEvent(QCloseEvent* event)
 {
     TStatoChiusura stato;
     stato.chiusuraAppAuto = m_chiusuraAppAuto;
+    stato.codeESCPOS = m_jobs && m_jobs->StampeESCPOS() && m_jobs->StampeESCPOS()->CodeDiStampaPresenti();
     if (!PuoChiudere(stato)) {
         event->ignore();
         return;

@@ -12,6 +12,8 @@
 #include "hotel/settings/login/ui/tformlogin.h"
 #include "hotel/shell/ui/tcomandifinestra.h"
 #include "hotel/shell/jobs/jobsmain.h"
+#include "hotel/shell/jobs/stampeescposmain.h"
+#include "hotel/restaurant/kitchen/gestorecomandeescpos.h"
 #include "common/db/dbhelpers.h"
 #include "hotel/shell/ui/tfrmmain.h"
 #include "hotel/shell/ui/tfrmsbloccasezionali.h"
@@ -309,6 +311,29 @@ TEST_F(TfrmMainTest, WithInternalMessagesOnThePollRunsOnItsTimerAndClosingStopsI
     EXPECT_TRUE(w.close());
     EXPECT_EQ(prompts.asked().back().text, QStringLiteral("Attenzione! Si vuole veramente uscire dal programma?"));
     EXPECT_FALSE(jobs.Abilitato(QStringLiteral("tmrMessaggi")));
+}
+
+TEST_F(TfrmMainTest, QueuedKitchenTicketsChangeTheCloseQuestion)
+{
+    // The loopback refuses port 9 at once: the printer answers, so no warning.
+    ExecSQLConn(config(), QStringLiteral("INSERT INTO STAMPANTI_ESCPOS (ID, DESCRIZIONE, IPADDRESS, PORT, ENABLED) "
+                                         "VALUES (1, 'Cucina', '127.0.0.1', 9, TRUE)"), -1);
+    shell::TfrmMain w(start(QStringLiteral("Variz")));
+    ASSERT_NE(w.Jobs(), nullptr);
+    ASSERT_NE(w.Jobs()->StampeESCPOS(), nullptr);
+    TGestoreComandeESCPOS* gestore = w.Jobs()->StampeESCPOS()->Gestore();
+    ASSERT_NE(gestore, nullptr);
+    EXPECT_EQ(w.Jobs()->StampeESCPOS()->Stampanti().size(), 1u);
+    gestore->SospendiThreadDiStampa();
+    gestore->StampaMessaggio(1, w.Jobs()->StampeESCPOS()->Stampanti()[0], QStringLiteral("PC1"), QStringLiteral("prova"));
+
+    prompts.answerConfirm(false);
+    EXPECT_FALSE(w.close());
+    EXPECT_EQ(prompts.asked().back().text,
+              QStringLiteral("Attenzione! Ci sono code di stampa ESC/POS in sospeso che verrano eliminate in caso di "
+                             "chiusura del programma. Si vuole veramente uscire?"));
+    prompts.answerConfirm(true);
+    EXPECT_TRUE(w.close());
 }
 
 TEST_F(TfrmMainTest, ACompanionProgramStartsOnceAndEndsWithTheWindow)

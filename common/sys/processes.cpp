@@ -211,4 +211,24 @@ bool IsProcessRunning(const QString& fileName)
     return false;
 }
 
+bool EndProcess(const ProcessHandle& handle, int timeoutMs)
+{
+    if (!IsProcessAlive(handle) || handle.pid == ::getpid())
+        return !IsProcessAlive(handle);
+    // The start time was checked just above; a pid reused within these few instructions is
+    // not a real risk for programs that this process started itself.
+    if (::kill(pid_t(handle.pid), SIGTERM) != 0)
+        return !IsProcessAlive(handle);
+    QDeadlineTimer deadline(timeoutMs);
+    while (stillThere(handle) && !deadline.hasExpired())
+        QThread::msleep(10);
+    if (stillThere(handle)) {
+        ::kill(pid_t(handle.pid), SIGKILL);
+        QDeadlineTimer fine(1000);
+        while (stillThere(handle) && !fine.hasExpired())
+            QThread::msleep(10);
+    }
+    return !stillThere(handle);
+}
+
 } // namespace variz

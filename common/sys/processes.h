@@ -58,5 +58,9 @@ void WaitProgram(const ProcessHandle& handle, int intervalMs = 100);
 // waits up to timeoutMs for each to end. Processes that may not be signalled are skipped.
 void KillProcess(const QString& fileName, int timeoutMs = 5000);
 bool IsProcessRunning(const QString& fileName);
+// Ends the one process of handle: asked to end (SIGTERM), ended (SIGKILL) when it is still
+// there after timeoutMs. A handle whose process is gone or was reused does nothing. True
+// when the process is no longer running.
+bool EndProcess(const ProcessHandle& handle, int timeoutMs = 5000);
 
 } // namespace variz

@@ -1,11 +1,19 @@
 #include "hotel/shell/jobs/jobsmain.h"
 #include "common/db/programcontext.h"
+#include "hotel/settings/company/azienda.h"
+#include "hotel/settings/company/clients.h"
 #include "hotel/settings/params/parametri.h"
 #include "hotel/settings/params/parametriazienda.h"
+#include "common/net/networkaddress.h"
 #include "hotel/shell/jobs/endpointcomandi.h"
+#include "hotel/restaurant/kitchen/escposexception.h"
+#include "hotel/restaurant/kitchen/gestorecomandeescpos.h"
+#include "hotel/shell/jobs/lavoriavvio.h"
+#include "hotel/shell/jobs/stampeescposmain.h"
 #include "hotel/shell/jobs/pollmessaggi.h"
 #include "hotel/shell/jobs/relaysignalr.h"
 #include "hotel/shell/jobs/tabellatimer.h"
+#include <QCoreApplication>
 
 namespace variz {
 
@@ -47,10 +55,60 @@ TJobsMain::TJobsMain(const TParametri& parametri, TParametriAzienda& azienda, Co
         WriteLog(QStringLiteral("Chiusura automatica applicazione"), true);
         emit UscitaAutomatica();
     });
+    m_jobs.Registra(QStringLiteral("AvviaApplicazioniAvvio"), [this] { AvviaApplicazioniAvvio(m_company, m_compagni); });
+    m_jobs.Registra(QStringLiteral("VerificaSincronizzazioneImportSQL"), [this] {
+        VerificaSincronizzazioneImportSQL(TImpostazioniTimer::Da(m_azienda), m_orologio(), {}, ComputerName());
+    });
+    // Their windows and clients are not part of this build.
+    for (const char* nome : {"ImportaDatiClient", "ImportaPulsantiereWeb", "GeneraMenuGiorno"})
+        m_jobs.RegistraAssente(QString::fromLatin1(nome));
+}
+
+void TJobsMain::InizializzaStampeESCPOS(Connection& config)
+{
+    if (!m_stampe)
+        m_stampe = std::make_unique<TStampeESCPOSMain>();
+    if (!m_avvisiESCPOS)
+        m_avvisiESCPOS = std::make_unique<TAvvisiErroriESCPOS>(
+            config, TAvvisiErroriESCPOS::SuMessaggi(m_company, m_parametri.id_postaz), nullptr);
+    m_stampe->Inizializza(config);
+    m_avvisiESCPOS->Riparti(m_orologio());
+    TGestoreComandeESCPOS* gestore = m_stampe->Gestore();
+    if (!gestore)
+        return;
+    gestore->SetOnError([this](TESCPOSPrintManager*, const ESCPOSException& e) {
+        const TAvvisiErroriESCPOS::Errore errore{e.ErrorType, e.PrinterIP, e.PrinterPort, e.PrinterDescription};
+        // Raised on the printing thread; the database and the clients belong to this one.
+        QMetaObject::invokeMethod(
+            this,
+            [this, errore] {
+                TAzienda* azienda = Azienda();
+                if (!azienda || !m_avvisiESCPOS)
+                    return;
+                try {
+                    if (const std::unique_ptr<TClients> clienti = azienda->Clients())
+                        m_avvisiESCPOS->Avvisa(errore, *clienti, m_orologio());
+                } catch (const std::exception& ex) {
+                    WriteLog(QStringLiteral("Avviso errore stampante ESC/POS: %1").arg(QString::fromUtf8(ex.what())), true);
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void TJobsMain::LavoriAvvio()
+{
+    const TImpostazioniTimer imp = TImpostazioniTimer::Da(m_azienda);
+    if (!m_senzaCompagni)
+        m_jobs.Avvia(QStringLiteral("AvviaApplicazioniAvvio"));
+    if (!imp.Si("HR_CITRINE_ImpAttivo") && imp.Si("HR_CITRINE_CheckSyncImport"))
+        m_jobs.Avvia(QStringLiteral("VerificaSincronizzazioneImportSQL"));
 }
 
 TJobsMain::~TJobsMain()
 {
+    // The printing thread first: its errors are queued to this object.
+    m_stampe.reset();
     // Endpoints first: their threads hand work to this object.
     m_tablora.reset();
     m_nimbara.reset();
@@ -81,7 +139,35 @@ void TJobsMain::registra(const QString& nome, std::function<void()> lavoro)
 
 void TJobsMain::AbilitaTimers(bool abilita)
 {
-    variz::AbilitaTimers(m_jobs, TImpostazioniTimer::Da(m_azienda), abilita, m_orologio());
+    const TImpostazioniTimer imp = TImpostazioniTimer::Da(m_azienda);
+    if (abilita && !m_senzaCompagni) {
+        const QString cartella = m_cartella.isEmpty() ? QCoreApplication::applicationDirPath() : m_cartella;
+        for (const TProgrammaCompagno& p : ProgrammiCompagniAvvio(imp, cartella)) {
+            if (m_compagni.Avvia(p) && ESatellite(p.nome))
+                m_satellite = p.nome;
+        }
+    }
+    variz::AbilitaTimers(m_jobs, imp, abilita, m_orologio());
+}
+
+TEsitoChiusuraClienti TJobsMain::ChiudiApplicazioniOLE(IClientiAutomazione& clienti, bool soloPuntiVendita,
+                                                       ProgressReporter* progresso)
+{
+    TChiusuraApplicazioni chiusura(clienti, m_compagni);
+    if (attesaChiusura)
+        chiusura.attendi = attesaChiusura;
+    chiusura.avvisaChiusuraSatellite = [this](const QString& satellite) {
+        TAzienda* azienda = Azienda();
+        if (!azienda)
+            return;
+        const std::unique_ptr<TClients> clienti = azienda->Clients();
+        if (clienti)
+            AvvisaChiusuraSatellite(m_company, *clienti, m_parametri.id_postaz, satellite);
+    };
+    TEsitoChiusuraClienti esito = chiusura.Chiudi(soloPuntiVendita, m_satellite, progresso);
+    if (!soloPuntiVendita)
+        m_satellite.clear();
+    return esito;
 }
 
 void TJobsMain::ApriEndpoint()

@@ -4,7 +4,9 @@
 // build lacks registered as absent), the internal message poll, the UDP command endpoints
 // and the relay, the automatic exit. The main window creates it, switches the timers with
 // AbilitaTimers and connects UscitaAutomatica to its close.
+#include "hotel/shell/jobs/chiusuramain.h"
 #include "hotel/shell/jobs/comandicloud.h"
+#include "hotel/shell/jobs/programmicompagni.h"
 #include "hotel/shell/jobs/registrojob.h"
 #include "hotel/shell/jobs/timerorologio.h"
 #include <QObject>
@@ -18,6 +20,8 @@ class TEndpointComandi;
 class TParametri;
 class TParametriAzienda;
 class TRelaySignalR;
+class TStampeESCPOSMain;
+class TAvvisiErroriESCPOS;
 
 class TJobsMain : public QObject
 {
@@ -30,8 +34,35 @@ public:
     TRegistroJob& Jobs() { return m_jobs; }
     TComandiCloud& Comandi() { return m_comandi; }
 
-    // All background work on or off, by the settings read now.
+    // All background work on or off, by the settings read now. Switching on also starts the
+    // companion programs the settings name whose process (started by us) is gone, unless
+    // the program runs without them ("/nohost", SenzaProgrammiCompagni).
     void AbilitaTimers(bool abilita);
+    void SenzaProgrammiCompagni(bool senza) { m_senzaCompagni = senza; }
+    // Where the companion programs are (the program's folder by default).
+    void CartellaProgrammi(const QString& cartella) { m_cartella = cartella; }
+    TProgrammiCompagni& Compagni() { return m_compagni; }
+    // The handheld host started by the timers ("" when none).
+    QString Satellite() const { return m_satellite; }
+
+    // Closes the automation clients (all, or the touch points of sale) and ends the companion
+    // programs this program started; with all clients, the other workstations are told that
+    // the handheld host is gone. ApriApplicazioniOLE switches the work on again.
+    TEsitoChiusuraClienti ChiudiApplicazioniOLE(IClientiAutomazione& clienti, bool soloPuntiVendita,
+                                                ProgressReporter* progresso = nullptr);
+    void ApriApplicazioniOLE() { AbilitaTimers(true); }
+    // The start-up jobs, after the timers: the programs of APPLICAZIONI (not with "/nohost")
+    // and the SQL Server import check. An error of a job reaches the caller.
+    void LavoriAvvio();
+
+    // The ESC/POS spooler and its printers (unreachable ones are warned about through the
+    // prompts); its printer errors become notices to the workstations, on the main thread.
+    // Called again when printers are switched on or off.
+    void InizializzaStampeESCPOS(Connection& config);
+    TStampeESCPOSMain* StampeESCPOS() const { return m_stampe.get(); }
+
+    // How the close waits (tests shorten it).
+    std::function<void(int ms)> attesaChiusura;
     // The endpoints the settings ask for; failures are logged and the start goes on.
     void ApriEndpoint();
 
@@ -56,6 +87,12 @@ private:
     std::unique_ptr<IConsegnaMessaggi> m_consegna;
     std::unique_ptr<TEndpointComandi> m_nimbara, m_tablora;
     std::unique_ptr<TRelaySignalR> m_relay;
+    TProgrammiCompagni m_compagni;
+    QString m_satellite;
+    QString m_cartella;
+    bool m_senzaCompagni = false;
+    std::unique_ptr<TAvvisiErroriESCPOS> m_avvisiESCPOS;
+    std::unique_ptr<TStampeESCPOSMain> m_stampe;
 };
 
 } // namespace variz

@@ -38,6 +38,11 @@ TImpostazioniTimer TImpostazioniTimer::Da(const TParametriAzienda& azienda)
             return azienda.GetStringParam(chiave, QString());
         if (e)
             return azienda.Postazione().GetStringParam(chiave, QString());
+        // Outside the catalogue: the company's row, then a row for every company, then the
+        // workstation's.
+        const QString societa = azienda.GetStringParam(chiave, QString());
+        if (!societa.isEmpty())
+            return societa;
         if (azienda.ParamExists(chiave, Variant::null(), Variant::null()))
             return azienda.GetGenericParam(chiave, Variant::null(), Variant::null());
         return azienda.Postazione().GetStringParam(chiave, QString());

@@ -11,11 +11,13 @@
 #include "hotel/shell/comandi/esecutorecomandi.h"
 #include "hotel/shell/ui/tcomandifinestra.h"
 #include "hotel/shell/jobs/jobsmain.h"
+#include "hotel/shell/jobs/stampeescposmain.h"
 #include "hotel/shell/jobs/produzionenegativi.h"
 #include "hotel/settings/company/utentecomandi.h"
 #include "common/core/clock.h"
 #include "common/core/errors.h"
 #include "common/core/prompt.h"
+#include "common/db/programcontext.h"
 #include <QCloseEvent>
 #include "hotel/shell/ui/tribbon.h"
 #include <QAction>
@@ -144,18 +146,40 @@ TfrmMain::TfrmMain(const TAvvioVariz& avvio, QWidget* parent) : QMainWindow(pare
 
     if (avvio.AvvioCompletato() && avvio.Parametri() && avvio.Azienda() && variz::Parametri()) {
         m_jobs = new TJobsMain(*variz::Parametri(), *avvio.Parametri(), *avvio.Azienda(), OrologioProgramma(), this);
-        connect(m_jobs, &TJobsMain::UscitaAutomatica, this, &QWidget::close);
+        connect(m_jobs, &TJobsMain::UscitaAutomatica, this, [this] {
+            m_chiusuraAppAuto = true;
+            close();
+        });
+        m_jobs->SenzaProgrammiCompagni(avvio.Riga().noHost);
         m_jobs->AbilitaTimers(true);
         // Dialogs that change shared data pause the jobs while they are open.
         m_comandi->Esecutore().SetAbilitaTimers([jobs = m_jobs](bool abilita) { jobs->AbilitaTimers(abilita); });
         m_jobs->ApriEndpoint();
+        try {
+            if (avvio.Config())
+                m_jobs->InizializzaStampeESCPOS(*avvio.Config());
+            m_jobs->LavoriAvvio();
+        } catch (const std::exception& e) {
+            WriteLog(QStringLiteral("Avvio: %1").arg(QString::fromUtf8(e.what())), true);
+        }
     }
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event)
 {
-    if (m_jobs)
+    TStatoChiusura stato;
+    stato.chiusuraAppAuto = m_chiusuraAppAuto;
+    stato.codeESCPOS = m_jobs && m_jobs->StampeESCPOS() && m_jobs->StampeESCPOS()->CodeDiStampaPresenti();
+    if (!PuoChiudere(stato)) {
+        event->ignore();
+        return;
+    }
+    if (m_jobs) {
         m_jobs->AbilitaTimers(false);
+        // The companion programs this program started end with it.
+        TNessunClienteAutomazione clienti;
+        m_jobs->ChiudiApplicazioniOLE(clienti, false);
+    }
     QMainWindow::closeEvent(event);
 }
 

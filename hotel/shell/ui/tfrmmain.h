@@ -70,6 +70,7 @@ private:
     TJobsMain* m_jobs = nullptr;
     QLabel* m_pannelli[3] = {};
     TAspettoMain* m_aspetto = nullptr;
+    bool m_chiusuraAppAuto = false; // the automatic exit closes without asking
 };
 
 } // namespace shell

@@ -79,6 +79,16 @@ protected:
         variz::test::ensureCoreApplication();
         ASSERT_TRUE(tmp.isValid());
     }
+    // A copy of sleep under a name of our own, so that no other process has it; "" on failure.
+    QString sleepCopy(const QString& name)
+    {
+        const QString sleep = QStandardPaths::findExecutable("sleep");
+        const QString copy = tmp.path() + "/" + name;
+        if (sleep.isEmpty() || !QFile::copy(sleep, copy))
+            return {};
+        QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        return copy;
+    }
     QTemporaryDir tmp;
 };
 
@@ -110,12 +120,9 @@ TEST_F(ProgramTest, AProgramThatCannotStartGivesNoHandle)
 
 TEST_F(ProgramTest, KillProcessEndsEveryProcessOfTheProgram)
 {
-    const QString sleep = QStandardPaths::findExecutable("sleep");
-    ASSERT_FALSE(sleep.isEmpty());
     const QString name = QStringLiteral("vzSleep%1").arg(QRandomGenerator::global()->bounded(100000));
-    const QString copy = tmp.path() + "/" + name;
-    ASSERT_TRUE(QFile::copy(sleep, copy));
-    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const QString copy = sleepCopy(name);
+    ASSERT_FALSE(copy.isEmpty());
 
     KillProcess(name, 100); // nobody has that name yet: nothing happens
     const ProcessHandle first = StartProgram(copy, "30");
@@ -130,4 +137,25 @@ TEST_F(ProgramTest, KillProcessEndsEveryProcessOfTheProgram)
     EXPECT_FALSE(IsProcessAlive(first));
     EXPECT_FALSE(IsProcessAlive(second));
     EXPECT_FALSE(IsProcessRunning(name));
+}
+
+TEST_F(ProgramTest, EndProcessEndsOnlyTheTrackedProcess)
+{
+    const QString name = QStringLiteral("vzEnd%1").arg(QRandomGenerator::global()->bounded(100000));
+    const QString copy = sleepCopy(name);
+    ASSERT_FALSE(copy.isEmpty());
+
+    const ProcessHandle ours = StartProgram(copy, "30");
+    const ProcessHandle other = StartProgram(copy, "30");
+    ASSERT_TRUE(ours.isValid());
+    ASSERT_TRUE(other.isValid());
+    // A handle of the same pid with another start time is someone else's process.
+    EndProcess(ProcessHandle{other.pid, other.startTicks + 1}, 100);
+    EXPECT_TRUE(IsProcessAlive(other));
+
+    EXPECT_TRUE(EndProcess(ours, 2000));
+    EXPECT_FALSE(IsProcessAlive(ours));
+    EXPECT_TRUE(IsProcessAlive(other)); // same program, not ours to end
+    EXPECT_TRUE(EndProcess(ours, 100)); // already gone
+    KillProcess(name, 2000);
 }

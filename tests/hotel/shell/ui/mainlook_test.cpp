@@ -234,7 +234,9 @@ TEST_F(MainLookTest, TheTileStartScreen)
     EXPECT_EQ(w.AreaMdi()->subWindowList().size(), 1);
     EXPECT_TRUE(w.grab().save(screenshotFolder() + QStringLiteral("/start-screen.png")));
 
-    // A tile runs its command: the exit tile's command closes the main window.
+    // A tile runs its command: the exit tile's command closes the main window (once the
+    // user confirms).
+    prompts.answerConfirm(true);
     s->eseguiComando(QStringLiteral("actSistemaEsci"));
     QApplication::processEvents();
     EXPECT_FALSE(w.isVisible());

@@ -12,6 +12,8 @@
 #include "hotel/settings/login/ui/tformlogin.h"
 #include "hotel/shell/ui/tcomandifinestra.h"
 #include "hotel/shell/jobs/jobsmain.h"
+#include "hotel/shell/jobs/stampeescposmain.h"
+#include "hotel/restaurant/kitchen/gestorecomandeescpos.h"
 #include "common/db/dbhelpers.h"
 #include "hotel/shell/ui/tfrmmain.h"
 #include "hotel/shell/ui/tfrmsbloccasezionali.h"
@@ -27,7 +29,10 @@
 #include <QDir>
 #include <QLabel>
 #include <QSysInfo>
+#include <QTemporaryDir>
 #include <QThread>
+#include <QFile>
+#include <QFileInfo>
 #include <atomic>
 #include <thread>
 #include <gtest/gtest.h>
@@ -299,8 +304,78 @@ TEST_F(TfrmMainTest, WithInternalMessagesOnThePollRunsOnItsTimerAndClosingStopsI
     EXPECT_EQ(SQLValueConn(conn(), QStringLiteral("SELECT COUNT(*) FROM MESSAGGI")).toInt(), 0);
     EXPECT_TRUE(jobs.Abilitato(QStringLiteral("tmrMessaggi"))) << "re-armed after its run";
 
-    w.close();
+    prompts.answerConfirm(false);
+    EXPECT_FALSE(w.close()) << "the user answered no";
+    EXPECT_TRUE(jobs.Abilitato(QStringLiteral("tmrMessaggi")));
+    prompts.answerConfirm(true);
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(prompts.asked().back().text, QStringLiteral("Attenzione! Si vuole veramente uscire dal programma?"));
     EXPECT_FALSE(jobs.Abilitato(QStringLiteral("tmrMessaggi")));
+}
+
+TEST_F(TfrmMainTest, QueuedKitchenTicketsChangeTheCloseQuestion)
+{
+    // The loopback refuses port 9 at once: the printer answers, so no warning.
+    ExecSQLConn(config(), QStringLiteral("INSERT INTO STAMPANTI_ESCPOS (ID, DESCRIZIONE, IPADDRESS, PORT, ENABLED) "
+                                         "VALUES (1, 'Cucina', '127.0.0.1', 9, TRUE)"), -1);
+    shell::TfrmMain w(start(QStringLiteral("Variz")));
+    ASSERT_NE(w.Jobs(), nullptr);
+    ASSERT_NE(w.Jobs()->StampeESCPOS(), nullptr);
+    TGestoreComandeESCPOS* gestore = w.Jobs()->StampeESCPOS()->Gestore();
+    ASSERT_NE(gestore, nullptr);
+    EXPECT_EQ(w.Jobs()->StampeESCPOS()->Stampanti().size(), 1u);
+    gestore->SospendiThreadDiStampa();
+    gestore->StampaMessaggio(1, w.Jobs()->StampeESCPOS()->Stampanti()[0], QStringLiteral("PC1"), QStringLiteral("prova"));
+
+    prompts.answerConfirm(false);
+    EXPECT_FALSE(w.close());
+    EXPECT_EQ(prompts.asked().back().text,
+              QStringLiteral("Attenzione! Ci sono code di stampa ESC/POS in sospeso che verrano eliminate in caso di "
+                             "chiusura del programma. Si vuole veramente uscire?"));
+    prompts.answerConfirm(true);
+    EXPECT_TRUE(w.close());
+}
+
+TEST_F(TfrmMainTest, ACompanionProgramStartsOnceAndEndsWithTheWindow)
+{
+    ExecSQLConn(config(), QStringLiteral("INSERT INTO PARAMETRI (ID_AZIENDA, ID_PARAMETRO, VAL_PARAMETRO) "
+                                         "VALUES ('AZIENDA', 'R_MB_Abilita', 'si')"), -1);
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Menuvox")));
+    const QString programma = dir.path() + QStringLiteral("/Menuvox/Menuvox");
+    {
+        QFile f(programma);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\necho $$ >> avvii.txt\nexec sleep 30\n");
+    }
+    QFile::setPermissions(programma, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const auto avvii = [&] {
+        QFile f(dir.path() + QStringLiteral("/Menuvox/avvii.txt"));
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).split(u'\n', Qt::SkipEmptyParts) : QStringList{};
+    };
+
+    shell::TfrmMain w(start(QStringLiteral("Variz")));
+    ASSERT_NE(w.Jobs(), nullptr);
+    TJobsMain& jobs = *w.Jobs();
+    jobs.CartellaProgrammi(dir.path());
+    jobs.AbilitaTimers(true);
+    for (int i = 0; i < 200 && avvii().isEmpty(); ++i)
+        QThread::msleep(10);
+    jobs.AbilitaTimers(false);
+    jobs.AbilitaTimers(true);
+    QThread::msleep(200);
+    const QStringList pid = avvii();
+    ASSERT_EQ(pid.size(), 1) << "still running: not started again";
+    EXPECT_TRUE(jobs.Compagni().InEsecuzione(QStringLiteral("Menuvox")));
+
+    prompts.answerConfirm(true);
+    EXPECT_TRUE(w.close());
+    bool finito = false;
+    for (int i = 0; i < 200 && !finito; ++i) {
+        finito = !QFileInfo::exists(QStringLiteral("/proc/") + pid[0].trimmed());
+        QThread::msleep(10);
+    }
+    EXPECT_TRUE(finito) << "the program this window started ends with it";
 }
 
 // Forwards to the progress window and takes its picture half-way (the update reports percent).

@@ -7,11 +7,10 @@
 #include "hotel/data/dmhotel.h"
 #include "hotel/frontoffice/operations/checkin.h"
 #include "hotel/settings/params/nomepostazione.h"
-#include "hotel/settings/params/parametri.h"
-#include "hotel/settings/params/parametriazienda.h"
 #include "varizctl/command.h"
 #include "varizctl/databasecheck.h"
 #include "varizctl/databaseoption.h"
+#include "varizctl/programsettings.h"
 #include <memory>
 
 namespace {
@@ -37,29 +36,21 @@ int run(varizctl::Context& ctx, bool annulla)
     try {
         const auto connection = database.connect();
         std::unique_ptr<variz::Connection> configConn;
-        std::unique_ptr<variz::TParametriAzienda> azienda;
-        std::unique_ptr<variz::TParametri> parametri;
+        std::unique_ptr<varizctl::ProgramSettings> settings;
         if (!config.isEmpty()) {
             configConn = std::make_unique<variz::Connection>(config);
             varizctl::RequireDatabaseFile(*configConn);
             configConn->connect();
             varizctl::RequireDatabaseKind(*configConn, variz::DatabaseKind::Cfg);
-            variz::TParametriAzienda::Options options;
-            options.postazione = workstation;
-            options.allowEmpty = true;
-            options.releaseLocks = false;
-            azienda = std::make_unique<variz::TParametriAzienda>(company, *configConn, options);
-            variz::TParametriContext c;
-            c.applicationName = QStringLiteral("Variz");
-            c.prgVersion = 3;
-            c.azienda = azienda.get();
-            c.configConn = configConn.get();
-            c.companyConn = connection.get();
-            c.readOnly = true;
-            parametri = std::make_unique<variz::TParametri>(std::move(c));
+            varizctl::ProgramSettingsOptions so;
+            so.company = company;
+            so.workstation = workstation;
+            so.applicationName = QStringLiteral("Variz");
+            so.companyConn = connection.get();
+            settings = std::make_unique<varizctl::ProgramSettings>(*configConn, so);
         }
         variz::TdmHotel dm(connection.get(), configConn ? configConn.get() : connection.get());
-        variz::TCheckIn checkin(dm, parametri ? variz::TImpostazioniCheckIn::FromParametri(*parametri, dm)
+        variz::TCheckIn checkin(dm, settings ? variz::TImpostazioniCheckIn::FromParametri(settings->parametri(), dm)
                                               : variz::TImpostazioniCheckIn());
         if (annulla) {
             checkin.annullaAssegna_Camere(codice);

@@ -15,8 +15,7 @@
 #include "hotel/reports/documents/emissionedocumento.h"
 #include "hotel/reports/documents/registrazioneemissione.h"
 #include "hotel/settings/company/azienda.h"
-#include "hotel/settings/params/parametri.h"
-#include "hotel/settings/params/parametriazienda.h"
+#include "varizctl/programsettings.h"
 #include "hotel/settings/params/postazione.h"
 #include "hotel/settings/params/nomepostazione.h"
 #include "varizctl/command.h"
@@ -80,19 +79,14 @@ int run(varizctl::Context& ctx)
         configDatabase.kind = variz::DatabaseKind::Cfg;
         configDatabase.db = config;
         const auto cfg = configDatabase.connect();
-        variz::TParametriAzienda::Options options;
-        options.postazione = workstation;
-        options.allowEmpty = true;
-        options.releaseLocks = false;
-        variz::TParametriAzienda store(company, *cfg, options);
-        variz::TParametriContext pc;
-        pc.applicationName = QStringLiteral("Rezu");
-        pc.prgVersion = 1;
-        pc.azienda = &store;
-        pc.configConn = cfg.get();
-        pc.companyConn = &conn;
-        pc.readOnly = true;
-        variz::TParametri parametri(std::move(pc));
+        varizctl::ProgramSettingsOptions so;
+        so.company = company;
+        so.workstation = workstation;
+        so.prgVersion = 1;
+        so.companyConn = &conn;
+        varizctl::ProgramSettings settings(*cfg, so);
+        variz::TParametriAzienda& store = settings.azienda();
+        variz::TParametri& parametri = settings.parametri();
         variz::TAziendaContext ac;
         ac.company = &conn;
         ac.config = cfg.get();

@@ -3,8 +3,7 @@
 #include "common/db/connection.h"
 #include "hotel/fiscal/documents/fattura1.h"
 #include "hotel/settings/params/nomepostazione.h"
-#include "hotel/settings/params/parametri.h"
-#include "hotel/settings/params/parametriazienda.h"
+#include "varizctl/programsettings.h"
 #include "varizctl/databasecheck.h"
 #include "varizctl/ecrdocumento.h"
 
@@ -37,19 +36,9 @@ int run(varizctl::Context& ctx)
     varizctl::RequireDatabaseFile(conn);
     conn.connect();
     varizctl::RequireDatabaseKind(conn, variz::DatabaseKind::Cfg);
-    variz::TParametriAzienda::Options options;
-    options.postazione = workstation;
-    options.allowEmpty = true;
-    options.releaseLocks = false;
-    variz::TParametriAzienda azienda(company, conn, options);
-    variz::TParametriContext c;
     // The register settings are the same in every edition.
-    c.applicationName = QStringLiteral("Rezu");
-    c.prgVersion = 3;
-    c.azienda = &azienda;
-    c.configConn = &conn;
-    c.readOnly = true;
-    variz::TParametri parametri(std::move(c));
+    varizctl::ProgramSettings settings(conn, company, workstation);
+    variz::TParametri& parametri = settings.parametri();
     const variz::TImpostazioniECR imp = variz::TImpostazioniECR::FromParametri(parametri);
     if (!imp.collegamentoAttivo) {
         ctx.err << "ecr-print: il collegamento del registratore di cassa non è attivo (impostazioni della postazione "

@@ -7,8 +7,7 @@
 #include "hotel/payments/terminals/impostazionipos.h"
 #include "hotel/payments/terminals/toperazioneposdiretta.h"
 #include "hotel/settings/params/nomepostazione.h"
-#include "hotel/settings/params/parametri.h"
-#include "hotel/settings/params/parametriazienda.h"
+#include "varizctl/programsettings.h"
 #include "varizctl/command.h"
 #include "varizctl/databasecheck.h"
 
@@ -50,18 +49,8 @@ int run(varizctl::Context& ctx)
     varizctl::RequireDatabaseFile(conn);
     conn.connect();
     varizctl::RequireDatabaseKind(conn, variz::DatabaseKind::Cfg);
-    variz::TParametriAzienda::Options options;
-    options.postazione = workstation;
-    options.allowEmpty = true;
-    options.releaseLocks = false;
-    variz::TParametriAzienda azienda(company, conn, options);
-    variz::TParametriContext c;
-    c.applicationName = QStringLiteral("Rezu");
-    c.prgVersion = 3;
-    c.azienda = &azienda;
-    c.configConn = &conn;
-    c.readOnly = true;
-    variz::TParametri parametri(std::move(c));
+    varizctl::ProgramSettings settings(conn, company, workstation);
+    variz::TParametri& parametri = settings.parametri();
 
     variz::TOperazionePOSDiretta terminale;
     const auto esito = terminale.Esegui(ImpostazioniPOS(parametri), variz::toChiusura, {}, 0);

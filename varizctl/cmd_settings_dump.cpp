@@ -2,8 +2,7 @@
 #include "common/core/errors.h"
 #include "common/db/connection.h"
 #include "hotel/settings/params/nomepostazione.h"
-#include "hotel/settings/params/parametri.h"
-#include "hotel/settings/params/parametriazienda.h"
+#include "varizctl/programsettings.h"
 #include "hotel/settings/params/parametridump.h"
 #include "hotel/settings/params/secretcodecaesgcm.h"
 #include "varizctl/databasecheck.h"
@@ -53,21 +52,14 @@ int run(varizctl::Context& ctx)
             // Said, so that a stored secret shown as "" is not taken for an unset one.
             ctx.err << "chiave di installazione non trovata (" << keyPath
                     << "): i segreti cifrati risultano vuoti\n";
-        variz::TParametriAzienda::Options options;
-        options.postazione = workstation;
-        options.allowEmpty = true;
-        options.releaseLocks = false;
-        variz::TParametriAzienda azienda(company, conn, options);
-        variz::TParametriContext c;
-        c.applicationName = edition;
-        c.prgVersion = prgVersionOf(edition);
-        c.utente = user;
-        c.azienda = &azienda;
-        c.configConn = &conn;
-        // A dump reads: no installation id, resealed secret or exchange folder is written.
-        c.readOnly = true;
-        variz::TParametri parametri(std::move(c));
-        ctx.out << variz::DumpParametriJson(parametri);
+        varizctl::ProgramSettingsOptions so;
+        so.company = company;
+        so.workstation = workstation;
+        so.applicationName = edition;
+        so.prgVersion = prgVersionOf(edition);
+        so.user = user;
+        varizctl::ProgramSettings settings(conn, so);
+        ctx.out << variz::DumpParametriJson(settings.parametri());
         return varizctl::Ok;
     } catch (const variz::Exception& e) {
         ctx.err << e.message() << "\n";

@@ -10,8 +10,7 @@
 #include "hotel/data/dmhotel.h"
 #include "hotel/frontoffice/operations/posting.h"
 #include "hotel/settings/params/nomepostazione.h"
-#include "hotel/settings/params/parametri.h"
-#include "hotel/settings/params/parametriazienda.h"
+#include "varizctl/programsettings.h"
 #include "varizctl/command.h"
 #include "varizctl/databaseoption.h"
 #include <QDate>
@@ -60,20 +59,16 @@ struct PostingTarget
             configDatabase.kind = variz::DatabaseKind::Cfg;
             configDatabase.db = config;
             const auto configConn = configDatabase.connect();
-            variz::TParametriAzienda::Options options;
-            options.postazione = workstation;
-            options.allowEmpty = true;
-            options.releaseLocks = true;
-            variz::TParametriAzienda azienda(company, *configConn, options);
-            variz::TParametriContext c;
-            c.applicationName = QStringLiteral("Variz");
-            c.prgVersion = 1;
-            c.utente = QStringLiteral("VARIZCTL");
-            c.azienda = &azienda;
-            c.configConn = configConn.get();
-            c.companyConn = companyConn.get();
-            c.readOnly = true;
-            variz::TParametri parametri(std::move(c));
+            varizctl::ProgramSettingsOptions so;
+            so.company = company;
+            so.workstation = workstation;
+            so.applicationName = QStringLiteral("Variz");
+            so.prgVersion = 1;
+            so.user = QStringLiteral("VARIZCTL");
+            so.companyConn = companyConn.get();
+            so.releaseLocks = true;
+            varizctl::ProgramSettings settings(*configConn, so);
+            variz::TParametri& parametri = settings.parametri();
             variz::SetParametri(&parametri);
             struct Unset
             {

@@ -4,6 +4,7 @@
 // settings; a fake cloud hub for the central numbering.
 #include "common/core/clock.h"
 #include "common/db/statement.h"
+#include "hotel/fiscal/documents/fattura1.h"
 #include "hotel/fiscal/documents/impostazionidocumenti.h"
 #include "hotel/fiscal/documents/scritturadocumento.h"
 #include "hotel/fiscal/documents/transazionedocumento.h"
@@ -24,6 +25,29 @@ inline TPagamentoScrittura Pag(int tipo, Currency importo, const QString& client
     p.cliente = cliente;
     p.sospeso = sospeso;
     return p;
+}
+
+// Makes d a hotel receipt of 2.00 for room 12 (VAT 10 %) on the series and day given, paid in
+// cash.
+inline void ScontrinoCamera12(TFattura1& d, int serie, TDateTime data)
+{
+    d.tipo = tdScontrino;
+    d.scontrinoHotel = true;
+    d.sezionale = serie;
+    d.data = data;
+    d.AggiungiLinea(QStringLiteral("Camera 12"), Eur(2), Eur(10), Eur(10), false, 1, {}, {});
+    d.perciva[1] = Eur(10);
+    d.imponibile[1] = Eur(1.82);
+    d.iva[1] = Eur(0.18);
+    d.totale = d.pagato = d.pagatocontanti = Eur(2);
+}
+
+// Its write: the 2.00 taken at the desk.
+inline TScritturaDocumento ScritturaCamera12()
+{
+    TScritturaDocumento sc;
+    sc.pagamenti.push_back(Pag(11, Eur(2), QStringLiteral("Banco")));
+    return sc;
 }
 
 struct FakeHub

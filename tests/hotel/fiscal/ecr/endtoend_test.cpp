@@ -44,27 +44,9 @@ protected:
         return std::make_unique<TStampaDocumentoECR>(std::move(s));
     }
 
-    void scontrino(TFattura1& d)
-    {
-        d.tipo = tdScontrino;
-        d.scontrinoHotel = true;
-        d.sezionale = serieS;
-        d.data = EncodeDate(2024, 3, 5);
-        d.AggiungiLinea(QStringLiteral("Camera 12"), Eur(2), Eur(10), Eur(10), false, 1, {}, {});
-        d.perciva[1] = Eur(10);
-        d.imponibile[1] = Eur(1.82);
-        d.iva[1] = Eur(0.18);
-        d.totale = Eur(2);
-        d.pagato = Eur(2);
-        d.pagatocontanti = Eur(2);
-    }
+    void scontrino(TFattura1& d) { ScontrinoCamera12(d, serieS, EncodeDate(2024, 3, 5)); }
 
-    TScritturaDocumento scrittura()
-    {
-        TScritturaDocumento sc;
-        sc.pagamenti.push_back(Pag(11, Eur(2), QStringLiteral("Banco")));
-        return sc;
-    }
+    TScritturaDocumento scrittura() { return ScritturaCamera12(); }
 
     // The host's answers to one receipt: state, batch, closure and receipt numbers.
     static QList<FakeRegisterHost::Reply> UnoScontrino()

@@ -273,17 +273,8 @@ TEST_F(EpsonFPEndToEndTest, AReceiptLeavesMovfiscWithThePrinterNumbers)
     TStampaDocumentoECR stampa(std::move(servizi));
 
     TFattura1 d;
-    d.tipo = tdScontrino;
-    d.scontrinoHotel = true;
-    d.sezionale = serieS;
-    d.data = EncodeDate(2024, 3, 5);
-    d.AggiungiLinea(QStringLiteral("Camera 12"), Eur(2), Eur(10), Eur(10), false, 1, {}, {});
-    d.perciva[1] = Eur(10);
-    d.imponibile[1] = Eur(1.82);
-    d.iva[1] = Eur(0.18);
-    d.totale = d.pagato = d.pagatocontanti = Eur(2);
-    TScritturaDocumento scrittura;
-    scrittura.pagamenti.push_back(Pag(11, Eur(2), QStringLiteral("Banco")));
+    ScontrinoCamera12(d, serieS, EncodeDate(2024, 3, 5));
+    TScritturaDocumento scrittura = ScritturaCamera12();
     TGiornaleStampe g(*azienda, conn(), imp);
     const int codice = g.StampaEScrivi(d, scrittura, stampa);
     printer.thread.join();

@@ -311,17 +311,8 @@ TEST_F(RchEndToEndTest, ReceiptLeavesMovfiscWithTheRegisterNumbers)
     TStampaDocumentoECR stampa(std::move(servizi));
 
     TFattura1 d;
-    d.tipo = tdScontrino;
-    d.scontrinoHotel = true;
-    d.sezionale = serieS;
-    d.data = EncodeDate(2026, 3, 16);
-    d.AggiungiLinea(QStringLiteral("Camera 12"), Eur(2), Eur(10), Eur(10), false, 1, {}, {});
-    d.perciva[1] = Eur(10);
-    d.imponibile[1] = Eur(1.82);
-    d.iva[1] = Eur(0.18);
-    d.totale = d.pagato = d.pagatocontanti = Eur(2);
-    TScritturaDocumento sc;
-    sc.pagamenti.push_back(Pag(11, Eur(2), QStringLiteral("Banco")));
+    ScontrinoCamera12(d, serieS, EncodeDate(2026, 3, 16));
+    TScritturaDocumento sc = ScritturaCamera12();
     TGiornaleStampe g(*azienda, conn(), imp);
     const int codice = g.StampaEScrivi(d, sc, stampa);
 
